@@ -1,0 +1,28 @@
+// lookup.h: the two questions the program answers from a gage table.
+#ifndef GAGE_LOOKUP_H
+#define GAGE_LOOKUP_H
+
+#include <cstdio>
+#include <string>
+
+#include "gage/tables.h"
+
+// findsize: index of the first entry whose designation is exactly name, or -1.
+int findsize(const GageTable *t, const char *name);
+
+// nearest: index of the first entry nearest to thickness; 0 when none is within 1e6 in,
+// so an empty table answers with its blank entry 0.
+int nearest(const GageTable *t, double thickness);
+
+// readline: one whole input line, without its newline, however long; false at end of input
+// with nothing read.
+bool readline(std::FILE *in, std::string *line);
+
+// sizequery: asks for a designation and prints its size in t, or sounds the alert and says
+// it was not found; material is 'w' or 's'.
+void sizequery(const GageTable *t, char material);
+
+// closest: asks for a thickness and prints the nearest gage of t; material is 'w' or 's'.
+void closest(const GageTable *t, char material);
+
+#endif

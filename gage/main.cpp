@@ -1,0 +1,35 @@
+// main.cpp: gage -- one run: load the gage tables, ask wire or sheet and size or gage,
+// answer once. Exit status 0 after an answer, 1 when there is no data or the answer could
+// not be written.
+#include <cstdio>
+
+#include "console/console.h"
+#include "gage/lookup.h"
+#include "gage/tables.h"
+
+// finish -- the answer counts only if it reached standard output.
+static int finish(int status)
+{
+	bool lost = std::fflush(stdout) != 0 || std::ferror(stdout);
+	if (std::fclose(stdout) != 0)
+		lost = true;
+	return lost ? 1 : status;
+}
+
+int main()
+{
+	scrinit();
+	std::fputs("TORVANEL\n\n", stdout);
+	if (loadgage() != 0)
+		return finish(1); // no tables, nothing to answer
+	std::printf("Number of (wire,sheet) data items read = %d,%d\n", wire.count, sheet.count);
+
+	char material = askkey("[W]ire or (S)heet ?") == 's' ? 's' : 'w';
+	char mode = askkey("Find (G)age or [S]ize ?") == 'g' ? 'g' : 's';
+	const GageTable *t = material == 's' ? &sheet : &wire;
+	if (mode == 's')
+		sizequery(t, material);
+	else
+		closest(t, material);
+	return finish(0);
+}

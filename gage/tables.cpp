@@ -1,0 +1,134 @@
+// tables.cpp: the two gage tables and the loader that fills them from the data file.
+#include "gage/tables.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "console/console.h"
+
+constexpr int LASTSECTION = 2; // sections past the sheet section are all alike: read and ignored
+
+GageTable wire;
+GageTable sheet;
+
+linekind classify(const char *line)
+{
+	if (std::strstr(line, "ENDOFDATA") != nullptr)
+		return LINEEND; // wins even inside a comment
+	if (line[0] == '\0')
+		return LINEBLANK;
+	if (line[0] == ';')
+		return LINECOMMENT;
+	if (line[0] == 'x' && line[1] == 'x')
+		return LINEMARKER;
+	return LINEDATA;
+}
+
+// parseentry -- sample lines: "10,0.1019\t; AWG 10", "12,;0.1019", "12", ",0.5"
+void parseentry(const char *line, GageEntry *out)
+{
+	while (*line == ',')
+		line++;
+	std::size_t n = std::strcspn(line, ",");
+	std::size_t kept = n < NAMELEN - 1 ? n : NAMELEN - 1;
+	std::memcpy(out->designation, line, kept);
+	out->designation[kept] = '\0';
+	out->size = 0;
+	if (line[n] != ',')
+		return;
+
+	const char *field = line + n + 1;
+	field += std::strspn(field, "\t;");
+	// The size ends at a tab or semicolon; copy it out so strtod cannot read past that
+	// point (it would skip a tab as white space and take the comment's number).
+	char text[PIECELEN + 1];
+	std::size_t len = std::strcspn(field, "\t;");
+	if (len > PIECELEN)
+		len = PIECELEN;
+	std::memcpy(text, field, len);
+	text[len] = '\0';
+	out->size = std::strtod(text, nullptr);
+}
+
+loadstatus loadfrom(std::FILE *in, GageTable *w, GageTable *s)
+{
+	GageTable *section[] = {w, s, nullptr};
+	int sect = 0;
+	w->count = 0;
+	s->count = 0;
+
+	char piece[PIECELEN + 1]; // fgets keeps the newline, so a longer line comes in pieces
+	while (std::fgets(piece, sizeof piece, in) != nullptr) {
+		trim(piece);
+		switch (classify(piece)) {
+		case LINEEND:
+			return LOADOK;
+		case LINEBLANK:
+		case LINECOMMENT:
+			break;
+		case LINEMARKER:
+			if (sect < LASTSECTION)
+				sect++;
+			break;
+		case LINEDATA: {
+			GageTable *t = section[sect];
+			if (t == nullptr)
+				break;
+			if (t->count >= MAXGAGE)
+				return LOADFULL;
+			parseentry(piece, &t->entry[t->count]);
+			t->count++;
+			break;
+		}
+		}
+	}
+	return std::ferror(in) ? LOADERROR : LOADOK;
+}
+
+// opendata -- the data file, only when it is a regular file: a directory or a device of
+// that name is no data file, and opening a FIFO must not wait for a writer.
+static std::FILE *opendata()
+{
+	int fd = open(DATAFILE, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+	if (fd < 0)
+		return nullptr;
+	struct stat st;
+	if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+		close(fd);
+		return nullptr;
+	}
+	std::FILE *f = fdopen(fd, "r");
+	if (f == nullptr)
+		close(fd);
+	return f;
+}
+
+static void alert()
+{
+	std::fflush(stdout);
+	tone(440, 100);
+}
+
+std::int8_t loadgage()
+{
+	std::FILE *f = opendata();
+	loadstatus st = f != nullptr ? loadfrom(f, &wire, &sheet) : LOADERROR;
+	if (st == LOADERROR) {
+		if (f != nullptr)
+			std::fclose(f);
+		std::printf("FAILED TO OPEN DATA FILE: %s\n", DATAFILE);
+		alert();
+		return 1;
+	}
+	std::fclose(f);
+	if (st == LOADFULL) {
+		std::printf("More than maximum (%d) data items in data file\n", MAXGAGE);
+		alert();
+		std::exit(1); // flushes and closes every stream
+	}
+	return 0;
+}
