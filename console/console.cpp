@@ -26,7 +26,7 @@ static struct sigaction oldactions[NENDSIGNALS];
 
 void scrinit()
 {
-	if (!isatty(STDOUT_FILENO))
+	if (isatty(STDOUT_FILENO) == 0)
 		return; // piped output stays plain text
 	// green background, bright yellow text, then clear so the new colours fill the screen
 	std::fputs("\x1b[42;93m\x1b[2J\x1b[H", stdout);
@@ -35,7 +35,7 @@ void scrinit()
 // restorekey -- put the terminal back and end by the same signal, so the shell sees why.
 static void restorekey(int sig)
 {
-	if (rawon)
+	if (rawon != 0)
 		tcsetattr(STDIN_FILENO, TCSANOW, &saved);
 	std::signal(sig, SIG_DFL);
 	raise(sig);
@@ -137,7 +137,7 @@ std::int16_t askkey(const char *prompt)
 {
 	std::fputs(prompt, stdout);
 	std::fflush(stdout);
-	int c = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved) == 0 ? termkey() : pipekey();
+	int c = isatty(STDIN_FILENO) != 0 && tcgetattr(STDIN_FILENO, &saved) == 0 ? termkey() : pipekey();
 	std::fputs("\n", stdout);
 	if (c >= 'A' && c <= 'Z')
 		c += 'a' - 'A';

@@ -20,7 +20,7 @@ static int soundfd = -1;      // the virtual console that KIOCSOUND drives, whil
 
 static void speakeron()
 {
-	int fd = isatty(STDOUT_FILENO) ? STDOUT_FILENO : -1;
+	int fd = isatty(STDOUT_FILENO) != 0 ? STDOUT_FILENO : -1;
 	if (fd >= 0 && ioctl(fd, KIOCSOUND, static_cast<unsigned long>(divisor)) == 0) {
 		soundfd = fd;
 		return;

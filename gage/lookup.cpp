@@ -53,7 +53,7 @@ void sizequery(const GageTable *t, char material)
 	std::string line;
 	readline(stdin, &line);
 	// The designation is text: it ends at a NUL byte, should one be typed.
-	char *name = trim(&line[0]);
+	char *name = trim(line.data());
 	int i = findsize(t, name);
 	if (i >= 0) {
 		std::printf("SIZE OF %s GAGE %s = %.4lf in\n", tablename(material), name, t->entry[i].size);

@@ -10,7 +10,7 @@
 // finish -- the answer counts only if it reached standard output.
 static int finish(int status)
 {
-	bool lost = std::fflush(stdout) != 0 || std::ferror(stdout);
+	bool lost = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
 	if (std::fclose(stdout) != 0)
 		lost = true;
 	return lost ? 1 : status;

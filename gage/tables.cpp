@@ -86,7 +86,7 @@ loadstatus loadfrom(std::FILE *in, GageTable *w, GageTable *s)
 		}
 		}
 	}
-	return std::ferror(in) ? LOADERROR : LOADOK;
+	return std::ferror(in) != 0 ? LOADERROR : LOADOK;
 }
 
 // opendata -- the data file, only when it is a regular file: a directory or a device of
