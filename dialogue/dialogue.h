@@ -10,6 +10,8 @@
 //   kind 2 std::int16_t    kind 7 std::uint32_t
 //   kind 3 std::uint16_t   kind 8 float
 //   kind 4 std::int16_t    kind 9 double
+// cf looks only at which letters occur, so a descriptor may classify and still be one
+// vpr cannot print: '%8.3f sec' is kind 0 (the 'c' of "sec"), '%d items' kind 1.
 #ifndef DIALOGUE_DIALOGUE_H
 #define DIALOGUE_DIALOGUE_H
 
@@ -20,16 +22,33 @@ std::int8_t cf(const char *descriptor);
 
 // mindec: fewest decimals, 0 to 10, whose rendering with the descriptor's conversion letter
 // reads back within 1e-9 of *value (a float for kind 8, a double otherwise).
+// A descriptor without any of e, E, f, F, g, G gives 0 and *value is not read.
 std::int16_t mindec(const void *value, const char *descriptor);
 
 // vpr: prints "label = " (when label is not empty) and the value, with just enough
 // decimals, engineering notation where the rendering has an exponent, thousands separators.
+// Renderings of any length print whole. Zero in engineering notation is "0 E0"; infinity
+// and NaN always print plainly ("inf", "nan"). In engineering notation the text after the
+// conversion follows, the text before it is dropped ('%.2f feet' of 1.5 is "1.5 E0 feet").
+// A descriptor printf cannot be trusted with prints only "vpr ERROR": one that is not
+// exactly one conversion (besides "%%"), or has '*', %n, %p, a width or precision above
+// 65535, a flag, precision or length printf leaves undefined for the letter, or a
+// conversion that does not take the kind's type (kinds 2, 4: d or i with hh, h, l, ll or
+// none; 3, 5: u, o, x or X likewise; 6: d or i, 7: u, o, x or X, with l, ll or none;
+// 8, 9: f F e E g G a A, L passing a long double; 0: plain c; 1: plain s).
 void vpr(const char *label, const void *value, const char *descriptor);
 
 // vin: prompts "label [default unit] ? ", reads one whole line and stores the first value
 // on it, or the default converted to the kind when nothing usable was typed.
+// The default truncates toward zero and keeps the kind's low bits (-1 as kind 5 is 65535;
+// NaN and infinities are 0); kind 8 rounds it to float. Typed integers keep their low bits
+// too ("70000" as kind 2 is 4464, "-1" as kind 3 is 65535); kinds 8 and 9 read as strtod.
+// The line ends at "\n" or "\r\n" (a NUL ends its text); only its first value counts, the
+// rest of it is consumed. End of input gives the default.
 // Kind 1: dest is a buffer of at least 40 bytes whose contents are the default; at most
-// 39 characters of the line are copied.
+// 39 characters of the line are copied. An empty line keeps the contents.
+// A descriptor cf cannot classify prints "cf ERROR" and "VIN ERROR", reads and stores
+// nothing; one vpr refuses shows "vpr ERROR" in place of the default, then reads as usual.
 void vin(const char *label, void *dest, const char *descriptor, double def, const char *unit);
 
 #endif
