@@ -54,7 +54,8 @@ void sizequery(const GageTable *t, char material)
 	readline(stdin, &line);
 	// The designation is text: it ends at a NUL byte, should one be typed.
 	char *name = trim(line.data());
-	int i = findsize(t, name);
+	// Nothing typed names no gage, even where the file has a blank entry (",,,").
+	int i = name[0] != '\0' ? findsize(t, name) : -1;
 	if (i >= 0) {
 		std::printf("SIZE OF %s GAGE %s = %.4lf in\n", tablename(material), name, t->entry[i].size);
 		return;

@@ -1,0 +1,42 @@
+// rungage.h: runs the built gage binary in a throw-away directory with a chosen GAGE.DAT
+// and standard input, and collects its whole output, exit status and fate.
+#ifndef TESTS_RUNGAGE_H
+#define TESTS_RUNGAGE_H
+
+#include <string>
+
+enum gagedat { DATNONE, DATFILE, DATDIR }; // no GAGE.DAT, a file of given bytes, a directory
+enum gagein { INBYTES, INNULL, INCLOSED }; // stdin from given bytes, /dev/null, or not open
+
+struct gageopts {
+	gagedat dat = DATFILE;
+	std::string data; // GAGE.DAT content when dat is DATFILE
+	gagein in = INBYTES;
+	std::string input; // stdin content when in is INBYTES
+	const char *outpath =
+	        nullptr; // stdout opened on this path (say "/dev/full") instead of captured
+	long outcap =
+	        -1; // keep at most this many stdout bytes, then close the pipe, as `| head -c N`
+	int limitms = 10000; // the child is killed when it runs longer
+};
+
+struct gagerun {
+	std::string out; // all of stdout (up to outcap)
+	std::string
+	        err; // all of stderr; the harness's own complaints when the child could not start
+	int status = -1;   // exit status, -1 when it did not exit
+	int sig = 0;       // signal that ended it, 0 when it exited
+	bool hung = false; // killed for running past limitms
+	long inpos = -1;   // how far the child's stdin offset got (stdin shares the harness's file)
+};
+
+// rungage -- one run of gage. False only when the harness itself failed (r->err says why).
+bool rungage(const gageopts &o, gagerun *r);
+
+// The pieces, for tests that run gage their own way (on a pseudo-terminal, say).
+const char *gagebin(); // the binary under test
+bool makerundir(gagedat dat, const std::string &data,
+                std::string *dir);       // fresh dir holding GAGE.DAT
+void droprundir(const std::string &dir); // removes it and all inside
+
+#endif
