@@ -7,7 +7,6 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -57,7 +56,7 @@ union scalar {
 // txt -- a null text pointer reads as the empty text, so no caller can make us follow it.
 static const char *txt(const char *s)
 {
-	return s ? s : "";
+	return s != nullptr ? s : "";
 }
 
 // has -- whether any of letters occurs anywhere in s.
@@ -87,22 +86,16 @@ static double rnd(double x, int kind)
 }
 
 // render -- the whole printf rendering of fmt, however long; false when printf fails.
-// Callers pass only formats checked by safeconv or built here.
-static bool render(std::string *out, const char *fmt, ...)
+// Callers pass only formats checked by safeconv or built here, with the arguments they take.
+template <typename... Args> static bool render(std::string *out, const char *fmt, Args... args)
 {
-	va_list ap;
-	va_list aq;
-	va_start(ap, fmt);
-	va_copy(aq, ap);
-	int n = std::vsnprintf(nullptr, 0, fmt, ap);
-	va_end(ap);
-	if (n >= 0) {
-		out->assign(static_cast<std::size_t>(n) + 1, '\0');
-		std::vsnprintf(&(*out)[0], out->size(), fmt, aq);
-		out->resize(static_cast<std::size_t>(n));
-	}
-	va_end(aq);
-	return n >= 0;
+	int n = std::snprintf(nullptr, 0, fmt, args...);
+	if (n < 0)
+		return false;
+	out->assign(static_cast<std::size_t>(n) + 1, '\0');
+	std::snprintf(out->data(), out->size(), fmt, args...);
+	out->resize(static_cast<std::size_t>(n));
+	return true;
 }
 
 std::int8_t cf(const char *descriptor)
@@ -157,7 +150,7 @@ std::int16_t mindec(const void *value, const char *descriptor)
 	const char *d = txt(descriptor);
 	int kind = cf(d);
 	const char *c = std::strpbrk(d, FLOATS);
-	if (!c)
+	if (c == nullptr)
 		return 0; // no floating conversion to try, so nothing is read
 	double v = kind == 8 ? *static_cast<const float *>(value) : *static_cast<const double *>(value);
 	return decimals(v, *c, kind);
@@ -182,7 +175,7 @@ static bool field(const char *fmt, std::size_t *i)
 static lenmod length(const char *fmt, std::size_t *i)
 {
 	char a = fmt[*i];
-	char b = a ? fmt[*i + 1] : '\0';
+	char b = a != '\0' ? fmt[*i + 1] : '\0';
 	if ((a == 'h' || a == 'l') && b == a) {
 		*i += 2;
 		return a == 'h' ? LENHH : LENLL;
@@ -201,7 +194,7 @@ static bool oneconv(const char *fmt, std::size_t *i, conversion *cs)
 {
 	bool alt = false;
 	bool zero = false;
-	for (; fmt[*i] && std::strchr("-+ #0", fmt[*i]); ++*i) {
+	for (; fmt[*i] != '\0' && std::strchr("-+ #0", fmt[*i]) != nullptr; ++*i) {
 		alt = alt || fmt[*i] == '#';
 		zero = zero || fmt[*i] == '0';
 	}
@@ -216,12 +209,12 @@ static bool oneconv(const char *fmt, std::size_t *i, conversion *cs)
 	}
 	cs->len = length(fmt, i);
 	cs->conv = fmt[*i];
-	if (!cs->conv || !std::strchr("diouxXfFeEgGaAcs", cs->conv))
+	if (cs->conv == '\0' || std::strchr("diouxXfFeEgGaAcs", cs->conv) == nullptr)
 		return false;
 	cs->end = ++*i;
 	bool integer = std::strchr("diouxX", cs->conv) != nullptr;
 	bool real = std::strchr("fFeEgGaA", cs->conv) != nullptr;
-	if (alt && !(real || std::strchr("oxX", cs->conv)))
+	if (alt && !(real || std::strchr("oxX", cs->conv) != nullptr))
 		return false; // '#' means nothing for d, i, u, c, s
 	if (zero && !(real || integer))
 		return false;
@@ -236,7 +229,7 @@ static bool oneconv(const char *fmt, std::size_t *i, conversion *cs)
 static bool scanfmt(const char *fmt, conversion *cs)
 {
 	int found = 0;
-	for (std::size_t i = 0; fmt[i]; i++) {
+	for (std::size_t i = 0; fmt[i] != '\0'; i++) {
 		if (fmt[i] != '%')
 			continue;
 		if (fmt[i + 1] == '%') {
@@ -264,17 +257,17 @@ static bool fits(int kind, const conversion &cs)
 		return cs.conv == 's' && cs.len == LENNONE;
 	case 2:
 	case 4:
-		return std::strchr("di", cs.conv) && (narrow || wide);
+		return std::strchr("di", cs.conv) != nullptr && (narrow || wide);
 	case 3:
 	case 5:
-		return std::strchr("uoxX", cs.conv) && (narrow || wide);
+		return std::strchr("uoxX", cs.conv) != nullptr && (narrow || wide);
 	case 6:
-		return std::strchr("di", cs.conv) && wide;
+		return std::strchr("di", cs.conv) != nullptr && wide;
 	case 7:
-		return std::strchr("uoxX", cs.conv) && wide;
+		return std::strchr("uoxX", cs.conv) != nullptr && wide;
 	case 8:
 	case 9:
-		return std::strchr("fFeEgGaA", cs.conv) && (cs.len == LENNONE || cs.len == LENL || cs.len == LENBIGL);
+		return std::strchr("fFeEgGaA", cs.conv) != nullptr && (cs.len == LENNONE || cs.len == LENL || cs.len == LENBIGL);
 	}
 	return false;
 }
@@ -372,7 +365,7 @@ static bool renderreal(std::string *r, bool *eng, const char *desc, int kind, co
 	const char *rest;
 	std::string lead; // a full descriptor's text before its conversion: only "%%" in it
 	bool ok;
-	if (std::strchr(desc, '%')) {
+	if (std::strchr(desc, '%') != nullptr) {
 		conversion cs;
 		if (!safeconv(desc, kind, &cs))
 			return false;
@@ -404,7 +397,7 @@ static void addseps(std::string *r)
 		p = static_cast<std::ptrdiff_t>(digit) - 2;
 	}
 	for (; p > 0; p -= 3) // insertions only shift what lies right of p
-		if (std::isdigit(static_cast<unsigned char>((*r)[static_cast<std::size_t>(p) - 1])))
+		if (std::isdigit(static_cast<unsigned char>((*r)[static_cast<std::size_t>(p) - 1])) != 0)
 			r->insert(static_cast<std::size_t>(p), 1, ',');
 }
 
@@ -413,7 +406,7 @@ void vpr(const char *label, const void *value, const char *descriptor)
 	const char *d = txt(descriptor);
 	int kind = cf(d);
 	// A plain descriptor is checked like a full one: "d items" is kind 1 yet converts with %d.
-	std::string fmt = std::strchr(d, '%') ? std::string(d) : "%" + std::string(d);
+	std::string fmt = std::strchr(d, '%') != nullptr ? std::string(d) : "%" + std::string(d);
 	std::string r;
 	bool eng = false;
 	bool ok = false;
@@ -427,10 +420,10 @@ void vpr(const char *label, const void *value, const char *descriptor)
 	}
 	if (kind >= 4 && !eng)
 		addseps(&r);
-	if (*txt(label))
+	if (*txt(label) != '\0')
 		std::printf("%s = ", label);
 	std::fwrite(r.data(), 1, r.size(), stdout); // whole, even a "%c" of a NUL
-	if (std::strchr(d, '\n') && r.find('\n') == std::string::npos)
+	if (std::strchr(d, '\n') != nullptr && r.find('\n') == std::string::npos)
 		std::fputc('\n', stdout);
 }
 
@@ -521,15 +514,15 @@ static void *slot(scalar *v, int kind)
 // narrower width keeps exactly the low bits of what was typed. sample: "  -12abc" -> -12
 static bool scanint(const char *s, std::uint64_t *bits)
 {
-	while (std::isspace(static_cast<unsigned char>(*s)))
+	while (std::isspace(static_cast<unsigned char>(*s)) != 0)
 		s++;
 	bool neg = *s == '-';
 	if (*s == '-' || *s == '+')
 		s++;
-	if (!std::isdigit(static_cast<unsigned char>(*s)))
+	if (std::isdigit(static_cast<unsigned char>(*s)) == 0)
 		return false;
 	std::uint64_t n = 0;
-	for (; std::isdigit(static_cast<unsigned char>(*s)); s++)
+	for (; std::isdigit(static_cast<unsigned char>(*s)) != 0; s++)
 		n = n * 10 + static_cast<std::uint64_t>(*s - '0'); // wraps modulo 2^64 by design
 	*bits = neg ? 0 - n : n;
 	return true;
@@ -540,7 +533,7 @@ static bool scanint(const char *s, std::uint64_t *bits)
 static bool scanvalue(const char *s, int kind, void *dest)
 {
 	if (kind == 0) {
-		if (!*s)
+		if (*s == '\0')
 			return false;
 		putbits(dest, 0, static_cast<unsigned char>(*s));
 		return true;
@@ -580,7 +573,7 @@ static bool readline(std::string *line)
 static void puttext(char *dest, const char *line)
 {
 	std::size_t n = 0;
-	while (n < TEXTMAX && line[n])
+	while (n < TEXTMAX && line[n] != '\0')
 		n++;
 	if (n == 0)
 		return;
@@ -610,7 +603,7 @@ void vin(const char *label, void *dest, const char *descriptor, double def, cons
 	scalar shown;
 	putdefault(slot(&shown, kind), kind, def);
 	vpr("", slot(&shown, kind), d); // a refused descriptor shows "vpr ERROR"; the read goes on
-	if (*txt(unit)) {
+	if (*txt(unit) != '\0') {
 		std::fputc(' ', stdout);
 		std::fputs(unit, stdout);
 	}

@@ -69,7 +69,7 @@ slot fill(vtype t, double num, const char *text)
 	std::memset(&s, SENTINEL, sizeof s);
 	switch (t) {
 	case CH: s.c = static_cast<char>(num); break;
-	case TX: std::snprintf(s.text, sizeof s.text, "%s", text ? text : ""); break;
+	case TX: std::snprintf(s.text, sizeof s.text, "%s", text != nullptr ? text : ""); break;
 	case I16: s.i16 = static_cast<std::int16_t>(num); break;
 	case U16: s.u16 = static_cast<std::uint16_t>(num); break;
 	case I32: s.i32 = static_cast<std::int32_t>(num); break;

@@ -12,7 +12,7 @@
 constexpr std::size_t DESTLEN = 64; // more than the 40 bytes a text needs
 constexpr std::size_t GUARD = 16;   // bytes past what vin may write; must stay untouched
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+extern "C" int LLVMFuzzerInitialize(int * /*argc*/, char *** /*argv*/)
 {
 	if (std::freopen("/dev/null", "w", stdout) == nullptr)
 		std::abort();

@@ -11,7 +11,7 @@
 
 constexpr std::size_t VALUELEN = 8; // room for the widest kind, a double
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
+extern "C" int LLVMFuzzerInitialize(int * /*argc*/, char *** /*argv*/)
 {
 	if (std::freopen("/dev/null", "w", stdout) == nullptr)
 		std::abort();
