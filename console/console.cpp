@@ -17,12 +17,14 @@ constexpr int SEQWAIT = 100; // ms to wait for the rest of a key the terminal se
 constexpr unsigned char ESC = 0x1b;
 
 // The signals that end the program while a key is awaited; each must put the terminal back.
-static const int ENDSIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr int NENDSIGNALS = sizeof ENDSIGNALS / sizeof ENDSIGNALS[0];
+// SIGTSTP (Ctrl-Z) does too, and key mode returns when the program is continued.
+static const int KEYSIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP};
+constexpr int NKEYSIGNALS = sizeof KEYSIGNALS / sizeof KEYSIGNALS[0];
 
 static struct termios saved;              // the mode to restore; valid while rawon is set
+static struct termios raw;                // key mode, to return to after a stop
 static volatile std::sig_atomic_t rawon; // the terminal is in key mode
-static struct sigaction oldactions[NENDSIGNALS];
+static struct sigaction oldactions[NKEYSIGNALS];
 
 void scrinit()
 {
@@ -32,29 +34,48 @@ void scrinit()
 	std::fputs("\x1b[42;93m\x1b[2J\x1b[H", stdout);
 }
 
-// restorekey -- put the terminal back and end by the same signal, so the shell sees why.
-static void restorekey(int sig)
+static void onkeysignal(int sig);
+
+static void arm(int sig, struct sigaction *old)
 {
+	struct sigaction sa;
+	std::memset(&sa, 0, sizeof sa);
+	sa.sa_handler = onkeysignal;
+	sigemptyset(&sa.sa_mask);
+	sigaction(sig, nullptr, old);
+	if (old->sa_handler != SIG_IGN) // a signal ignored by whoever started us stays ignored
+		sigaction(sig, &sa, nullptr);
+}
+
+// onkeysignal -- put the terminal back and take the signal's default action: end, so the
+// shell sees why, or stop, after which key mode is set again.
+static void onkeysignal(int sig)
+{
+	int err = errno;
 	if (rawon != 0)
 		tcsetattr(STDIN_FILENO, TCSANOW, &saved);
 	std::signal(sig, SIG_DFL);
-	raise(sig);
+	sigset_t self;
+	sigemptyset(&self);
+	sigaddset(&self, sig);
+	sigprocmask(SIG_UNBLOCK, &self, nullptr);
+	raise(sig); // an ending signal does not return; SIGTSTP returns once continued
+	struct sigaction ignored;
+	arm(sig, &ignored);
+	if (rawon != 0)
+		tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+	errno = err;
 }
 
 static void keymode()
 {
-	struct termios raw = saved;
+	raw = saved;
 	raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
 	raw.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR); // Enter arrives as 13
 	raw.c_cc[VMIN] = 1;
 	raw.c_cc[VTIME] = 0;
-
-	struct sigaction sa;
-	std::memset(&sa, 0, sizeof sa);
-	sa.sa_handler = restorekey;
-	sigemptyset(&sa.sa_mask);
-	for (int i = 0; i < NENDSIGNALS; i++)
-		sigaction(ENDSIGNALS[i], &sa, &oldactions[i]);
+	for (int i = 0; i < NKEYSIGNALS; i++)
+		arm(KEYSIGNALS[i], &oldactions[i]);
 	rawon = 1;
 	tcsetattr(STDIN_FILENO, TCSANOW, &raw);
 }
@@ -63,8 +84,8 @@ static void linemode()
 {
 	tcsetattr(STDIN_FILENO, TCSANOW, &saved);
 	rawon = 0;
-	for (int i = 0; i < NENDSIGNALS; i++)
-		sigaction(ENDSIGNALS[i], &oldactions[i], nullptr);
+	for (int i = 0; i < NKEYSIGNALS; i++)
+		sigaction(KEYSIGNALS[i], &oldactions[i], nullptr);
 }
 
 // readbyte -- one byte from the terminal; waitms < 0 waits for ever. -1 on timeout or end.
