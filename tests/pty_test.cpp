@@ -1,25 +1,14 @@
 // pty_test.cpp: the built gage on a pseudo-terminal: colours, keys without echo, keys of
 // several bytes, the alert, and the terminal mode after normal and signalled ends.
-#include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
-#include <time.h>
-#include <unistd.h>
 
-#include "rungage.h"
-
-constexpr int STEPMS = 5000; // longest wait for any one thing the program should do
-constexpr int QUIETMS = 200; // silence on the master that means the child's output is all in
+#include "ptyrun.h"
 
 static const char DAT[] = "10,0.1019\n12,0.0808\nxx\n10,0.1345\n12,0.1046\n";
 
@@ -27,144 +16,6 @@ static const char DAT[] = "10,0.1019\n12,0.0808\nxx\n10,0.1345\n12,0.1046\n";
 #define HEAD                                                                                       \
 	SCREEN "TORVANEL\r\n\r\nNumber of (wire,sheet) data items read = 2,2\r\n"                  \
 	       "[W]ire or (S)heet ?\r\nFind (G)age or [S]ize ?\r\n"
-
-static long nowms()
-{
-	struct timespec ts;
-	clock_gettime(CLOCK_MONOTONIC, &ts);
-	return ts.tv_sec * 1000L + ts.tv_nsec / 1000000L;
-}
-
-// One gage on its own terminal. The slave stays open here too, so that its mode can be
-// read at any time and reads on the master never fail for want of a slave.
-struct ptykid {
-	int master = -1, slave = -1;
-	pid_t pid = -1;
-	std::string dir;
-	std::string out;       // everything read from the master
-	size_t seen = 0;       // out up to here has been matched by waitfor
-	struct termios before; // the slave's mode before gage started
-	int status = 0;        // wait status once reaped
-	~ptykid()
-	{
-		if (pid > 0) { // the test gave up on it
-			kill(pid, SIGKILL);
-			waitpid(pid, nullptr, 0);
-		}
-		if (master >= 0)
-			close(master);
-		if (slave >= 0)
-			close(slave);
-		droprundir(dir);
-	}
-};
-
-static bool ptystart(ptykid *k)
-{
-	if (!makerundir(DATFILE, DAT, &k->dir) ||
-	    openpty(&k->master, &k->slave, nullptr, nullptr, nullptr) != 0)
-		return false;
-	fcntl(k->master, F_SETFD, FD_CLOEXEC);
-	if (tcgetattr(k->slave, &k->before) != 0)
-		return false;
-	k->pid = fork();
-	if (k->pid == 0) {
-		setsid();
-		if (ioctl(k->slave, TIOCSCTTY, 0) != 0)
-			_exit(126);
-		for (int fd = 0; fd < 3; fd++)
-			if (dup2(k->slave, fd) < 0)
-				_exit(126);
-		close(k->slave);
-		if (chdir(k->dir.c_str()) != 0)
-			_exit(126);
-		signal(SIGPIPE, SIG_DFL);
-		sigset_t none;
-		sigemptyset(&none);
-		sigprocmask(SIG_SETMASK, &none, nullptr);
-		char *const argv[] = {const_cast<char *>("gage"), nullptr};
-		execv(gagebin(), argv);
-		_exit(127);
-	}
-	return k->pid > 0;
-}
-
-// readsome -- what the master has within ms; false when nothing came.
-static bool readsome(ptykid *k, int ms)
-{
-	struct pollfd p = {k->master, POLLIN, 0};
-	if (poll(&p, 1, ms) <= 0 || (p.revents & POLLIN) == 0)
-		return false;
-	char buf[4096];
-	ssize_t n = read(k->master, buf, sizeof buf);
-	if (n <= 0)
-		return false;
-	k->out.append(buf, static_cast<size_t>(n));
-	return true;
-}
-
-// waitfor -- reads until text shows up after what was matched before.
-static bool waitfor(ptykid *k, const char *text)
-{
-	long deadline = nowms() + STEPMS;
-	for (;;) {
-		size_t at = k->out.find(text, k->seen);
-		if (at != std::string::npos) {
-			k->seen = at + std::strlen(text);
-			return true;
-		}
-		long left = deadline - nowms();
-		if (left <= 0)
-			return false;
-		readsome(k, static_cast<int>(left));
-	}
-}
-
-// waitraw -- until the program has put the terminal into key mode (no echo, no lines).
-// Typing before that would let the line discipline echo the key itself.
-static bool waitraw(ptykid *k)
-{
-	long deadline = nowms() + STEPMS;
-	while (nowms() < deadline) {
-		struct termios t;
-		if (tcgetattr(k->slave, &t) == 0 && (t.c_lflag & (ICANON | ECHO)) == 0)
-			return true;
-		readsome(k, 2);
-	}
-	return false;
-}
-
-static void type(ptykid *k, const char *bytes)
-{
-	ssize_t n = write(k->master, bytes, std::strlen(bytes));
-	EXPECT_EQ(static_cast<ssize_t>(std::strlen(bytes)), n);
-}
-
-// reap -- drains the master until the child is gone and its last output has arrived.
-static bool reap(ptykid *k)
-{
-	long deadline = nowms() + STEPMS;
-	pid_t w;
-	while ((w = waitpid(k->pid, &k->status, WNOHANG)) == 0 && nowms() < deadline)
-		readsome(k, 5);
-	if (w != k->pid)
-		return false;
-	k->pid = -1;
-	while (readsome(k, QUIETMS)) {
-	}
-	return true;
-}
-
-// asktwo -- answers both key questions, each only once the program waits for it.
-static void asktwo(ptykid *k, const char *k1, const char *k2)
-{
-	ASSERT_TRUE(waitfor(k, "[W]ire or (S)heet ?")) << k->out;
-	ASSERT_TRUE(waitraw(k)) << "first question never took the terminal";
-	type(k, k1);
-	ASSERT_TRUE(waitfor(k, "Find (G)age or [S]ize ?")) << k->out;
-	ASSERT_TRUE(waitraw(k)) << "second question never took the terminal";
-	type(k, k2);
-}
 
 static const struct {
 	const char *k1, *k2; // the two key presses, each sent in one write
@@ -198,7 +49,7 @@ TEST(Pty, Sessions)
 		                                << testing::PrintToString(std::string(c.k2)) << " "
 		                                << testing::PrintToString(std::string(c.line)));
 		ptykid k;
-		ASSERT_TRUE(ptystart(&k));
+		ASSERT_TRUE(ptystart(&k, DAT));
 		asktwo(&k, c.k1, c.k2);
 		if (HasFatalFailure())
 			return;
@@ -215,7 +66,7 @@ TEST(Pty, Sessions)
 TEST(Pty, ToneDelays)
 {
 	ptykid k;
-	ASSERT_TRUE(ptystart(&k));
+	ASSERT_TRUE(ptystart(&k, DAT));
 	asktwo(&k, "\r", "\r");
 	if (HasFatalFailure())
 		return;
@@ -248,7 +99,7 @@ TEST(Pty, ModeRestored)
 	for (const auto &c : ENDS) {
 		SCOPED_TRACE(c.what);
 		ptykid k;
-		ASSERT_TRUE(ptystart(&k));
+		ASSERT_TRUE(ptystart(&k, DAT));
 		if (c.how == ENDNORMAL) {
 			asktwo(&k, "\r", "\r");
 			if (HasFatalFailure())

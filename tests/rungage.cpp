@@ -107,7 +107,8 @@ static int stdinfile(const std::string &input)
 static void child(const gageopts &o, const char *dir, int infd, int outw, int errw)
 {
 	setsid(); // no controlling terminal: the alert cannot reach the tester's own screen
-	signal(SIGPIPE, SIG_DFL); // `| head -c N` must be able to kill it as a shell would
+	// `| head -c N` must be able to kill it as a shell would, unless the test says otherwise
+	signal(SIGPIPE, o.ignorepipe ? SIG_IGN : SIG_DFL);
 	sigset_t none;
 	sigemptyset(&none);
 	sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -121,7 +122,9 @@ static void child(const gageopts &o, const char *dir, int infd, int outw, int er
 		close(fd);
 	} else if (dup2(infd, 0) < 0)
 		_exit(126);
-	if (o.outpath != nullptr) {
+	if (o.outclosed)
+		close(1);
+	else if (o.outpath != nullptr) {
 		int fd = open(o.outpath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
 		if (fd < 0 || dup2(fd, 1) < 0)
 			_exit(126);
@@ -211,7 +214,8 @@ bool rungage(const gageopts &o, gagerun *r)
 	int infd = o.in == INBYTES ? stdinfile(o.input) : -1;
 	int outp[2] = {-1, -1}, errp[2] = {-1, -1};
 	bool ready = (o.in != INBYTES || infd >= 0) && pipe2(errp, O_CLOEXEC) == 0 &&
-	             (o.outpath != nullptr || pipe2(outp, O_CLOEXEC) == 0);
+	             (o.outclosed || o.outpath != nullptr || pipe2(outp, O_CLOEXEC) == 0);
+	long start = nowms();
 	pid_t pid = ready ? fork() : -1;
 	if (pid == 0)
 		child(o, dir.c_str(), infd, outp[1], errp[1]);
@@ -227,6 +231,7 @@ bool rungage(const gageopts &o, gagerun *r)
 		return false;
 	}
 	collect(o, pid, outp[0], errp[0], nowms() + o.limitms, r);
+	r->ms = nowms() - start;
 	if (infd >= 0) {
 		r->inpos = static_cast<long>(lseek(infd, 0, SEEK_CUR));
 		close(infd);

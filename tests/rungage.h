@@ -17,7 +17,9 @@ struct gageopts {
 	        nullptr; // stdout opened on this path (say "/dev/full") instead of captured
 	long outcap =
 	        -1; // keep at most this many stdout bytes, then close the pipe, as `| head -c N`
-	int limitms = 10000; // the child is killed when it runs longer
+	bool outclosed = false;  // stdout not open at all (outpath and outcap do not apply)
+	bool ignorepipe = false; // SIGPIPE ignored, as a parent that ignores it passes it on
+	int limitms = 10000;     // the child is killed when it runs longer
 };
 
 struct gagerun {
@@ -28,6 +30,7 @@ struct gagerun {
 	int sig = 0;       // signal that ended it, 0 when it exited
 	bool hung = false; // killed for running past limitms
 	long inpos = -1;   // how far the child's stdin offset got (stdin shares the harness's file)
+	long ms = -1;      // from the start of the child to its end
 };
 
 // rungage -- one run of gage. False only when the harness itself failed (r->err says why).

@@ -1,0 +1,155 @@
+// ptyrun.cpp: forks gage onto a pseudo-terminal as its controlling terminal, and waits on the
+// master for its prompts, its key mode and its end.
+#include "ptyrun.h"
+
+#include <csignal>
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include "rungage.h"
+
+constexpr int STEPMS = 5000; // longest wait for any one thing the program should do
+constexpr int QUIETMS = 200; // silence on the master that means the child's output is all in
+
+long nowms()
+{
+	struct timespec ts;
+	clock_gettime(CLOCK_MONOTONIC, &ts);
+	return ts.tv_sec * 1000L + ts.tv_nsec / 1000000L;
+}
+
+ptykid::~ptykid()
+{
+	if (pid > 0) { // the test gave up on it
+		kill(pid, SIGKILL);
+		waitpid(pid, nullptr, 0);
+	}
+	if (master >= 0)
+		close(master);
+	if (slave >= 0)
+		close(slave);
+	droprundir(dir);
+}
+
+bool ptystart(ptykid *k, const char *dat)
+{
+	if (!makerundir(DATFILE, dat, &k->dir) ||
+	    openpty(&k->master, &k->slave, nullptr, nullptr, nullptr) != 0)
+		return false;
+	fcntl(k->master, F_SETFD, FD_CLOEXEC);
+	if (tcgetattr(k->slave, &k->before) != 0)
+		return false;
+	k->pid = fork();
+	if (k->pid == 0) {
+		setsid();
+		if (ioctl(k->slave, TIOCSCTTY, 0) != 0)
+			_exit(126);
+		for (int fd = 0; fd < 3; fd++)
+			if (dup2(k->slave, fd) < 0)
+				_exit(126);
+		close(k->slave);
+		if (chdir(k->dir.c_str()) != 0)
+			_exit(126);
+		signal(SIGPIPE, SIG_DFL);
+		sigset_t none;
+		sigemptyset(&none);
+		sigprocmask(SIG_SETMASK, &none, nullptr);
+		struct rlimit nocore = {0, 0}; // a test that sends SIGQUIT wants no core file
+		setrlimit(RLIMIT_CORE, &nocore);
+		char *const argv[] = {const_cast<char *>("gage"), nullptr};
+		execv(gagebin(), argv);
+		_exit(127);
+	}
+	return k->pid > 0;
+}
+
+bool readsome(ptykid *k, int ms)
+{
+	struct pollfd p = {k->master, POLLIN, 0};
+	if (poll(&p, 1, ms) <= 0 || (p.revents & POLLIN) == 0)
+		return false;
+	char buf[4096];
+	ssize_t n = read(k->master, buf, sizeof buf);
+	if (n <= 0)
+		return false;
+	k->out.append(buf, static_cast<size_t>(n));
+	return true;
+}
+
+bool waitfor(ptykid *k, const char *text)
+{
+	long deadline = nowms() + STEPMS;
+	for (;;) {
+		size_t at = k->out.find(text, k->seen);
+		if (at != std::string::npos) {
+			k->seen = at + std::strlen(text);
+			return true;
+		}
+		long left = deadline - nowms();
+		if (left <= 0)
+			return false;
+		readsome(k, static_cast<int>(left));
+	}
+}
+
+// Typing before key mode is on would let the line discipline echo the key itself.
+bool waitraw(ptykid *k)
+{
+	long deadline = nowms() + STEPMS;
+	while (nowms() < deadline) {
+		struct termios t;
+		if (tcgetattr(k->slave, &t) == 0 && (t.c_lflag & (ICANON | ECHO)) == 0)
+			return true;
+		readsome(k, 2);
+	}
+	return false;
+}
+
+void type(ptykid *k, const char *bytes)
+{
+	ssize_t n = write(k->master, bytes, std::strlen(bytes));
+	EXPECT_EQ(static_cast<ssize_t>(std::strlen(bytes)), n);
+}
+
+// waitgone -- keeps draining the master meanwhile, so a child writing to a full terminal
+// cannot block on it.
+bool waitgone(ptykid *k)
+{
+	long deadline = nowms() + STEPMS;
+	pid_t w;
+	while ((w = waitpid(k->pid, &k->status, WNOHANG)) == 0 && nowms() < deadline)
+		readsome(k, 5);
+	if (w != k->pid)
+		return false;
+	k->pid = -1;
+	return true;
+}
+
+bool reap(ptykid *k)
+{
+	if (!waitgone(k))
+		return false;
+	while (readsome(k, QUIETMS)) {
+	}
+	return true;
+}
+
+void asktwo(ptykid *k, const char *k1, const char *k2)
+{
+	ASSERT_TRUE(waitfor(k, "[W]ire or (S)heet ?")) << k->out;
+	ASSERT_TRUE(waitraw(k)) << "first question never took the terminal";
+	type(k, k1);
+	ASSERT_TRUE(waitfor(k, "Find (G)age or [S]ize ?")) << k->out;
+	ASSERT_TRUE(waitraw(k)) << "second question never took the terminal";
+	type(k, k2);
+}

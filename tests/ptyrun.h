@@ -1,0 +1,43 @@
+// ptyrun.h: the built gage on a pseudo-terminal of its own, for tests that type keys at it,
+// signal it and read back its screen and the terminal mode it leaves behind.
+#ifndef TESTS_PTYRUN_H
+#define TESTS_PTYRUN_H
+
+#include <string>
+
+#include <sys/types.h>
+#include <termios.h>
+
+// One gage on its own terminal. The slave stays open here too, so that its mode can be
+// read at any time and reads on the master never fail for want of a slave.
+struct ptykid {
+	int master = -1, slave = -1;
+	pid_t pid = -1;
+	std::string dir;
+	std::string out;       // everything read from the master
+	size_t seen = 0;       // out up to here has been matched by waitfor
+	struct termios before; // the slave's mode before gage started
+	int status = 0;        // wait status once reaped
+	ptykid() = default;
+	ptykid(const ptykid &) = delete;
+	ptykid &operator=(const ptykid &) = delete;
+	~ptykid();
+};
+
+long nowms(); // a monotonic clock in milliseconds
+
+// ptystart -- gage started on a fresh terminal in a fresh directory holding dat as GAGE.DAT.
+bool ptystart(ptykid *k, const char *dat);
+
+bool readsome(ptykid *k, int ms);          // what the master has within ms; false when nothing came
+bool waitfor(ptykid *k, const char *text); // reads until text shows up after the last match
+bool waitraw(ptykid *k);                   // until gage has put the terminal into key mode
+void type(ptykid *k, const char *bytes); // sends bytes in one write (a failed write fails the test)
+bool waitgone(ptykid *k);                // until the child has ended; its status is then in k
+bool reap(ptykid *k);                    // waitgone, then drains its last output
+
+// asktwo -- answers both key questions, each only once the program waits for it (fatal
+// failures on the way; check HasFatalFailure after it).
+void asktwo(ptykid *k, const char *k1, const char *k2);
+
+#endif
