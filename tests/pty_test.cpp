@@ -136,3 +136,52 @@ TEST(Pty, ModeRestored)
 		EXPECT_EQ(k.before.c_cc[VTIME], after.c_cc[VTIME]);
 	}
 }
+
+// Ctrl-Z at a key question: the stopped program gives the terminal back as it found it,
+// and once continued it takes key mode again and answers as usual.
+TEST(Pty, StopAndContinue)
+{
+	ptykid k;
+	ASSERT_TRUE(ptyjob(&k, DAT));
+	ASSERT_TRUE(waitfor(&k, "[W]ire or (S)heet ?")) << k.out;
+	ASSERT_TRUE(waitraw(&k));
+	type(&k, "\x1a"); // the line discipline turns it into SIGTSTP
+	ASSERT_TRUE(waitfor(&k, "[stopped]")) << k.out;
+	struct termios stopped;
+	ASSERT_EQ(0, tcgetattr(k.slave, &stopped));
+	EXPECT_EQ(k.before.c_lflag, stopped.c_lflag);
+	EXPECT_EQ(k.before.c_iflag, stopped.c_iflag);
+
+	type(&k, "fg\r");
+	ASSERT_TRUE(waitraw(&k)) << "key mode must come back after the stop";
+	type(&k, "s");
+	ASSERT_TRUE(waitfor(&k, "Find (G)age or [S]ize ?")) << k.out;
+	ASSERT_TRUE(waitraw(&k));
+	type(&k, "\r");
+	ASSERT_TRUE(waitfor(&k, "Gage designation ? ")) << k.out;
+	type(&k, "10\r");
+	ASSERT_TRUE(waitfor(&k, "SIZE OF SHEET GAGE 10 = ")) << k.out;
+	ASSERT_TRUE(reap(&k));
+	ASSERT_TRUE(WIFEXITED(k.status));
+	EXPECT_EQ(0, WEXITSTATUS(k.status));
+}
+
+// Started with SIGHUP ignored (nohup), gage must not be ended by one at a key question.
+TEST(Pty, IgnoredSignalStaysIgnored)
+{
+	ptykid k;
+	k.ignored = SIGHUP;
+	ASSERT_TRUE(ptystart(&k, DAT));
+	ASSERT_TRUE(waitfor(&k, "[W]ire or (S)heet ?")) << k.out;
+	ASSERT_TRUE(waitraw(&k));
+	kill(k.pid, SIGHUP);
+	type(&k, "s");
+	ASSERT_TRUE(waitfor(&k, "Find (G)age or [S]ize ?")) << k.out;
+	ASSERT_TRUE(waitraw(&k));
+	type(&k, "\r");
+	ASSERT_TRUE(waitfor(&k, "Gage designation ? ")) << k.out;
+	type(&k, "10\r");
+	ASSERT_TRUE(waitfor(&k, "SIZE OF SHEET GAGE 10 = ")) << k.out;
+	ASSERT_TRUE(reap(&k));
+	ASSERT_TRUE(WIFEXITED(k.status));
+}

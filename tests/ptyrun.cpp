@@ -41,7 +41,63 @@ ptykid::~ptykid()
 	droprundir(dir);
 }
 
-bool ptystart(ptykid *k, const char *dat)
+// child -- in the forked child: the slave as controlling terminal and standard streams.
+static void child(ptykid *k)
+{
+	setsid();
+	if (ioctl(k->slave, TIOCSCTTY, 0) != 0)
+		_exit(126);
+	for (int fd = 0; fd < 3; fd++)
+		if (dup2(k->slave, fd) < 0)
+			_exit(126);
+	close(k->slave);
+	if (chdir(k->dir.c_str()) != 0)
+		_exit(126);
+	signal(SIGPIPE, SIG_DFL);
+	if (k->ignored != 0)
+		signal(k->ignored, SIG_IGN);
+	sigset_t none;
+	sigemptyset(&none);
+	sigprocmask(SIG_SETMASK, &none, nullptr);
+	struct rlimit nocore = {0, 0}; // a test that sends SIGQUIT wants no core file
+	setrlimit(RLIMIT_CORE, &nocore);
+}
+
+static void execgage()
+{
+	char *const argv[] = {const_cast<char *>("gage"), nullptr};
+	execv(gagebin(), argv);
+	_exit(127);
+}
+
+// minishell -- runs gage as a foreground job and does what a job-control shell does when
+// it stops: takes the terminal, says so, and on a line typed puts gage back and continues it.
+static void minishell()
+{
+	signal(SIGTTOU, SIG_IGN); // a background shell handing the terminal over must not stop
+	pid_t job = fork();
+	if (job == 0) {
+		setpgid(0, 0);
+		signal(SIGTTOU, SIG_DFL);
+		execgage();
+	}
+	setpgid(job, job);
+	tcsetpgrp(0, job);
+	int st = 0;
+	while (waitpid(job, &st, WUNTRACED) == job && WIFSTOPPED(st)) {
+		tcsetpgrp(0, getpgrp());
+		if (write(1, "[stopped]\n", 10) != 10)
+			_exit(126);
+		char line[64];
+		if (read(0, line, sizeof line) <= 0)
+			_exit(126);
+		tcsetpgrp(0, job);
+		kill(-job, SIGCONT);
+	}
+	_exit(WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st));
+}
+
+static bool spawn(ptykid *k, const char *dat, bool job)
 {
 	if (!makerundir(DATFILE, dat, &k->dir) ||
 	    openpty(&k->master, &k->slave, nullptr, nullptr, nullptr) != 0)
@@ -51,26 +107,22 @@ bool ptystart(ptykid *k, const char *dat)
 		return false;
 	k->pid = fork();
 	if (k->pid == 0) {
-		setsid();
-		if (ioctl(k->slave, TIOCSCTTY, 0) != 0)
-			_exit(126);
-		for (int fd = 0; fd < 3; fd++)
-			if (dup2(k->slave, fd) < 0)
-				_exit(126);
-		close(k->slave);
-		if (chdir(k->dir.c_str()) != 0)
-			_exit(126);
-		signal(SIGPIPE, SIG_DFL);
-		sigset_t none;
-		sigemptyset(&none);
-		sigprocmask(SIG_SETMASK, &none, nullptr);
-		struct rlimit nocore = {0, 0}; // a test that sends SIGQUIT wants no core file
-		setrlimit(RLIMIT_CORE, &nocore);
-		char *const argv[] = {const_cast<char *>("gage"), nullptr};
-		execv(gagebin(), argv);
-		_exit(127);
+		child(k);
+		if (job)
+			minishell();
+		execgage();
 	}
 	return k->pid > 0;
+}
+
+bool ptystart(ptykid *k, const char *dat)
+{
+	return spawn(k, dat, false);
+}
+
+bool ptyjob(ptykid *k, const char *dat)
+{
+	return spawn(k, dat, true);
 }
 
 bool readsome(ptykid *k, int ms)

@@ -18,6 +18,7 @@ struct ptykid {
 	size_t seen = 0;       // out up to here has been matched by waitfor
 	struct termios before; // the slave's mode before gage started
 	int status = 0;        // wait status once reaped
+	int ignored = 0;       // a signal gage inherits as ignored (as under nohup), or 0
 	ptykid() = default;
 	ptykid(const ptykid &) = delete;
 	ptykid &operator=(const ptykid &) = delete;
@@ -28,6 +29,12 @@ long nowms(); // a monotonic clock in milliseconds
 
 // ptystart -- gage started on a fresh terminal in a fresh directory holding dat as GAGE.DAT.
 bool ptystart(ptykid *k, const char *dat);
+
+// ptyjob -- the same, but gage runs as a job under a tiny shell, which alone lets Ctrl-Z
+// stop it (a stop signal to a process group with no parent in its session is discarded).
+// When gage stops, the shell takes the terminal back and prints "[stopped]\n"; a line
+// typed then continues gage in the foreground. The shell exits with gage's exit status.
+bool ptyjob(ptykid *k, const char *dat);
 
 bool readsome(ptykid *k, int ms);          // what the master has within ms; false when nothing came
 bool waitfor(ptykid *k, const char *text); // reads until text shows up after the last match
