@@ -21,8 +21,8 @@ constexpr unsigned char ESC = 0x1b;
 static const int KEYSIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP};
 constexpr int NKEYSIGNALS = sizeof KEYSIGNALS / sizeof KEYSIGNALS[0];
 
-static struct termios saved;              // the mode to restore; valid while rawon is set
-static struct termios raw;                // key mode, to return to after a stop
+static struct termios saved;             // the mode to restore; valid while rawon is set
+static struct termios raw;               // key mode, to return to after a stop
 static volatile std::sig_atomic_t rawon; // the terminal is in key mode
 static struct sigaction oldactions[NKEYSIGNALS];
 
@@ -158,7 +158,8 @@ std::int16_t askkey(const char *prompt)
 {
 	std::fputs(prompt, stdout);
 	std::fflush(stdout);
-	int c = isatty(STDIN_FILENO) != 0 && tcgetattr(STDIN_FILENO, &saved) == 0 ? termkey() : pipekey();
+	bool terminal = isatty(STDIN_FILENO) != 0 && tcgetattr(STDIN_FILENO, &saved) == 0;
+	int c = terminal ? termkey() : pipekey();
 	std::fputs("\n", stdout);
 	if (c >= 'A' && c <= 'Z')
 		c += 'a' - 'A';
@@ -201,11 +202,13 @@ void tonevia(const portlayer *ports, std::int16_t hz, std::int32_t ms)
 	}
 	std::int32_t start = ports->msclock();
 	if (audible)
-		ports->out(SPKPORT, static_cast<std::uint8_t>(ports->in(SPKPORT) | 0x03));
+		ports->out(SPKPORT, static_cast<std::uint8_t>(ports->in(SPKPORT) | SPKON));
 	// unsigned difference: the clock may wrap, and signed overflow must not decide the wait
 	while (static_cast<std::int32_t>(static_cast<std::uint32_t>(ports->msclock()) -
 	                                 static_cast<std::uint32_t>(start)) < ms)
 		ports->idle();
-	if (audible)
-		ports->out(SPKPORT, static_cast<std::uint8_t>(ports->in(SPKPORT) & 0xfc));
+	if (audible) {
+		std::uint8_t bits = ports->in(SPKPORT);
+		ports->out(SPKPORT, static_cast<std::uint8_t>(bits & ~SPKON));
+	}
 }

@@ -60,9 +60,9 @@ static void outport(std::uint16_t port, std::uint8_t value)
 			divisor = static_cast<std::uint16_t>(divisor | value << 8);
 		bytesdue--;
 	} else if (port == SPKPORT) {
-		bool was = (control & 0x03) == 0x03;
+		bool was = (control & SPKON) == SPKON;
 		control = value;
-		bool now = (control & 0x03) == 0x03;
+		bool now = (control & SPKON) == SPKON;
 		if (now && !was)
 			speakeron();
 		else if (was && !now)

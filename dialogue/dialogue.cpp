@@ -15,7 +15,8 @@
 #include <limits>
 #include <string>
 
-namespace {
+namespace
+{
 
 const char *const FLOATS = "eEfFgG"; // letters that make a descriptor floating point
 constexpr double TOL = 1e-9;         // round-trip tolerance of mindec, absolute
@@ -24,7 +25,7 @@ constexpr std::size_t TEXTMAX = 39;  // characters vin copies into a kind-1 buff
 constexpr long MAXFIELD = 65535;     // largest width or precision a full descriptor may ask for
 // mindec's rendering: %.9f of -DBL_MAX is 1 + 309 + 1 + 9 = 320 characters; %e and %g are shorter.
 constexpr int MDTEXT = 400;
-constexpr int MDFORMAT = 16;         // "%.9lf" and its kin, with room to spare
+constexpr int MDFORMAT = 16; // "%.9lf" and its kin, with room to spare
 
 // hh, h and no length take an int, which must hold a kind-6 value.
 static_assert(sizeof(int) * CHAR_BIT >= 32, "int must hold 32 bits");
@@ -34,8 +35,8 @@ enum lenmod { LENNONE, LENHH, LENH, LENL, LENLL, LENBIGL };
 
 // One printf conversion found in a full descriptor.
 struct conversion {
-	char conv;       // conversion letter
-	lenmod len;      // its length modifier
+	char conv;         // conversion letter
+	lenmod len;        // its length modifier
 	std::size_t start; // offset of its '%'
 	std::size_t end;   // offset just past the conversion letter
 };
@@ -71,9 +72,11 @@ static float tofloat(double d)
 {
 	const double INFEDGE = 0x1.ffffffp127; // halfway from FLT_MAX to 2^128: rounds to infinity
 	if (std::isnan(d))
-		return std::signbit(d) ? -std::numeric_limits<float>::quiet_NaN() : std::numeric_limits<float>::quiet_NaN();
+		return std::signbit(d) ? -std::numeric_limits<float>::quiet_NaN()
+		                       : std::numeric_limits<float>::quiet_NaN();
 	if (std::fabs(d) >= INFEDGE)
-		return d > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+		return d > 0 ? std::numeric_limits<float>::infinity()
+		             : -std::numeric_limits<float>::infinity();
 	if (std::fabs(d) > FLT_MAX)
 		return d > 0 ? FLT_MAX : -FLT_MAX;
 	return static_cast<float>(d);
@@ -152,7 +155,8 @@ std::int16_t mindec(const void *value, const char *descriptor)
 	const char *c = std::strpbrk(d, FLOATS);
 	if (c == nullptr)
 		return 0; // no floating conversion to try, so nothing is read
-	double v = kind == 8 ? *static_cast<const float *>(value) : *static_cast<const double *>(value);
+	double v = kind == 8 ? *static_cast<const float *>(value)
+	                     : *static_cast<const double *>(value);
 	return decimals(v, *c, kind);
 }
 
@@ -221,7 +225,8 @@ static bool oneconv(const char *fmt, std::size_t *i, conversion *cs)
 	if (prec && cs->conv == 'c')
 		return false;
 	if (cs->len == LENBIGL || (cs->len == LENL && !integer))
-		return real; // L only with floating; l with floating is a no-op, with c/s it is wide
+		return real; // L only with floating; l with floating is a no-op, with c/s it is
+		             // wide
 	return cs->len == LENNONE || integer;
 }
 
@@ -267,7 +272,8 @@ static bool fits(int kind, const conversion &cs)
 		return std::strchr("uoxX", cs.conv) != nullptr && wide;
 	case 8:
 	case 9:
-		return std::strchr("fFeEgGaA", cs.conv) != nullptr && (cs.len == LENNONE || cs.len == LENL || cs.len == LENBIGL);
+		return std::strchr("fFeEgGaA", cs.conv) != nullptr &&
+		       (cs.len == LENNONE || cs.len == LENL || cs.len == LENBIGL);
 	}
 	return false;
 }
@@ -351,7 +357,8 @@ static bool engineer(std::string *r, double v, int kind, const std::string &lead
 			m = -m;
 	}
 	// mindec of m with "f" (kind 8) or "lf" (kind 9); m already holds a float for kind 8
-	std::string fmt = lead + "%." + std::to_string(decimals(m, 'f', kind)) + (kind == 8 ? "f E%-d" : "lf E%-d") + rest;
+	std::string fmt = lead + "%." + std::to_string(decimals(m, 'f', kind)) +
+	                  (kind == 8 ? "f E%-d" : "lf E%-d") + rest;
 	return render(r, fmt.c_str(), m, e);
 }
 
@@ -361,7 +368,8 @@ static bool engineer(std::string *r, double v, int kind, const std::string &lead
 // their ordinary rendering: they have no exponent to show.
 static bool renderreal(std::string *r, bool *eng, const char *desc, int kind, const void *value)
 {
-	double v = kind == 8 ? *static_cast<const float *>(value) : *static_cast<const double *>(value);
+	double v = kind == 8 ? *static_cast<const float *>(value)
+	                     : *static_cast<const double *>(value);
 	const char *rest;
 	std::string lead; // a full descriptor's text before its conversion: only "%%" in it
 	bool ok;
@@ -371,11 +379,13 @@ static bool renderreal(std::string *r, bool *eng, const char *desc, int kind, co
 			return false;
 		lead.assign(desc, cs.start);
 		rest = desc + cs.end;
-		ok = cs.len == LENBIGL ? render(r, desc, static_cast<long double>(v)) : render(r, desc, v);
+		ok = cs.len == LENBIGL ? render(r, desc, static_cast<long double>(v))
+		                       : render(r, desc, v);
 	} else {
 		const char *c = std::strpbrk(desc, FLOATS); // always there for kinds 8 and 9
 		rest = c + 1;
-		std::string fmt = "%." + std::to_string(mindec(value, desc)) + (kind == 9 ? "l" : "") + *c + rest;
+		std::string fmt = "%." + std::to_string(mindec(value, desc)) +
+		                  (kind == 9 ? "l" : "") + *c + rest;
 		ok = render(r, fmt.c_str(), v);
 	}
 	*eng = ok && std::isfinite(v) && r->find_first_of("eE") != std::string::npos;
@@ -397,7 +407,8 @@ static void addseps(std::string *r)
 		p = static_cast<std::ptrdiff_t>(digit) - 2;
 	}
 	for (; p > 0; p -= 3) // insertions only shift what lies right of p
-		if (std::isdigit(static_cast<unsigned char>((*r)[static_cast<std::size_t>(p) - 1])) != 0)
+		if (std::isdigit(
+		            static_cast<unsigned char>((*r)[static_cast<std::size_t>(p) - 1])) != 0)
 			r->insert(static_cast<std::size_t>(p), 1, ',');
 }
 
@@ -453,14 +464,16 @@ static void putbits(void *dest, int kind, std::uint64_t bits)
 		break;
 	case 2:
 	case 4:
-		*static_cast<std::int16_t *>(dest) = static_cast<std::int16_t>(w >= 0x8000 ? w - 0x10000L : w);
+		*static_cast<std::int16_t *>(dest) =
+		        static_cast<std::int16_t>(w >= 0x8000 ? w - 0x10000L : w);
 		break;
 	case 3:
 	case 5:
 		*static_cast<std::uint16_t *>(dest) = w;
 		break;
 	case 6:
-		*static_cast<std::int32_t *>(dest) = static_cast<std::int32_t>(l >= 0x80000000u ? l - 0x100000000LL : l);
+		*static_cast<std::int32_t *>(dest) =
+		        static_cast<std::int32_t>(l >= 0x80000000u ? l - 0x100000000LL : l);
 		break;
 	case 7:
 		*static_cast<std::uint32_t *>(dest) = l;

@@ -57,7 +57,8 @@ void sizequery(const GageTable *t, char material)
 	// Nothing typed names no gage, even where the file has a blank entry (",,,").
 	int i = name[0] != '\0' ? findsize(t, name) : -1;
 	if (i >= 0) {
-		std::printf("SIZE OF %s GAGE %s = %.4lf in\n", tablename(material), name, t->entry[i].size);
+		std::printf("SIZE OF %s GAGE %s = %.4lf in\n", tablename(material), name,
+		            t->entry[i].size);
 		return;
 	}
 	std::fflush(stdout);
@@ -70,5 +71,6 @@ void closest(const GageTable *t, char material)
 	double thickness = DEFTHICK;
 	vin("Thickness", &thickness, "lf", DEFTHICK, "in");
 	const GageEntry *e = &t->entry[nearest(t, thickness)];
-	std::printf("CLOSEST %s GAGE = %s WITH SIZE %.4lf in\n", tablename(material), e->designation, e->size);
+	std::printf("CLOSEST %s GAGE = %s WITH SIZE %.4lf in\n", tablename(material),
+	            e->designation, e->size);
 }

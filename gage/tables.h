@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 
-constexpr int MAXGAGE = 100;          // entries per table; one more data line is an overflow
-constexpr int NAMELEN = 20;           // designation field: 19 characters and the terminator
-constexpr int PIECELEN = 80;          // the data file is read in pieces of at most this many characters
+constexpr int MAXGAGE = 100; // entries per table; one more data line is an overflow
+constexpr int NAMELEN = 20;  // designation field: 19 characters and the terminator
+constexpr int PIECELEN = 80; // the data file is read in pieces of at most this many characters
 constexpr const char *DATAFILE = "GAGE.DAT";
 
 struct GageEntry {

@@ -12,13 +12,10 @@ static const struct {
 	const char *in;
 	const char *out;
 } TRIMS[] = {
-	{"  10 ga \t\n", "10 ga"},
-	{"\n", ""},
-	{"", ""},
-	{" \t\v\f\r\n ", ""},  // every white-space character, nothing else
-	{"a  b", "a  b"},      // inner white space stays
-	{"\r\n10,0.1\r", "10,0.1"},
-	{"x", "x"},
+        {"  10 ga \t\n", "10 ga"},  {"\n", ""}, {"", ""},
+        {" \t\v\f\r\n ", ""}, // every white-space character, nothing else
+        {"a  b", "a  b"},     // inner white space stays
+        {"\r\n10,0.1\r", "10,0.1"}, {"x", "x"},
 };
 
 TEST(Trim, Cases)
@@ -56,7 +53,7 @@ static std::int32_t now;
 static std::int32_t step;
 static int idles;
 static std::vector<std::int32_t> reads; // every clock reading, in order
-static std::size_t readsaton;          // readings taken before the speaker went on
+static std::size_t readsaton;           // readings taken before the speaker went on
 
 static void fakeout(std::uint16_t port, std::uint8_t value)
 {
@@ -77,7 +74,8 @@ static std::int32_t fakeclock()
 {
 	std::int32_t t = now;
 	reads.push_back(t);
-	now = static_cast<std::int32_t>(static_cast<std::uint32_t>(now) + static_cast<std::uint32_t>(step));
+	now = static_cast<std::int32_t>(static_cast<std::uint32_t>(now) +
+	                                static_cast<std::uint32_t>(step));
 	return t;
 }
 static void fakeidle()
@@ -154,5 +152,5 @@ TEST(Tone, RealLayerDelays)
 	std::int32_t t1 = p->msclock();
 	EXPECT_GE(t1 - t0, 100);
 	EXPECT_LT(t1 - t0, 1000);
-	EXPECT_EQ(0, p->in(SPKPORT) & 3);
+	EXPECT_EQ(0, p->in(SPKPORT)&3);
 }

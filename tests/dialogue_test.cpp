@@ -21,7 +21,8 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace
+{
 
 const double INF = std::numeric_limits<double>::infinity();
 const double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -68,14 +69,30 @@ slot fill(vtype t, double num, const char *text)
 	slot s;
 	std::memset(&s, SENTINEL, sizeof s);
 	switch (t) {
-	case CH: s.c = static_cast<char>(num); break;
-	case TX: std::snprintf(s.text, sizeof s.text, "%s", text != nullptr ? text : ""); break;
-	case I16: s.i16 = static_cast<std::int16_t>(num); break;
-	case U16: s.u16 = static_cast<std::uint16_t>(num); break;
-	case I32: s.i32 = static_cast<std::int32_t>(num); break;
-	case U32: s.u32 = static_cast<std::uint32_t>(num); break;
-	case F32: s.f = static_cast<float>(num); break;
-	case F64: s.d = num; break;
+	case CH:
+		s.c = static_cast<char>(num);
+		break;
+	case TX:
+		std::snprintf(s.text, sizeof s.text, "%s", text != nullptr ? text : "");
+		break;
+	case I16:
+		s.i16 = static_cast<std::int16_t>(num);
+		break;
+	case U16:
+		s.u16 = static_cast<std::uint16_t>(num);
+		break;
+	case I32:
+		s.i32 = static_cast<std::int32_t>(num);
+		break;
+	case U32:
+		s.u32 = static_cast<std::uint32_t>(num);
+		break;
+	case F32:
+		s.f = static_cast<float>(num);
+		break;
+	case F64:
+		s.d = num;
+		break;
 	}
 	return s;
 }
@@ -84,13 +101,20 @@ slot fill(vtype t, double num, const char *text)
 double number(const slot &s, vtype t)
 {
 	switch (t) {
-	case CH: return static_cast<unsigned char>(s.c);
-	case I16: return s.i16;
-	case U16: return s.u16;
-	case I32: return s.i32;
-	case U32: return s.u32;
-	case F32: return s.f;
-	default: return s.d;
+	case CH:
+		return static_cast<unsigned char>(s.c);
+	case I16:
+		return s.i16;
+	case U16:
+		return s.u16;
+	case I32:
+		return s.i32;
+	case U32:
+		return s.u32;
+	case F32:
+		return s.f;
+	default:
+		return s.d;
 	}
 }
 
@@ -104,8 +128,9 @@ bool untouched(const slot &s)
 }
 
 // Every test that reads gets a stdin of its own, with no bytes buffered from before.
-class Dialogue : public testing::Test {
-protected:
+class Dialogue : public testing::Test
+{
+      protected:
 	void SetUp() override
 	{
 		char name[] = "/tmp/dialogue_testXXXXXX";
@@ -140,31 +165,31 @@ static const struct {
 	int kind;
 	const char *out;
 } KINDS[] = {
-	{ "lf", 9, "" },          // the program's own descriptor
-	{ "f", 8, "" },
-	{ "le", 9, "" },
-	{ "le\n", 9, "" },        // a newline changes nothing
-	{ "d", 4, "" },
-	{ "i", 4, "" },
-	{ "u", 5, "" },
-	{ "ld", 6, "" },
-	{ "Ld", 6, "" },          // capital L counts as l
-	{ "lu", 7, "" },
-	{ "hd", 2, "" },
-	{ "hu", 3, "" },
-	{ "c", 0, "" },
-	{ "s", 1, "" },
-	{ "%8.3f sec", 0, "" },   // the 'c' in "sec" comes first
-	{ "%d items", 1, "" },    // the 's' in "items"
-	{ "ue", 8, "" },          // the float letter overrides 'u'
-	{ "hf", 6, "" },          // 8 - 2
-	{ "hlf", 8, "" },         // 8 - 2 + 2: the +1 applies only to exactly 8
-	{ "%ld mm", 6, "" },
-	{ "", -1, "cf ERROR\n" },
-	{ "h", -3, "cf ERROR\n" },
-	{ "hl", -1, "cf ERROR\n" },
-	{ "l", 1, "" },           // -1 + 2 is a kind, so no message
-	{ "%x", -1, "cf ERROR\n" }, // letters cf does not know
+        {"lf", 9, ""}, // the program's own descriptor
+        {"f", 8, ""},
+        {"le", 9, ""},
+        {"le\n", 9, ""}, // a newline changes nothing
+        {"d", 4, ""},
+        {"i", 4, ""},
+        {"u", 5, ""},
+        {"ld", 6, ""},
+        {"Ld", 6, ""}, // capital L counts as l
+        {"lu", 7, ""},
+        {"hd", 2, ""},
+        {"hu", 3, ""},
+        {"c", 0, ""},
+        {"s", 1, ""},
+        {"%8.3f sec", 0, ""}, // the 'c' in "sec" comes first
+        {"%d items", 1, ""},  // the 's' in "items"
+        {"ue", 8, ""},        // the float letter overrides 'u'
+        {"hf", 6, ""},        // 8 - 2
+        {"hlf", 8, ""},       // 8 - 2 + 2: the +1 applies only to exactly 8
+        {"%ld mm", 6, ""},
+        {"", -1, "cf ERROR\n"},
+        {"h", -3, "cf ERROR\n"},
+        {"hl", -1, "cf ERROR\n"},
+        {"l", 1, ""},             // -1 + 2 is a kind, so no message
+        {"%x", -1, "cf ERROR\n"}, // letters cf does not know
 };
 
 TEST(Cf, KindsAndMessages)
@@ -185,22 +210,22 @@ static const struct {
 	const char *desc;
 	int want;
 } DECIMALS[] = {
-	{ F64, 0.1, "lf", 1 },
-	{ F64, 0.1019, "lf", 4 },
-	{ F32, 2.5, "f", 1 },
-	{ F64, 3.0, "lf", 0 },
-	{ F64, 0.0, "lf", 0 },
-	{ F64, 1.0 / 3, "lf", 9 },                // 8 decimals are still 3.3e-9 away
-	{ F64, 1e-12, "lf", 0 },                  // '0' is within the tolerance
-	{ F64, 1.2345678901234e20, "le", 10 },    // no nine-decimal mantissa gets close enough
-	{ F32, 0.1, "f", 1 },                     // compared as a float, not as 0.1 the double
-	{ F32, 1.0 / 3, "f", 8 },                 // 0.3333333 reads back as a neighbouring float
-	{ F32, FLT_MAX, "e", 7 },                 // 3.4028235e+38 is past FLT_MAX yet rounds to it
-	{ F64, -DBL_MAX, "lf", 0 },               // 309 digits: the rendering must not be cut
-	{ F64, 0.125, "lg", 3 },                  // the first float letter is the one tried:
-	{ F64, 0.125, "lE", 2 },                  // with E the decimals are the mantissa's, "1.25E-01"
-	{ F64, INF, "lf", 10 },                   // inf - inf is NaN, never within the tolerance
-	{ F64, NaN, "lf", 10 },
+        {F64, 0.1, "lf", 1},
+        {F64, 0.1019, "lf", 4},
+        {F32, 2.5, "f", 1},
+        {F64, 3.0, "lf", 0},
+        {F64, 0.0, "lf", 0},
+        {F64, 1.0 / 3, "lf", 9},             // 8 decimals are still 3.3e-9 away
+        {F64, 1e-12, "lf", 0},               // '0' is within the tolerance
+        {F64, 1.2345678901234e20, "le", 10}, // no nine-decimal mantissa gets close enough
+        {F32, 0.1, "f", 1},                  // compared as a float, not as 0.1 the double
+        {F32, 1.0 / 3, "f", 8},              // 0.3333333 reads back as a neighbouring float
+        {F32, FLT_MAX, "e", 7},              // 3.4028235e+38 is past FLT_MAX yet rounds to it
+        {F64, -DBL_MAX, "lf", 0},            // 309 digits: the rendering must not be cut
+        {F64, 0.125, "lg", 3},               // the first float letter is the one tried:
+        {F64, 0.125, "lE", 2},               // with E the decimals are the mantissa's, "1.25E-01"
+        {F64, INF, "lf", 10},                // inf - inf is NaN, never within the tolerance
+        {F64, NaN, "lf", 10},
 };
 
 TEST(Mindec, FewestDecimals)
@@ -233,93 +258,95 @@ static const struct {
 	const char *desc;
 	const char *out;
 } PRINTS[] = {
-	// precision, label
-	{ "", F64, 0.1, nullptr, "lf", "0.1" },
-	{ "Width", F64, 0.1019, nullptr, "lf", "Width = 0.1019" },
-	{ "", F64, 1.0 / 3, nullptr, "lf", "0.333333333" },
-	{ "", F64, 1e-12, nullptr, "lf", "0" },
-	{ "", F64, 0.1, nullptr, "lf\n", "0.1\n" },
-	// separators
-	{ "", F64, 1234567.5, nullptr, "lf", "1,234,567.5" },
-	{ "", I16, -1234, nullptr, "d", "-1,234" },         // never after the sign
-	{ "", I16, -123, nullptr, "d", "-123" },
-	{ "", I16, 123, nullptr, "d", "123" },
-	{ "", I32, 1234567, nullptr, "ld", "1,234,567" },
-	{ "", I32, 1234567, nullptr, "%ld mm", "1,234,567 mm" }, // passed as long
-	{ "", I32, INT32_MIN, nullptr, "ld", "-2,147,483,648" },
-	{ "", U32, 4000000000u, nullptr, "lu", "4,000,000,000" },
-	{ "", U16, 65535, nullptr, "u", "65,535" },
-	{ "", I16, -12345, nullptr, "hd", "-12345" },       // kinds 2 and 3 get none
-	{ "", U16, 54321, nullptr, "hu", "54321" },
-	{ "", F32, 1234.5, nullptr, "f", "1,234.5" },
-	{ "", F64, 1234.5, nullptr, "%10.2lf mm", "   1,234.50 mm" }, // padding is no digit
-	{ "", I16, 1234, nullptr, "%-+8d|", "+1,234   |" },
-	{ "", I16, 1234, nullptr, "%d%%", "1,234%" },       // "%%" is literal text
-	{ "", U16, 255, nullptr, "%#x u", "0xff u" },       // hex of an unsigned kind
-	{ "", I16, 5, nullptr, "d\n", "5\n" },              // the newline once
-	// engineering notation
-	{ "", F64, 0.00012, nullptr, "le", "120 E-6" },
-	{ "", F64, 12345.6, nullptr, "le", "12.3456 E3" },
-	{ "", F64, 123000, nullptr, "le", "123 E3" },       // no separator
-	{ "", F64, -0.05, nullptr, "le", "-50 E-3" },
-	{ "", F64, 0.00012, nullptr, "le mm\n", "120 E-6 mm\n" }, // the rest follows
-	{ "", F64, 1.2345678901234e20, nullptr, "le", "123.456789012 E18" },
-	{ "", F64, 1e300, nullptr, "le", "1 E300" },
-	{ "", F64, DBL_MAX, nullptr, "le", "179.769313486 E306" },
-	{ "", F32, 1.5, nullptr, "%.2f feet", "1.5 E0 feet" }, // the 'e' of "feet"
-	{ "", F32, 0.1, nullptr, "%.2f feet", "100 E-3 feet" },
-	{ "", F32, 1.5, nullptr, "W: %.2f feet", "W: 1.5 E0 feet" }, // text before the conversion stays
-	{ "", F32, 1.5, nullptr, "100%% %.2f feet", "100% 1.5 E0 feet" }, // a literal % in it too
-	{ "", F64, 2.5, nullptr, "%.3le%%", "2.5 E0%" },
-	{ "", F32, 0.0009765625, nullptr, "e", "976.5625 E-6" }, // 2^-10, exact in a float
-	{ "", F32, 0.00012, nullptr, "e", "119.99999 E-6" }, // float arithmetic keeps 0.00012f's own error
-	{ "", F64, 0.0, nullptr, "le", "0 E0" },            // zero has no exponent to find
-	{ "", F64, -0.0, nullptr, "le", "0 E0" },
-	{ "", F64, 0.0, nullptr, "le mm", "0 E0 mm" },
-	{ "", F32, 0.0, nullptr, "%.2f feet", "0 E0 feet" },
-	// infinity and NaN print plainly, with or without an 'e' around them
-	{ "", F64, INF, nullptr, "le", "inf" },
-	{ "", F64, -INF, nullptr, "lf", "-inf" },
-	{ "", F64, NaN, nullptr, "lf", "nan" },
-	{ "", F32, INF, nullptr, "%.2f feet", "inf feet" },
-	{ "", F32, INF, nullptr, "E", "INF" },
-	// other kinds and lengths
-	{ "", TX, 0, "abc", "s", "abc" },
-	{ "Name", TX, 0, "abc", "%-5s|", "Name = abc  |" },
-	{ "", CH, 'A', nullptr, "c", "A" },
-	{ "", CH, 'A', nullptr, "%-3c|", "A  |" },
-	{ "", I16, 300, nullptr, "%hhd", "44" },            // hh narrows to a signed char, as printf says
-	{ "", F64, 2.5, nullptr, "%Lf", "2.500000" },       // L: passed as a long double
-	{ "", I32, 70000, nullptr, "%lld", "70,000" },
-	// unclassifiable: cf's line, then vpr's, and no label
-	{ "X", TX, 0, "", "", "cf ERROR\nvpr ERROR\n" },
-	{ "X", I16, 1, nullptr, "h", "cf ERROR\nvpr ERROR\n" },
-	// classified but unsafe for printf: vpr's line alone
-	{ "X", CH, 'a', nullptr, "%8.3f sec", "vpr ERROR\n" }, // %f of a char
-	{ "X", TX, 0, "abc", "%d items", "vpr ERROR\n" },      // %d of a text
-	{ "X", TX, 0, "abc", "d items", "vpr ERROR\n" },       // the same, plain
-	{ "X", TX, 0, "abc", "l", "vpr ERROR\n" },             // kind 1, but "%l" converts nothing
-	{ "X", I32, 1, nullptr, "hf", "vpr ERROR\n" },         // kind 6, but %hf
-	{ "X", I16, 1, nullptr, "%d %d", "vpr ERROR\n" },      // two conversions
-	{ "X", I16, 1, nullptr, "%d %n", "vpr ERROR\n" },
-	{ "X", I16, 1, nullptr, "%*d", "vpr ERROR\n" },
-	{ "X", I16, 1, nullptr, "%.*d", "vpr ERROR\n" },
-	{ "X", I16, 1, nullptr, "%1$d", "vpr ERROR\n" },
-	{ "X", I16, 1, nullptr, "%5%d", "vpr ERROR\n" },       // "%5%" is no "%%"
-	{ "X", I16, 1, nullptr, "%d %", "vpr ERROR\n" },       // a '%' with no conversion
-	{ "X", I16, 1, nullptr, "%99999d", "vpr ERROR\n" },    // width past the limit
-	{ "X", I16, 1, nullptr, "%x id", "vpr ERROR\n" },      // kind 4 is signed: %x is refused
-	{ "X", U16, 1, nullptr, "%d u", "vpr ERROR\n" },       // kind 5 is unsigned: %d is refused
-	{ "X", I16, 1, nullptr, "%hd f", "vpr ERROR\n" },      // kind 6: %hd would cut the value
-	{ "X", I16, 1, nullptr, "%#d", "vpr ERROR\n" },        // '#' undefined for d
-	{ "X", I16, 1, nullptr, "%Ld", "vpr ERROR\n" },        // L is for floating only
-	{ "X", CH, 'a', nullptr, "%.3c", "vpr ERROR\n" },      // no precision for c
-	{ "X", CH, 'a', nullptr, "%lc", "vpr ERROR\n" },       // wide
-	{ "X", CH, 'a', nullptr, "%05c", "vpr ERROR\n" },      // '0' undefined for c
-	{ "X", TX, 0, "abc", "%ls", "vpr ERROR\n" },           // wide
-	{ "X", F64, 1, nullptr, "%p lf", "vpr ERROR\n" },
-	{ "X", F64, 1, nullptr, "%hlf", "vpr ERROR\n" },       // no such length
-	{ "X", F64, 1, nullptr, "%llf", "vpr ERROR\n" },       // ll is for integers only
+        // precision, label
+        {"", F64, 0.1, nullptr, "lf", "0.1"},
+        {"Width", F64, 0.1019, nullptr, "lf", "Width = 0.1019"},
+        {"", F64, 1.0 / 3, nullptr, "lf", "0.333333333"},
+        {"", F64, 1e-12, nullptr, "lf", "0"},
+        {"", F64, 0.1, nullptr, "lf\n", "0.1\n"},
+        // separators
+        {"", F64, 1234567.5, nullptr, "lf", "1,234,567.5"},
+        {"", I16, -1234, nullptr, "d", "-1,234"}, // never after the sign
+        {"", I16, -123, nullptr, "d", "-123"},
+        {"", I16, 123, nullptr, "d", "123"},
+        {"", I32, 1234567, nullptr, "ld", "1,234,567"},
+        {"", I32, 1234567, nullptr, "%ld mm", "1,234,567 mm"}, // passed as long
+        {"", I32, INT32_MIN, nullptr, "ld", "-2,147,483,648"},
+        {"", U32, 4000000000u, nullptr, "lu", "4,000,000,000"},
+        {"", U16, 65535, nullptr, "u", "65,535"},
+        {"", I16, -12345, nullptr, "hd", "-12345"}, // kinds 2 and 3 get none
+        {"", U16, 54321, nullptr, "hu", "54321"},
+        {"", F32, 1234.5, nullptr, "f", "1,234.5"},
+        {"", F64, 1234.5, nullptr, "%10.2lf mm", "   1,234.50 mm"}, // padding is no digit
+        {"", I16, 1234, nullptr, "%-+8d|", "+1,234   |"},
+        {"", I16, 1234, nullptr, "%d%%", "1,234%"}, // "%%" is literal text
+        {"", U16, 255, nullptr, "%#x u", "0xff u"}, // hex of an unsigned kind
+        {"", I16, 5, nullptr, "d\n", "5\n"},        // the newline once
+        // engineering notation
+        {"", F64, 0.00012, nullptr, "le", "120 E-6"},
+        {"", F64, 12345.6, nullptr, "le", "12.3456 E3"},
+        {"", F64, 123000, nullptr, "le", "123 E3"}, // no separator
+        {"", F64, -0.05, nullptr, "le", "-50 E-3"},
+        {"", F64, 0.00012, nullptr, "le mm\n", "120 E-6 mm\n"}, // the rest follows
+        {"", F64, 1.2345678901234e20, nullptr, "le", "123.456789012 E18"},
+        {"", F64, 1e300, nullptr, "le", "1 E300"},
+        {"", F64, DBL_MAX, nullptr, "le", "179.769313486 E306"},
+        {"", F32, 1.5, nullptr, "%.2f feet", "1.5 E0 feet"}, // the 'e' of "feet"
+        {"", F32, 0.1, nullptr, "%.2f feet", "100 E-3 feet"},
+        {"", F32, 1.5, nullptr, "W: %.2f feet",
+         "W: 1.5 E0 feet"}, // text before the conversion stays
+        {"", F32, 1.5, nullptr, "100%% %.2f feet", "100% 1.5 E0 feet"}, // a literal % in it too
+        {"", F64, 2.5, nullptr, "%.3le%%", "2.5 E0%"},
+        {"", F32, 0.0009765625, nullptr, "e", "976.5625 E-6"}, // 2^-10, exact in a float
+        {"", F32, 0.00012, nullptr, "e",
+         "119.99999 E-6"},                     // float arithmetic keeps 0.00012f's own error
+        {"", F64, 0.0, nullptr, "le", "0 E0"}, // zero has no exponent to find
+        {"", F64, -0.0, nullptr, "le", "0 E0"},
+        {"", F64, 0.0, nullptr, "le mm", "0 E0 mm"},
+        {"", F32, 0.0, nullptr, "%.2f feet", "0 E0 feet"},
+        // infinity and NaN print plainly, with or without an 'e' around them
+        {"", F64, INF, nullptr, "le", "inf"},
+        {"", F64, -INF, nullptr, "lf", "-inf"},
+        {"", F64, NaN, nullptr, "lf", "nan"},
+        {"", F32, INF, nullptr, "%.2f feet", "inf feet"},
+        {"", F32, INF, nullptr, "E", "INF"},
+        // other kinds and lengths
+        {"", TX, 0, "abc", "s", "abc"},
+        {"Name", TX, 0, "abc", "%-5s|", "Name = abc  |"},
+        {"", CH, 'A', nullptr, "c", "A"},
+        {"", CH, 'A', nullptr, "%-3c|", "A  |"},
+        {"", I16, 300, nullptr, "%hhd", "44"},      // hh narrows to a signed char, as printf says
+        {"", F64, 2.5, nullptr, "%Lf", "2.500000"}, // L: passed as a long double
+        {"", I32, 70000, nullptr, "%lld", "70,000"},
+        // unclassifiable: cf's line, then vpr's, and no label
+        {"X", TX, 0, "", "", "cf ERROR\nvpr ERROR\n"},
+        {"X", I16, 1, nullptr, "h", "cf ERROR\nvpr ERROR\n"},
+        // classified but unsafe for printf: vpr's line alone
+        {"X", CH, 'a', nullptr, "%8.3f sec", "vpr ERROR\n"}, // %f of a char
+        {"X", TX, 0, "abc", "%d items", "vpr ERROR\n"},      // %d of a text
+        {"X", TX, 0, "abc", "d items", "vpr ERROR\n"},       // the same, plain
+        {"X", TX, 0, "abc", "l", "vpr ERROR\n"},             // kind 1, but "%l" converts nothing
+        {"X", I32, 1, nullptr, "hf", "vpr ERROR\n"},         // kind 6, but %hf
+        {"X", I16, 1, nullptr, "%d %d", "vpr ERROR\n"},      // two conversions
+        {"X", I16, 1, nullptr, "%d %n", "vpr ERROR\n"},
+        {"X", I16, 1, nullptr, "%*d", "vpr ERROR\n"},
+        {"X", I16, 1, nullptr, "%.*d", "vpr ERROR\n"},
+        {"X", I16, 1, nullptr, "%1$d", "vpr ERROR\n"},
+        {"X", I16, 1, nullptr, "%5%d", "vpr ERROR\n"},    // "%5%" is no "%%"
+        {"X", I16, 1, nullptr, "%d %", "vpr ERROR\n"},    // a '%' with no conversion
+        {"X", I16, 1, nullptr, "%99999d", "vpr ERROR\n"}, // width past the limit
+        {"X", I16, 1, nullptr, "%x id", "vpr ERROR\n"},   // kind 4 is signed: %x is refused
+        {"X", U16, 1, nullptr, "%d u", "vpr ERROR\n"},    // kind 5 is unsigned: %d is refused
+        {"X", I16, 1, nullptr, "%hd f", "vpr ERROR\n"},   // kind 6: %hd would cut the value
+        {"X", I16, 1, nullptr, "%#d", "vpr ERROR\n"},     // '#' undefined for d
+        {"X", I16, 1, nullptr, "%Ld", "vpr ERROR\n"},     // L is for floating only
+        {"X", CH, 'a', nullptr, "%.3c", "vpr ERROR\n"},   // no precision for c
+        {"X", CH, 'a', nullptr, "%lc", "vpr ERROR\n"},    // wide
+        {"X", CH, 'a', nullptr, "%05c", "vpr ERROR\n"},   // '0' undefined for c
+        {"X", TX, 0, "abc", "%ls", "vpr ERROR\n"},        // wide
+        {"X", F64, 1, nullptr, "%p lf", "vpr ERROR\n"},
+        {"X", F64, 1, nullptr, "%hlf", "vpr ERROR\n"}, // no such length
+        {"X", F64, 1, nullptr, "%llf", "vpr ERROR\n"}, // ll is for integers only
 };
 
 static std::string printed(const char *label, const slot &s, const char *desc)
@@ -338,7 +365,7 @@ TEST(Vpr, Renderings)
 // Fixed notation has no exponent, so huge values print all their digits, grouped.
 TEST(Vpr, HugeFixedRenderingIsWhole)
 {
-	for (double v : { 1e300, -DBL_MAX }) {
+	for (double v : {1e300, -DBL_MAX}) {
 		SCOPED_TRACE(v);
 		char digits[400];
 		std::snprintf(digits, sizeof digits, "%.0f", v);
@@ -351,7 +378,8 @@ TEST(Vpr, HugeFixedRenderingIsWhole)
 		for (std::size_t i = 0; i < out.size(); i++) {
 			std::size_t fromend = out.size() - i;
 			if (fromend % 4 == 0)
-				EXPECT_EQ(',', out[i]) << "at " << i; // a comma before every third digit
+				EXPECT_EQ(',', out[i])
+				        << "at " << i; // a comma before every third digit
 			else
 				plain.push_back(out[i]);
 		}
@@ -363,10 +391,13 @@ TEST(Vpr, HugeFixedRenderingIsWhole)
 // float) overflows.
 TEST(Vpr, DenormalsEndInEngineering)
 {
-	static const struct { double v; const char *out; } TINY[] = {
-		{ 4.9406564584124654e-324, "4.940656458 E-324" }, // the smallest double
-		{ DBL_MIN, "22.250738585 E-309" },
-		{ -2.5e-320, "-24.99972168 E-321" },              // the denormal nearest -2.5e-320
+	static const struct {
+		double v;
+		const char *out;
+	} TINY[] = {
+	        {4.9406564584124654e-324, "4.940656458 E-324"}, // the smallest double
+	        {DBL_MIN, "22.250738585 E-309"},
+	        {-2.5e-320, "-24.99972168 E-321"}, // the denormal nearest -2.5e-320
 	};
 	for (const auto &c : TINY) {
 		SCOPED_TRACE(c.out);
@@ -382,7 +413,8 @@ TEST(Vpr, LongLabelAndDescriptorPrintWhole)
 {
 	std::string label(1000, 'L');
 	std::string desc = "%d " + std::string(500, 'x');
-	EXPECT_EQ(label + " = 1,234 " + std::string(500, 'x'), printed(label.c_str(), fill(I16, 1234, nullptr), desc.c_str()));
+	EXPECT_EQ(label + " = 1,234 " + std::string(500, 'x'),
+	          printed(label.c_str(), fill(I16, 1234, nullptr), desc.c_str()));
 	std::string wide = printed("", fill(I16, 7, nullptr), "%5000d");
 	EXPECT_EQ(std::string(4999, ' ') + "7", wide); // padding holds no digit, so no separator
 }
@@ -397,57 +429,67 @@ static const struct {
 	const char *input;  // the whole of stdin
 	const char *prompt; // everything printed
 	vtype type;
-	double want;        // the stored number (a char as its code)
-	const char *text;   // TX: contents before, and after in want's place (see wanttext)
+	double want;      // the stored number (a char as its code)
+	const char *text; // TX: contents before, and after in want's place (see wanttext)
 	const char *wanttext;
 } ASKS[] = {
-	// the program's own thickness question
-	{ "Thickness", "lf", 0.1, "in", "\n", "Thickness [0.1 in] ? ", F64, 0.1, nullptr, nullptr },
-	{ "Thickness", "lf", 0.1, "in", "0.05\n", "Thickness [0.1 in] ? ", F64, 0.05, nullptr, nullptr },
-	{ "Thickness", "lf", 0.1, "in", "0.05mm\n", "Thickness [0.1 in] ? ", F64, 0.05, nullptr, nullptr },
-	{ "Thickness", "lf", 0.1, "in", "abc\n", "Thickness [0.1 in] ? ", F64, 0.1, nullptr, nullptr },
-	{ "Thickness", "lf", 0.1, "in", "  7\r\n", "Thickness [0.1 in] ? ", F64, 7, nullptr, nullptr },
-	{ "Thickness", "lf", 0.1, "in", "", "Thickness [0.1 in] ? ", F64, 0.1, nullptr, nullptr }, // end of input
-	// defaults converted to the kind
-	{ "Count", "d", 12.9, "", "\n", "Count [12] ? ", I16, 12, nullptr, nullptr },
-	{ "Count", "d", -2.7, "", "\n", "Count [-2] ? ", I16, -2, nullptr, nullptr },
-	{ "N", "u", -1, "", "\n", "N [65,535] ? ", U16, 65535, nullptr, nullptr },
-	{ "N", "d", 70000, "", "\n", "N [4,464] ? ", I16, 4464, nullptr, nullptr },
-	{ "N", "d", NaN, "", "\n", "N [0] ? ", I16, 0, nullptr, nullptr },
-	{ "N", "ld", -INF, "", "\n", "N [0] ? ", I32, 0, nullptr, nullptr },
-	{ "N", "ld", 1e20, "", "\n", "N [1,661,992,960] ? ", I32, 1661992960, nullptr, nullptr },
-	{ "N", "lu", -1, "", "\n", "N [4,294,967,295] ? ", U32, 4294967295.0, nullptr, nullptr },
-	{ "C", "c", 300, "", "\n", "C [,] ? ", CH, ',', nullptr, nullptr }, // low 8 bits: 44
-	{ "F", "f", 1e39, "", "\n", "F [inf] ? ", F32, INF, nullptr, nullptr }, // past float range
-	{ "Length", "ld", 1234567, "mm", "1,500\n", "Length [1,234,567 mm] ? ", I32, 1, nullptr, nullptr },
-	{ "Tiny", "le", 0.00012, "F", "1.5e-4\n", "Tiny [120 E-6 F] ? ", F64, 0.00015, nullptr, nullptr },
-	{ "Tiny", "le", 0.00012, "F", "120 E-6\n", "Tiny [120 E-6 F] ? ", F64, 120, nullptr, nullptr },
-	{ "W", "lf\n", 0.1, "in", "\n", "W [0.1\n in] ? ", F64, 0.1, nullptr, nullptr }, // tail on the next line
-	// typed integers keep their low bits; the scan stops where a number cannot go on
-	{ "N", "hd", 0, "", "70000\n", "N [0] ? ", I16, 4464, nullptr, nullptr },
-	{ "N", "hu", 0, "", "-1\n", "N [0] ? ", U16, 65535, nullptr, nullptr },
-	{ "N", "u", 0, "", "-1\n", "N [0] ? ", U16, 65535, nullptr, nullptr },
-	{ "N", "lu", 0, "", "4294967297\n", "N [0] ? ", U32, 1, nullptr, nullptr },
-	{ "N", "ld", 0, "", "99999999999999999999\n", "N [0] ? ", I32, 1661992959, nullptr, nullptr },
-	{ "N", "d", 7, "", "  -12abc\n", "N [7] ? ", I16, -12, nullptr, nullptr },
-	{ "N", "d", 7, "", "+\n", "N [7] ? ", I16, 7, nullptr, nullptr },     // a sign is no number
-	{ "N", "d", 7, "", " \t \n", "N [7] ? ", I16, 7, nullptr, nullptr },
-	{ "N", "d", 7, "", "0x10\n", "N [7] ? ", I16, 0, nullptr, nullptr },  // decimal only
-	{ "F", "f", 0.1, "", "1e39\n", "F [0.1] ? ", F32, INF, nullptr, nullptr },
-	{ "F", "f", 0.1, "", "0.3\n", "F [0.1] ? ", F32, 0.3, nullptr, nullptr },
-	// kind 0 takes the first character as it stands
-	{ "C", "c", 'A', "", " x\n", "C [A] ? ", CH, ' ', nullptr, nullptr },
-	{ "C", "c", 'A', "", "xyz\n", "C [A] ? ", CH, 'x', nullptr, nullptr },
-	{ "C", "c", 'A', "", "\r\n", "C [A] ? ", CH, 'A', nullptr, nullptr }, // the terminator is no value
-	{ "C", "c", 'A', "", "", "C [A] ? ", CH, 'A', nullptr, nullptr },
-	// text: the current contents are the default and the unit is not shown
-	{ "Name", "s", 0, "units", "\n", "Name [abc] ? ", TX, 0, "abc", "abc" },
-	{ "Name", "s", 0, "units", "xyz\n", "Name [abc] ? ", TX, 0, "abc", "xyz" },
-	{ "Name", "s", 0, "units", "42\r\n", "Name [abc] ? ", TX, 0, "abc", "42" },
-	{ "Name", "s", 0, "units", "", "Name [abc] ? ", TX, 0, "abc", "abc" },
-	{ "Name", "%d items", 0, "", "q\n", "Name [abc] ? ", TX, 0, "abc", "q" }, // kind 1 by cf
-	// a descriptor vpr refuses still asks and reads
-	{ "T", "%8.3f sec", 'A', "", "q\n", "T [vpr ERROR\n] ? ", CH, 'q', nullptr, nullptr },
+        // the program's own thickness question
+        {"Thickness", "lf", 0.1, "in", "\n", "Thickness [0.1 in] ? ", F64, 0.1, nullptr, nullptr},
+        {"Thickness", "lf", 0.1, "in", "0.05\n", "Thickness [0.1 in] ? ", F64, 0.05, nullptr,
+         nullptr},
+        {"Thickness", "lf", 0.1, "in", "0.05mm\n", "Thickness [0.1 in] ? ", F64, 0.05, nullptr,
+         nullptr},
+        {"Thickness", "lf", 0.1, "in", "abc\n", "Thickness [0.1 in] ? ", F64, 0.1, nullptr,
+         nullptr},
+        {"Thickness", "lf", 0.1, "in", "  7\r\n", "Thickness [0.1 in] ? ", F64, 7, nullptr,
+         nullptr},
+        {"Thickness", "lf", 0.1, "in", "", "Thickness [0.1 in] ? ", F64, 0.1, nullptr,
+         nullptr}, // end of input
+        // defaults converted to the kind
+        {"Count", "d", 12.9, "", "\n", "Count [12] ? ", I16, 12, nullptr, nullptr},
+        {"Count", "d", -2.7, "", "\n", "Count [-2] ? ", I16, -2, nullptr, nullptr},
+        {"N", "u", -1, "", "\n", "N [65,535] ? ", U16, 65535, nullptr, nullptr},
+        {"N", "d", 70000, "", "\n", "N [4,464] ? ", I16, 4464, nullptr, nullptr},
+        {"N", "d", NaN, "", "\n", "N [0] ? ", I16, 0, nullptr, nullptr},
+        {"N", "ld", -INF, "", "\n", "N [0] ? ", I32, 0, nullptr, nullptr},
+        {"N", "ld", 1e20, "", "\n", "N [1,661,992,960] ? ", I32, 1661992960, nullptr, nullptr},
+        {"N", "lu", -1, "", "\n", "N [4,294,967,295] ? ", U32, 4294967295.0, nullptr, nullptr},
+        {"C", "c", 300, "", "\n", "C [,] ? ", CH, ',', nullptr, nullptr},     // low 8 bits: 44
+        {"F", "f", 1e39, "", "\n", "F [inf] ? ", F32, INF, nullptr, nullptr}, // past float range
+        {"Length", "ld", 1234567, "mm", "1,500\n", "Length [1,234,567 mm] ? ", I32, 1, nullptr,
+         nullptr},
+        {"Tiny", "le", 0.00012, "F", "1.5e-4\n", "Tiny [120 E-6 F] ? ", F64, 0.00015, nullptr,
+         nullptr},
+        {"Tiny", "le", 0.00012, "F", "120 E-6\n", "Tiny [120 E-6 F] ? ", F64, 120, nullptr,
+         nullptr},
+        {"W", "lf\n", 0.1, "in", "\n", "W [0.1\n in] ? ", F64, 0.1, nullptr,
+         nullptr}, // tail on the next line
+        // typed integers keep their low bits; the scan stops where a number cannot go on
+        {"N", "hd", 0, "", "70000\n", "N [0] ? ", I16, 4464, nullptr, nullptr},
+        {"N", "hu", 0, "", "-1\n", "N [0] ? ", U16, 65535, nullptr, nullptr},
+        {"N", "u", 0, "", "-1\n", "N [0] ? ", U16, 65535, nullptr, nullptr},
+        {"N", "lu", 0, "", "4294967297\n", "N [0] ? ", U32, 1, nullptr, nullptr},
+        {"N", "ld", 0, "", "99999999999999999999\n", "N [0] ? ", I32, 1661992959, nullptr, nullptr},
+        {"N", "d", 7, "", "  -12abc\n", "N [7] ? ", I16, -12, nullptr, nullptr},
+        {"N", "d", 7, "", "+\n", "N [7] ? ", I16, 7, nullptr, nullptr}, // a sign is no number
+        {"N", "d", 7, "", " \t \n", "N [7] ? ", I16, 7, nullptr, nullptr},
+        {"N", "d", 7, "", "0x10\n", "N [7] ? ", I16, 0, nullptr, nullptr}, // decimal only
+        {"F", "f", 0.1, "", "1e39\n", "F [0.1] ? ", F32, INF, nullptr, nullptr},
+        {"F", "f", 0.1, "", "0.3\n", "F [0.1] ? ", F32, 0.3, nullptr, nullptr},
+        // kind 0 takes the first character as it stands
+        {"C", "c", 'A', "", " x\n", "C [A] ? ", CH, ' ', nullptr, nullptr},
+        {"C", "c", 'A', "", "xyz\n", "C [A] ? ", CH, 'x', nullptr, nullptr},
+        {"C", "c", 'A', "", "\r\n", "C [A] ? ", CH, 'A', nullptr,
+         nullptr}, // the terminator is no value
+        {"C", "c", 'A', "", "", "C [A] ? ", CH, 'A', nullptr, nullptr},
+        // text: the current contents are the default and the unit is not shown
+        {"Name", "s", 0, "units", "\n", "Name [abc] ? ", TX, 0, "abc", "abc"},
+        {"Name", "s", 0, "units", "xyz\n", "Name [abc] ? ", TX, 0, "abc", "xyz"},
+        {"Name", "s", 0, "units", "42\r\n", "Name [abc] ? ", TX, 0, "abc", "42"},
+        {"Name", "s", 0, "units", "", "Name [abc] ? ", TX, 0, "abc", "abc"},
+        {"Name", "%d items", 0, "", "q\n", "Name [abc] ? ", TX, 0, "abc", "q"}, // kind 1 by cf
+        // a descriptor vpr refuses still asks and reads
+        {"T", "%8.3f sec", 'A', "", "q\n", "T [vpr ERROR\n] ? ", CH, 'q', nullptr, nullptr},
 };
 
 TEST_F(Dialogue, VinPromptsAndStores)
@@ -468,12 +510,13 @@ TEST_F(Dialogue, VinPromptsAndStores)
 
 TEST_F(Dialogue, VinUnclassifiableReadsAndStoresNothing)
 {
-	for (const char *desc : { "", "h", "hl" }) {
+	for (const char *desc : {"", "h", "hl"}) {
 		SCOPED_TRACE(desc);
 		feed("5\nnext\n");
 		slot s;
 		std::memset(&s, SENTINEL, sizeof s);
-		EXPECT_EQ("X [cf ERROR\nVIN ERROR\n", capture([&] { vin("X", &s, desc, 1, "mm"); }));
+		EXPECT_EQ("X [cf ERROR\nVIN ERROR\n",
+		          capture([&] { vin("X", &s, desc, 1, "mm"); }));
 		EXPECT_TRUE(untouched(s));
 		char line[16] = "";
 		ASSERT_NE(nullptr, std::fgets(line, sizeof line, stdin));
@@ -505,7 +548,8 @@ TEST_F(Dialogue, VinLongLabelAndUnitPrintWhole)
 	std::string unit(500, 'u');
 	feed("\n");
 	double v = 0;
-	EXPECT_EQ(label + " [2.5 " + unit + "] ? ", capture([&] { vin(label.c_str(), &v, "lf", 2.5, unit.c_str()); }));
+	EXPECT_EQ(label + " [2.5 " + unit + "] ? ",
+	          capture([&] { vin(label.c_str(), &v, "lf", 2.5, unit.c_str()); }));
 	EXPECT_EQ(2.5, v);
 }
 
@@ -520,7 +564,7 @@ TEST_F(Dialogue, VinFlushesPromptBeforeReading)
 	dup2(fds[0], 0);
 	close(fds[0]);
 	FILE *out = std::tmpfile();
-	std::atomic<bool> seen{ false };
+	std::atomic<bool> seen{false};
 	std::thread typist([&] {
 		const std::string prompt = "N [3] ? ";
 		for (int i = 0; i < 200 && !seen; i++) { // gives up after 2 s

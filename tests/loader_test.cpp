@@ -11,18 +11,18 @@ static const struct {
 	const char *line; // already trimmed, as the loader passes it
 	linekind kind;
 } KINDS[] = {
-	{"ENDOFDATA", LINEEND},
-	{"; ENDOFDATA", LINEEND},    // the end test comes before the comment test
-	{"10,0.1 ENDOFDATAx", LINEEND}, // anywhere in the line
-	{"endofdata", LINEDATA},     // case-sensitive
-	{"", LINEBLANK},
-	{"; wire gauges", LINECOMMENT},
-	{";", LINECOMMENT},
-	{"xx", LINEMARKER},
-	{"xx sheet", LINEMARKER},    // the rest of a marker is ignored
-	{"XX", LINEDATA},            // upper case is no marker
-	{"x", LINEDATA},
-	{"10,0.1019", LINEDATA},
+        {"ENDOFDATA", LINEEND},
+        {"; ENDOFDATA", LINEEND},       // the end test comes before the comment test
+        {"10,0.1 ENDOFDATAx", LINEEND}, // anywhere in the line
+        {"endofdata", LINEDATA},        // case-sensitive
+        {"", LINEBLANK},
+        {"; wire gauges", LINECOMMENT},
+        {";", LINECOMMENT},
+        {"xx", LINEMARKER},
+        {"xx sheet", LINEMARKER}, // the rest of a marker is ignored
+        {"XX", LINEDATA},         // upper case is no marker
+        {"x", LINEDATA},
+        {"10,0.1019", LINEDATA},
 };
 
 TEST(Loader, Classify)
@@ -38,21 +38,21 @@ static const struct {
 	const char *designation;
 	double size;
 } FIELDS[] = {
-	{"12,0.1019\t; twelve", "12", 0.1019},
-	{"12,;0.1019", "12", 0.1019},         // leading semicolons skipped
-	{"12,\t;\t0.1019", "12", 0.1019},     // and leading tabs
-	{"12, 0.25", "12", 0.25},             // leading spaces are the number's own
-	{"12, \t0.25", "12", 0.0},            // the size ends at the tab: only a space is left
-	{"12,0.5;0.7", "12", 0.5},
-	{"12", "12", 0.0},                    // no comma
-	{"12,", "12", 0.0},                   // nothing after the comma
-	{",0.5", "0.5", 0.0},                 // leading comma skipped, nothing after
-	{",,,", "", 0.0},                     // only commas
-	{"10 ,0.1", "10 ", 0.1},              // a space before the comma belongs to the name
-	{"12,abc", "12", 0.0},
-	{"12,0.1,0.2", "12", 0.1},
-	{"0000,0.4600", "0000", 0.46},
-	{"abcdefghijklmnopqrstuvwxyz,1.5", "abcdefghijklmnopqrs", 1.5}, // cut to 19
+        {"12,0.1019\t; twelve", "12", 0.1019},
+        {"12,;0.1019", "12", 0.1019},     // leading semicolons skipped
+        {"12,\t;\t0.1019", "12", 0.1019}, // and leading tabs
+        {"12, 0.25", "12", 0.25},         // leading spaces are the number's own
+        {"12, \t0.25", "12", 0.0},        // the size ends at the tab: only a space is left
+        {"12,0.5;0.7", "12", 0.5},
+        {"12", "12", 0.0},       // no comma
+        {"12,", "12", 0.0},      // nothing after the comma
+        {",0.5", "0.5", 0.0},    // leading comma skipped, nothing after
+        {",,,", "", 0.0},        // only commas
+        {"10 ,0.1", "10 ", 0.1}, // a space before the comma belongs to the name
+        {"12,abc", "12", 0.0},
+        {"12,0.1,0.2", "12", 0.1},
+        {"0000,0.4600", "0000", 0.46},
+        {"abcdefghijklmnopqrstuvwxyz,1.5", "abcdefghijklmnopqrs", 1.5}, // cut to 19
 };
 
 TEST(Loader, Fields)
@@ -95,26 +95,35 @@ static const struct {
 	int wires, sheets;
 	const char *firstwire, *firstsheet; // designations of entry 0
 } LOADS[] = {
-	{"two sections", "; wire\n10,0.1019\n12,0.0808\nxx\n; sheet\n10,0.1345\nENDOFDATA\n",
-	 LOADOK, 2, 1, "10", "10"},
-	{"no marker: all wire", "1,0.1\n2,0.2\n", LOADOK, 2, 0, "1", ""},
-	{"third section ignored, its end still ends", "a,1\nxx\nb,2\nxx\nc,3\nENDOFDATA\nd,4\n",
-	 LOADOK, 1, 1, "a", "b"},
-	{"nothing read after the end", "a,1\n; ENDOFDATA\nb,2\n", LOADOK, 1, 0, "a", ""},
-	{"blank and white lines anywhere", "\n   \n\t\t\na,1\n \t \nxx\n\nb,2\n", LOADOK, 1, 1, "a", "b"},
-	{"CRLF line ends", "a,1\r\nxx\r\nb,2\r\nENDOFDATA\r\n", LOADOK, 1, 1, "a", "b"},
-	{"no final newline", "a,1\nxx\nb,2", LOADOK, 1, 1, "a", "b"},
-	{"empty file", "", LOADOK, 0, 0, "", ""},
-	{"a long line is several 80-character pieces",
-	 std::string(80, 'q') + "p,2\n", LOADOK, 2, 0, "qqqqqqqqqqqqqqqqqqq", ""},
-	{"NUL ends the text of its piece", std::string("a,1\0junk\nb,2\n", 13), LOADOK, 2, 0, "a", ""},
-	{"exactly 100 load", lines(100, "w") + "xx\n" + lines(100, "s"), LOADOK, 100, 100, "w0", "s0"},
-	{"a 101st wire overflows", lines(101, "w"), LOADFULL, 100, 0, "w0", ""},
-	{"a 101st sheet overflows", "xx\n" + lines(101, "s"), LOADFULL, 0, 100, "", "s0"},
-	{"many data lines in a third section", "xx\nxx\n" + lines(500, "t"), LOADOK, 0, 0, "", ""},
-	// 300 markers: the section count must not wrap round to wire
-	{"markers never wrap", [] { std::string t; for (int i = 0; i < 300; i++) t += "xx\n"; return t + "z,1\n"; }(),
-	 LOADOK, 0, 0, "", ""},
+        {"two sections", "; wire\n10,0.1019\n12,0.0808\nxx\n; sheet\n10,0.1345\nENDOFDATA\n",
+         LOADOK, 2, 1, "10", "10"},
+        {"no marker: all wire", "1,0.1\n2,0.2\n", LOADOK, 2, 0, "1", ""},
+        {"third section ignored, its end still ends", "a,1\nxx\nb,2\nxx\nc,3\nENDOFDATA\nd,4\n",
+         LOADOK, 1, 1, "a", "b"},
+        {"nothing read after the end", "a,1\n; ENDOFDATA\nb,2\n", LOADOK, 1, 0, "a", ""},
+        {"blank and white lines anywhere", "\n   \n\t\t\na,1\n \t \nxx\n\nb,2\n", LOADOK, 1, 1, "a",
+         "b"},
+        {"CRLF line ends", "a,1\r\nxx\r\nb,2\r\nENDOFDATA\r\n", LOADOK, 1, 1, "a", "b"},
+        {"no final newline", "a,1\nxx\nb,2", LOADOK, 1, 1, "a", "b"},
+        {"empty file", "", LOADOK, 0, 0, "", ""},
+        {"a long line is several 80-character pieces", std::string(80, 'q') + "p,2\n", LOADOK, 2, 0,
+         "qqqqqqqqqqqqqqqqqqq", ""},
+        {"NUL ends the text of its piece", std::string("a,1\0junk\nb,2\n", 13), LOADOK, 2, 0, "a",
+         ""},
+        {"exactly 100 load", lines(100, "w") + "xx\n" + lines(100, "s"), LOADOK, 100, 100, "w0",
+         "s0"},
+        {"a 101st wire overflows", lines(101, "w"), LOADFULL, 100, 0, "w0", ""},
+        {"a 101st sheet overflows", "xx\n" + lines(101, "s"), LOADFULL, 0, 100, "", "s0"},
+        {"many data lines in a third section", "xx\nxx\n" + lines(500, "t"), LOADOK, 0, 0, "", ""},
+        // 300 markers: the section count must not wrap round to wire
+        {"markers never wrap",
+         [] {
+	         std::string t;
+	         for (int i = 0; i < 300; i++)
+		         t += "xx\n";
+	         return t + "z,1\n";
+         }(),
+         LOADOK, 0, 0, "", ""},
 };
 
 TEST(Loader, Loads)
@@ -144,8 +153,8 @@ TEST(Lookup, FindSize)
 {
 	w = GageTable{};
 	load("10,0.1019\n10 ,0.5\nA,0.2\n10,0.9\nabcdefghijklmnopqrs,0.3\n", &w, &s);
-	EXPECT_EQ(0, findsize(&w, "10"));  // the first of duplicates
-	EXPECT_EQ(-1, findsize(&w, "a"));  // case matters
+	EXPECT_EQ(0, findsize(&w, "10")); // the first of duplicates
+	EXPECT_EQ(-1, findsize(&w, "a")); // case matters
 	EXPECT_EQ(2, findsize(&w, "A"));
 	EXPECT_EQ(1, findsize(&w, "10 ")); // stored names are not trimmed
 	EXPECT_EQ(-1, findsize(&w, "1"));
@@ -158,11 +167,11 @@ TEST(Lookup, Nearest)
 {
 	w = GageTable{};
 	load("a,0.3\nb,0.1\nc,0.2\nd,0.1\n", &w, &s);
-	EXPECT_EQ(1, nearest(&w, 0.1));   // exact match
-	EXPECT_EQ(1, nearest(&w, 0.0));   // a tie with d: the earlier wins
+	EXPECT_EQ(1, nearest(&w, 0.1)); // exact match
+	EXPECT_EQ(1, nearest(&w, 0.0)); // a tie with d: the earlier wins
 	EXPECT_EQ(0, nearest(&w, 0.25 + 1e-9));
-	EXPECT_EQ(1, nearest(&w, -5.0));  // negative thicknesses compare like any other
-	EXPECT_EQ(0, nearest(&w, 2e6));   // nothing within 1e6 in: entry 0
+	EXPECT_EQ(1, nearest(&w, -5.0)); // negative thicknesses compare like any other
+	EXPECT_EQ(0, nearest(&w, 2e6));  // nothing within 1e6 in: entry 0
 	GageTable empty{};
 	EXPECT_EQ(0, nearest(&empty, 0.1));
 }

@@ -29,7 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 	std::size_t a = rest.find('\0');
 	std::size_t b = a == std::string::npos ? a : rest.find('\0', a + 1);
 	std::string descriptor = rest.substr(0, a);
-	std::string unit = a == std::string::npos ? "" : rest.substr(a + 1, b == std::string::npos ? b : b - a - 1);
+	std::string unit = a == std::string::npos
+	                           ? ""
+	                           : rest.substr(a + 1, b == std::string::npos ? b : b - a - 1);
 	std::string typed = b == std::string::npos ? "" : rest.substr(b + 1);
 	typed = typed.substr(0, typed.find('\n')); // one line; the harness adds the next
 
@@ -52,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
 	// vin must take the whole first line and leave the next one unread
 	char next[16] = {};
-	if (cf(descriptor.c_str()) >= 0 &&
-	    (std::fgets(next, sizeof next, stdin) == nullptr || std::strcmp(next, "next line\n") != 0))
+	if (cf(descriptor.c_str()) >= 0 && (std::fgets(next, sizeof next, stdin) == nullptr ||
+	                                    std::strcmp(next, "next line\n") != 0))
 		std::abort();
 	stdin = old;
 	std::fclose(in);
