@@ -28,8 +28,8 @@ std::int16_t mindec(const void *value, const char *descriptor);
 // vpr: prints "label = " (when label is not empty) and the value, with just enough
 // decimals, engineering notation where the rendering has an exponent, thousands separators.
 // Renderings of any length print whole. Zero in engineering notation is "0 E0"; infinity
-// and NaN always print plainly ("inf", "nan"). In engineering notation the text after the
-// conversion follows, the text before it is dropped ('%.2f feet' of 1.5 is "1.5 E0 feet").
+// and NaN always print plainly ("inf", "nan"). In engineering notation a full descriptor's
+// text stays around the number ('W: %.2f feet' of 1.5 is "W: 1.5 E0 feet").
 // A descriptor printf cannot be trusted with prints only "vpr ERROR": one that is not
 // exactly one conversion (besides "%%"), or has '*', %n, %p, a width or precision above
 // 65535, a flag, precision or length printf leaves undefined for the letter, or a
