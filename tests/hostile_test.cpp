@@ -472,13 +472,7 @@ TEST(Hostile, Signals)
 			ASSERT_TRUE(waitgone(&k)) << "still running; output: " << k.out;
 			ASSERT_TRUE(WIFSIGNALED(k.status)) << "it must die by the signal, not exit";
 			EXPECT_EQ(s.sig, WTERMSIG(k.status));
-			struct termios after;
-			ASSERT_EQ(0, tcgetattr(k.slave, &after));
-			EXPECT_EQ(k.before.c_iflag, after.c_iflag);
-			EXPECT_EQ(k.before.c_oflag, after.c_oflag);
-			EXPECT_EQ(k.before.c_cflag, after.c_cflag);
-			EXPECT_EQ(k.before.c_lflag, after.c_lflag);
-			EXPECT_EQ(0, std::memcmp(k.before.c_cc, after.c_cc, sizeof after.c_cc));
+			expectmode(&k);
 		}
 	}
 }

@@ -127,14 +127,24 @@ TEST(Pty, ModeRestored)
 			ASSERT_TRUE(WIFSIGNALED(k.status)) << "it must die by the signal, not exit";
 			EXPECT_EQ(c.sig, WTERMSIG(k.status));
 		}
-		struct termios after;
-		ASSERT_EQ(0, tcgetattr(k.slave, &after));
-		EXPECT_EQ(k.before.c_lflag, after.c_lflag);
-		EXPECT_EQ(k.before.c_iflag, after.c_iflag);
-		EXPECT_EQ(k.before.c_oflag, after.c_oflag);
-		EXPECT_EQ(k.before.c_cc[VMIN], after.c_cc[VMIN]);
-		EXPECT_EQ(k.before.c_cc[VTIME], after.c_cc[VTIME]);
+		expectmode(&k);
 	}
+}
+
+// sheet10 -- from the first key question in key mode: sheet, find size, "10", and the
+// run must answer and end normally.
+static void sheet10(ptykid *k)
+{
+	type(k, "s");
+	ASSERT_TRUE(waitfor(k, "Find (G)age or [S]ize ?")) << k->out;
+	ASSERT_TRUE(waitraw(k));
+	type(k, "\r");
+	ASSERT_TRUE(waitfor(k, "Gage designation ? ")) << k->out;
+	type(k, "10\r");
+	ASSERT_TRUE(waitfor(k, "SIZE OF SHEET GAGE 10 = ")) << k->out;
+	ASSERT_TRUE(reap(k));
+	ASSERT_TRUE(WIFEXITED(k->status));
+	EXPECT_EQ(0, WEXITSTATUS(k->status));
 }
 
 // Ctrl-Z at a key question: the stopped program gives the terminal back as it found it,
@@ -147,23 +157,10 @@ TEST(Pty, StopAndContinue)
 	ASSERT_TRUE(waitraw(&k));
 	type(&k, "\x1a"); // the line discipline turns it into SIGTSTP
 	ASSERT_TRUE(waitfor(&k, "[stopped]")) << k.out;
-	struct termios stopped;
-	ASSERT_EQ(0, tcgetattr(k.slave, &stopped));
-	EXPECT_EQ(k.before.c_lflag, stopped.c_lflag);
-	EXPECT_EQ(k.before.c_iflag, stopped.c_iflag);
-
+	expectmode(&k);
 	type(&k, "fg\r");
 	ASSERT_TRUE(waitraw(&k)) << "key mode must come back after the stop";
-	type(&k, "s");
-	ASSERT_TRUE(waitfor(&k, "Find (G)age or [S]ize ?")) << k.out;
-	ASSERT_TRUE(waitraw(&k));
-	type(&k, "\r");
-	ASSERT_TRUE(waitfor(&k, "Gage designation ? ")) << k.out;
-	type(&k, "10\r");
-	ASSERT_TRUE(waitfor(&k, "SIZE OF SHEET GAGE 10 = ")) << k.out;
-	ASSERT_TRUE(reap(&k));
-	ASSERT_TRUE(WIFEXITED(k.status));
-	EXPECT_EQ(0, WEXITSTATUS(k.status));
+	sheet10(&k);
 }
 
 // Started with SIGHUP ignored (nohup), gage must not be ended by one at a key question.
@@ -175,13 +172,5 @@ TEST(Pty, IgnoredSignalStaysIgnored)
 	ASSERT_TRUE(waitfor(&k, "[W]ire or (S)heet ?")) << k.out;
 	ASSERT_TRUE(waitraw(&k));
 	kill(k.pid, SIGHUP);
-	type(&k, "s");
-	ASSERT_TRUE(waitfor(&k, "Find (G)age or [S]ize ?")) << k.out;
-	ASSERT_TRUE(waitraw(&k));
-	type(&k, "\r");
-	ASSERT_TRUE(waitfor(&k, "Gage designation ? ")) << k.out;
-	type(&k, "10\r");
-	ASSERT_TRUE(waitfor(&k, "SIZE OF SHEET GAGE 10 = ")) << k.out;
-	ASSERT_TRUE(reap(&k));
-	ASSERT_TRUE(WIFEXITED(k.status));
+	sheet10(&k);
 }

@@ -205,3 +205,14 @@ void asktwo(ptykid *k, const char *k1, const char *k2)
 	ASSERT_TRUE(waitraw(k)) << "second question never took the terminal";
 	type(k, k2);
 }
+
+void expectmode(ptykid *k)
+{
+	struct termios now;
+	ASSERT_EQ(0, tcgetattr(k->slave, &now));
+	EXPECT_EQ(k->before.c_iflag, now.c_iflag);
+	EXPECT_EQ(k->before.c_oflag, now.c_oflag);
+	EXPECT_EQ(k->before.c_cflag, now.c_cflag);
+	EXPECT_EQ(k->before.c_lflag, now.c_lflag);
+	EXPECT_EQ(0, std::memcmp(k->before.c_cc, now.c_cc, sizeof now.c_cc));
+}

@@ -43,6 +43,9 @@ void type(ptykid *k, const char *bytes); // sends bytes in one write (a failed w
 bool waitgone(ptykid *k);                // until the child has ended; its status is then in k
 bool reap(ptykid *k);                    // waitgone, then drains its last output
 
+// expectmode -- the slave's mode now is the one it had before gage started.
+void expectmode(ptykid *k);
+
 // asktwo -- answers both key questions, each only once the program waits for it (fatal
 // failures on the way; check HasFatalFailure after it).
 void asktwo(ptykid *k, const char *k1, const char *k2);
