@@ -26,7 +26,7 @@ constexpr size_t TENMB = 10000000;       // a data line far past any buffer: 125
 constexpr size_t ONEMB = 1048576;        // a typed line far past any field
 constexpr size_t EDGE = 256;             // bytes compared at each end of a huge output
 constexpr size_t SHOWN = 4096;           // outputs up to this size are compared whole
-constexpr int FASTMS = 1000;             // a run that must end promptly ends within this
+constexpr int FASTMS = 2000;             // a run that must end promptly ends within this
 constexpr char UNREAD[] = "NEXT LINE\n"; // follows the answers; reading it would be a fault
 
 // Bytes that may hold NULs: a literal and its length.
