@@ -61,8 +61,7 @@ void sizequery(const GageTable *t, char material)
 		            t->entry[i].size);
 		return;
 	}
-	std::fflush(stdout);
-	tone(440, 100);
+	alert();
 	std::printf("GAGE %s NOT FOUND\n", name);
 }
 

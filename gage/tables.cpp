@@ -107,7 +107,7 @@ static std::FILE *opendata()
 	return f;
 }
 
-static void alert()
+void alert()
 {
 	std::fflush(stdout);
 	tone(440, 100);

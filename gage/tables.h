@@ -38,6 +38,9 @@ enum loadstatus { LOADOK, LOADFULL, LOADERROR };
 // read error (LOADERROR), leaving what was read so far in the tables.
 loadstatus loadfrom(std::FILE *in, GageTable *w, GageTable *s);
 
+// alert: the program's one failure sound, after what was printed so far has gone out.
+void alert();
+
 // loadgage: loads DATAFILE into wire and sheet. Returns 0, or 1 when the file cannot be
 // opened or read (after the message and the tone). A table overflow ends the program.
 std::int8_t loadgage();
