@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <strings.h>
+
 #include "console/console.h"
 #include "dialogue/dialogue.h"
 
@@ -14,6 +16,50 @@ int findsize(const GageTable *t, const char *name)
 {
 	for (int i = 0; i < t->count; i++)
 		if (std::strcmp(t->entry[i].designation, name) == 0)
+			return i;
+	return -1;
+}
+
+// cutsuffix -- cuts suffix (in any case) and the blanks before it off a gauge number:
+// "10 ga" -> "10", but "omega" stays, as no digit comes before its "ga".
+static bool cutsuffix(std::string *s, const char *suffix)
+{
+	std::size_t n = std::strlen(suffix);
+	if (s->size() <= n || strcasecmp(s->c_str() + s->size() - n, suffix) != 0)
+		return false;
+	std::size_t end = s->find_last_not_of(" \t", s->size() - n - 1);
+	if (end == std::string::npos || (*s)[end] < '0' || (*s)[end] > '9')
+		return false;
+	s->resize(end + 1);
+	return true;
+}
+
+std::string shopname(const char *name)
+{
+	std::string s = name;
+	if (!s.empty() && s[0] == '#')
+		s.erase(0, 1);
+	static const char *const SUFFIXES[] = {"gauge", "gage", "ga"};
+	for (const char *suffix : SUFFIXES)
+		if (cutsuffix(&s, suffix))
+			break;
+	if (s.size() == 3 && s[0] >= '1' && s[0] <= '7' && s[1] == '/' && s[2] == '0')
+		s.assign(static_cast<std::size_t>(s[0] - '0'), '0'); // "3/0" is gauge 000
+	return s;
+}
+
+int findshop(const GageTable *t, const char *name)
+{
+	if (name[0] == '\0')
+		return -1;
+	int i = findsize(t, name);
+	if (i >= 0)
+		return i;
+	std::string plain = shopname(name);
+	if (plain.empty())
+		return -1;
+	for (i = 0; i < t->count; i++)
+		if (shopname(t->entry[i].designation) == plain)
 			return i;
 	return -1;
 }

@@ -1,10 +1,14 @@
-// main.cpp: gage -- one run: load the gage tables, ask wire or sheet and size or gage,
-// answer once. Exit status 0 after an answer, 1 when there is no data or the answer could
-// not be written.
+// main.cpp: gage -- with no arguments one run of the dialogue: load the gage tables, ask wire
+// or sheet and size or gage, answer once. With arguments, the command they ask for.
+// Exit status 0 after an answer, 1 when there is no data, a query went unanswered or the
+// answer could not be written, 2 for a usage error.
 #include <cstdio>
 
 #include "console/console.h"
+#include "gage/commands.h"
+#include "gage/load.h"
 #include "gage/lookup.h"
+#include "gage/request.h"
 #include "gage/tables.h"
 
 // finish -- the answer counts only if it reached standard output.
@@ -13,14 +17,18 @@ static int finish(int status)
 	bool lost = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
 	if (std::fclose(stdout) != 0)
 		lost = true;
-	return lost ? 1 : status;
+	return lost && status == 0 ? 1 : status;
 }
 
-int main()
+int main(int argc, char **argv)
 {
+	request rq = parseargs(argc, argv);
+	if (rq.cmd != CMDDIALOGUE)
+		return finish(runcommand(rq));
+
 	scrinit();
 	std::fputs("TORVANEL\n\n", stdout);
-	if (loadgage() != 0)
+	if (dialogueload(rq) != 0)
 		return finish(1); // no tables, nothing to answer
 	std::printf("Number of (wire,sheet) data items read = %d,%d\n", wire.count, sheet.count);
 

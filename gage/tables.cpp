@@ -91,9 +91,9 @@ loadstatus loadfrom(std::FILE *in, GageTable *w, GageTable *s)
 
 // opendata -- the data file, only when it is a regular file: a directory or a device of
 // that name is no data file, and opening a FIFO must not wait for a writer.
-static std::FILE *opendata()
+static std::FILE *opendata(const char *path)
 {
-	int fd = open(DATAFILE, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+	int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 	if (fd < 0)
 		return nullptr;
 	struct stat st;
@@ -113,18 +113,24 @@ void alert()
 	tone(440, 100);
 }
 
-std::int8_t loadgage()
+loadstatus loadpath(const char *path, GageTable *w, GageTable *s)
 {
-	std::FILE *f = opendata();
-	loadstatus st = f != nullptr ? loadfrom(f, &wire, &sheet) : LOADERROR;
+	std::FILE *f = opendata(path);
+	if (f == nullptr)
+		return LOADERROR;
+	loadstatus st = loadfrom(f, w, s);
+	std::fclose(f);
+	return st;
+}
+
+std::int8_t loadgage(const char *path)
+{
+	loadstatus st = loadpath(path, &wire, &sheet);
 	if (st == LOADERROR) {
-		if (f != nullptr)
-			std::fclose(f);
-		std::printf("FAILED TO OPEN DATA FILE: %s\n", DATAFILE);
+		std::printf("FAILED TO OPEN DATA FILE: %s\n", path);
 		alert();
 		return 1;
 	}
-	std::fclose(f);
 	if (st == LOADFULL) {
 		std::printf("More than maximum (%d) data items in data file\n", MAXGAGE);
 		alert();

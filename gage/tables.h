@@ -41,8 +41,13 @@ loadstatus loadfrom(std::FILE *in, GageTable *w, GageTable *s);
 // alert: the program's one failure sound, after what was printed so far has gone out.
 void alert();
 
-// loadgage: loads DATAFILE into wire and sheet. Returns 0, or 1 when the file cannot be
-// opened or read (after the message and the tone). A table overflow ends the program.
-std::int8_t loadgage();
+// loadpath: loadfrom on the regular file at path; LOADERROR when it cannot be opened
+// (missing, a directory, a FIFO, no permission) or read. Prints nothing.
+loadstatus loadpath(const char *path, GageTable *w, GageTable *s);
+
+// loadgage: loads the data file at path (DATAFILE, as a rule) into wire and sheet. Returns 0,
+// or 1 when the file cannot be opened or read (after the message naming path and the tone).
+// A table overflow ends the program.
+std::int8_t loadgage(const char *path);
 
 #endif

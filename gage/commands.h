@@ -1,0 +1,12 @@
+// commands.h: the answers gage gives from its command line, for scripts and people.
+#ifndef GAGE_COMMANDS_H
+#define GAGE_COMMANDS_H
+
+#include "gage/request.h"
+
+// runcommand: answers rq (any command but the dialogue): answers on stdout, every error and
+// warning on stderr after "gage: ". Returns the exit status: 0 when every query was
+// answered, 1 when one was not or the tables could not be read, 2 for a usage error.
+int runcommand(const request &rq);
+
+#endif

@@ -1,0 +1,58 @@
+// load.cpp: which files fill a run's tables, in which order.
+#include "gage/load.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "gage/files.h"
+#include "gage/systems.h"
+
+std::string systempath(int i)
+{
+	return datadir() + "/" + SYSTEMS[i].name + ".dat";
+}
+
+loadstatus loadsystem(int i, GageTable *t)
+{
+	static GageTable unused; // a system file has one section; anything after it is dropped
+	return loadpath(systempath(i).c_str(), t, &unused);
+}
+
+loadstatus loadrun(const request &rq, GageTable *w, GageTable *s, std::string *failed)
+{
+	loadstatus st = LOADOK;
+	w->count = 0;
+	s->count = 0;
+	if (rq.wiresys < 0 || rq.sheetsys < 0) {
+		*failed = rq.file != nullptr ? rq.file : gagedat();
+		st = loadpath(failed->c_str(), w, s);
+	}
+	if (st == LOADOK && rq.wiresys >= 0) {
+		*failed = systempath(rq.wiresys);
+		st = loadsystem(rq.wiresys, w);
+	}
+	if (st == LOADOK && rq.sheetsys >= 0) {
+		*failed = systempath(rq.sheetsys);
+		st = loadsystem(rq.sheetsys, s);
+	}
+	return st;
+}
+
+int dialogueload(const request &rq)
+{
+	if (rq.file == nullptr && rq.wiresys < 0 && rq.sheetsys < 0)
+		return loadgage(gagedat().c_str());
+	std::string failed;
+	loadstatus st = loadrun(rq, &wire, &sheet, &failed);
+	if (st == LOADERROR) {
+		std::printf("FAILED TO OPEN DATA FILE: %s\n", failed.c_str());
+		alert();
+		return 1;
+	}
+	if (st == LOADFULL) {
+		std::printf("More than maximum (%d) data items in data file\n", MAXGAGE);
+		alert();
+		std::exit(1);
+	}
+	return 0;
+}

@@ -1,0 +1,24 @@
+// systems.h: the gauge systems shipped as data files, and finding one by name.
+#ifndef GAGE_SYSTEMS_H
+#define GAGE_SYSTEMS_H
+
+constexpr unsigned WIREKIND = 1;  // a system of wire gauges
+constexpr unsigned SHEETKIND = 2; // a system of sheet gauges
+
+struct gagesystem {
+	const char *name;  // as typed after --wire or --sheet, and the file's name without ".dat"
+	const char *alias; // another spelling users type, or nullptr
+	unsigned kinds;    // WIREKIND, SHEETKIND or both
+	const char *description;
+};
+
+constexpr int NSYSTEMS = 9; // entries of SYSTEMS
+extern const gagesystem SYSTEMS[NSYSTEMS];
+
+// findsystem: the index in SYSTEMS of the system called name (or by its alias), or -1.
+int findsystem(const char *name);
+
+// kindname: "wire", "sheet" or "wire, sheet".
+const char *kindname(unsigned kinds);
+
+#endif

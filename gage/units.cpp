@@ -1,0 +1,201 @@
+// units.cpp: reading thicknesses and writing sizes. Numbers are read and written in the C
+// locale, which gage never leaves, so '.' is the decimal point whatever the user's locale.
+#include "gage/units.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+constexpr int MAXDIGITS = 17; // significant digits that always read back as the same double
+
+static bool digit(char c)
+{
+	return c >= '0' && c <= '9';
+}
+
+// digits -- skips a run of decimal digits; how many there were.
+static int digits(const char **p)
+{
+	int n = 0;
+	while (digit(**p)) {
+		++*p;
+		n++;
+	}
+	return n;
+}
+
+// unitof -- what follows the number: 'i' inches, 'm' millimetres, ' ' none, '\0' junk.
+static char unitof(const char *p)
+{
+	while (*p == ' ' || *p == '\t')
+		p++;
+	static const struct {
+		const char *word;
+		char unit;
+	} UNITS[] = {{"", ' '},       {"in", 'i'}, {"inch", 'i'},
+	             {"inches", 'i'}, {"\"", 'i'}, {"mm", 'm'}};
+	for (const auto &u : UNITS)
+		if (strcasecmp(p, u.word) == 0)
+			return u.unit;
+	return '\0';
+}
+
+thickerr parsethick(const char *text, bool mm, double *inches)
+{
+	const char *p = text;
+	bool neg = *p == '-';
+	if (*p == '-' || *p == '+')
+		p++;
+	const char *start = p;
+	double v;
+	int whole = digits(&p);
+	if (*p == '/' && whole > 0) { // a fraction of two whole numbers
+		p++;
+		const char *den = p;
+		if (digits(&p) == 0)
+			return THICKNOTNUM;
+		double d = std::strtod(den, nullptr);
+		v = std::strtod(start, nullptr) / d; // strtod stops at the '/'
+		if (d == 0)
+			return THICKINF;
+	} else {
+		int frac = 0;
+		if (*p == '.') {
+			p++;
+			frac = digits(&p);
+		}
+		if (whole + frac == 0)
+			return THICKNOTNUM;
+		if (*p == ',' && digit(p[1]))
+			return THICKCOMMA;
+		const char *e = p;
+		if (*e == 'e' || *e == 'E') { // an exponent only when digits follow
+			e++;
+			if (*e == '+' || *e == '-')
+				e++;
+			if (digits(&e) > 0)
+				p = e;
+		}
+		v = std::strtod(start, nullptr); // reads exactly the text checked above
+	}
+	char unit = unitof(p);
+	if (unit == '\0')
+		return THICKNOTNUM;
+	if (!std::isfinite(v))
+		return THICKINF;
+	if (neg && v != 0)
+		return THICKNEG;
+	if (unit == 'm' || (unit == ' ' && mm))
+		v /= MMPERINCH;
+	if (v == 0) // also a thickness so small that it is no number in inches
+		return THICKZERO;
+	*inches = v;
+	return THICKOK;
+}
+
+std::string thickwhy(thickerr e, const char *text)
+{
+	std::string q = std::string("\"") + text + "\": ";
+	switch (e) {
+	case THICKOK:
+		break;
+	case THICKCOMMA: {
+		std::string fixed = text;
+		fixed[fixed.find(',')] = '.';
+		return q + "a decimal comma; write " + fixed;
+	}
+	case THICKZERO:
+		return q + "a thickness must be more than zero";
+	case THICKNEG:
+		return q + "a thickness cannot be negative";
+	case THICKINF:
+		return q + "not a finite thickness";
+	case THICKNOTNUM:
+		return q + "not a thickness (a number or a fraction, then in, \" or mm)";
+	}
+	return q;
+}
+
+std::string intext(double inches)
+{
+	char buf[32];
+	int n = std::snprintf(buf, sizeof buf, "%.4f", inches);
+	if (n >= 0 && static_cast<std::size_t>(n) < sizeof buf)
+		return buf;
+	std::string big(static_cast<std::size_t>(n) + 1, '\0'); // a size of 1e300, say
+	std::snprintf(big.data(), big.size(), "%.4f", inches);
+	big.resize(static_cast<std::size_t>(n));
+	return big;
+}
+
+// shortest -- the fewest significant digits that read back as v, and the decimal exponent
+// of the first: 0.0625 -> "625", -2.
+static void shortest(double v, std::string *sig, int *exp10)
+{
+	char buf[40];
+	for (int p = 1; p <= MAXDIGITS; p++) {
+		std::snprintf(buf, sizeof buf, "%.*e", p - 1, v);
+		if (std::strtod(buf, nullptr) == v || p == MAXDIGITS)
+			break;
+	}
+	sig->clear();
+	const char *c = buf;
+	for (; *c != 'e'; c++)
+		if (digit(*c))
+			sig->push_back(*c);
+	*exp10 = std::atoi(c + 1);
+}
+
+std::string mmtext(double inches, int places)
+{
+	if (!std::isfinite(inches)) {
+		char buf[16];
+		std::snprintf(buf, sizeof buf, "%.*f", places, inches);
+		return buf;
+	}
+	std::string sig;
+	int exp10;
+	shortest(std::fabs(inches), &sig, &exp10);
+	// |inches| = sig x 10^(exp10 - len + 1); x 25.4 is sig x 254 x 10^(exp10 - len).
+	std::string prod(sig.size() + 3, '0');
+	int carry = 0;
+	for (std::size_t k = 0; k < prod.size(); k++) {
+		int d = k < sig.size() ? sig[sig.size() - 1 - k] - '0' : 0;
+		int x = d * 254 + carry;
+		prod[prod.size() - 1 - k] = static_cast<char>('0' + x % 10);
+		carry = x / 10;
+	}
+	int scale = exp10 - static_cast<int>(sig.size()) + places; // prod x 10^scale, in units
+	std::string units;
+	if (scale >= 0) {
+		units = prod + std::string(static_cast<std::size_t>(scale), '0');
+	} else {
+		std::size_t drop = static_cast<std::size_t>(-scale);
+		bool up = false;
+		if (drop <= prod.size()) {
+			up = prod[prod.size() - drop] >= '5';
+			units = prod.substr(0, prod.size() - drop);
+		}
+		// add the rounding to the kept digits
+		for (std::size_t k = units.size(); up && k > 0; k--) {
+			if (units[k - 1] == '9') {
+				units[k - 1] = '0';
+			} else {
+				units[k - 1]++;
+				up = false;
+			}
+		}
+		if (up)
+			units.insert(units.begin(), '1');
+	}
+	std::size_t lead = units.find_first_not_of('0');
+	units = lead == std::string::npos ? "" : units.substr(lead);
+	bool negative = std::signbit(inches) && !units.empty();
+	if (units.size() < static_cast<std::size_t>(places) + 1)
+		units.insert(0, static_cast<std::size_t>(places) + 1 - units.size(), '0');
+	if (places > 0)
+		units.insert(units.size() - static_cast<std::size_t>(places), 1, '.');
+	return negative ? "-" + units : units;
+}

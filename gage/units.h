@@ -1,0 +1,35 @@
+// units.h: thicknesses as people write them, and sizes in inches and millimetres as text.
+#ifndef GAGE_UNITS_H
+#define GAGE_UNITS_H
+
+#include <string>
+
+constexpr double MMPERINCH = 25.4; // exactly, by definition
+
+enum thickerr {
+	THICKOK,
+	THICKNOTNUM, // not a number, a fraction or a unit we know (hexadecimal, "abc", "1.5x")
+	THICKCOMMA,  // a decimal comma: "2,5"
+	THICKZERO,   // zero, which no gauge is
+	THICKNEG,    // below zero
+	THICKINF     // too large to be a number, or a zero denominator
+};
+
+// parsethick: a trimmed thickness text in inches. A decimal number ("0.05", ".05", "1e-3")
+// or a fraction ("1/16"), then optionally a unit, with or without a space between:
+// in, inch, inches, " or mm, in any case. Without a unit it is in mm when mm is set, else
+// in inches. sample texts: "0.05", "3/32in", "1.2 mm", "0.064\""
+thickerr parsethick(const char *text, bool mm, double *inches);
+
+// thickwhy: the message for a refused text, naming it ("2,5": ... write 2.5).
+std::string thickwhy(thickerr e, const char *text);
+
+// intext: a size in inches as the dialogue prints it: 4 decimals ("0.1019").
+std::string intext(double inches);
+
+// mmtext: inches x 25.4 as exact decimal arithmetic on the shortest decimal that reads back
+// as the size (0.0625 -> "1.588", where a double product would print 1.587), rounded half
+// away from zero to places decimals.
+std::string mmtext(double inches, int places);
+
+#endif
