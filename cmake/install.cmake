@@ -1,0 +1,75 @@
+# Install rules (program, tables, library, CMake and pkg-config files, manual pages) and the
+# Debian package made from them. Everything installed is relocatable: no file holds the prefix.
+include(CMakePackageConfigHelpers)
+
+# dpkg and lintian expect rwxr-xr-x directories whatever the umask of the build.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(TORVANEL_DATADIR ${CMAKE_INSTALL_DATADIR}/torvanel)      # gage finds it from bin/..
+set(TORVANEL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/torvanel) # on find_package's search path
+
+install(TARGETS gage RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# GAGE.DAT and every shipped gauge system. A table added to data/ later is picked up on the
+# next build, which then configures again.
+file(GLOB TORVANEL_TABLES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*.dat)
+install(FILES ${PROJECT_SOURCE_DIR}/GAGE.DAT ${TORVANEL_TABLES} DESTINATION ${TORVANEL_DATADIR})
+
+install(TARGETS dialogue EXPORT torvanel-targets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/dialogue/dialogue.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/dialogue)
+
+install(EXPORT torvanel-targets NAMESPACE torvanel:: DESTINATION ${TORVANEL_CMAKEDIR})
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/torvanel-config.cmake.in
+                              ${PROJECT_BINARY_DIR}/torvanel-config.cmake
+                              INSTALL_DESTINATION ${TORVANEL_CMAKEDIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/torvanel-config-version.cmake
+                                 COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/torvanel-config.cmake
+              ${PROJECT_BINARY_DIR}/torvanel-config-version.cmake
+        DESTINATION ${TORVANEL_CMAKEDIR})
+
+# The .pc file names its prefix relative to where it lies (pkg-config's ${pcfiledir}), so a
+# moved or unpacked tree still works. Absolute directories given at configure time stay as
+# they were given.
+set(TORVANEL_PCDIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+if(IS_ABSOLUTE "${TORVANEL_PCDIR}")
+  set(PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+else()
+  file(RELATIVE_PATH PC_PREFIX "/p/${TORVANEL_PCDIR}" "/p")
+  set(PC_PREFIX "\${pcfiledir}/${PC_PREFIX}")
+endif()
+foreach(dir LIBDIR INCLUDEDIR)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
+    set(PC_${dir} "${CMAKE_INSTALL_${dir}}")
+  else()
+    set(PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+  endif()
+endforeach()
+configure_file(${PROJECT_SOURCE_DIR}/cmake/torvanel-dialogue.pc.in
+               ${PROJECT_BINARY_DIR}/torvanel-dialogue.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/torvanel-dialogue.pc DESTINATION ${TORVANEL_PCDIR})
+
+# cf(3), mindec(3), vpr(3) and vin(3) are symbolic links to dialogue(3), installed as links.
+install(FILES ${PROJECT_SOURCE_DIR}/man/gage.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/man/dialogue.3 ${PROJECT_SOURCE_DIR}/man/cf.3
+              ${PROJECT_SOURCE_DIR}/man/mindec.3 ${PROJECT_SOURCE_DIR}/man/vpr.3
+              ${PROJECT_SOURCE_DIR}/man/vin.3
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
+
+# cpack -G DEB in the build directory: torvanel_<version>_<arch>.deb under /usr. Its
+# dependencies are what dpkg-shlibdeps finds in gage: none for the normal, static build.
+set(CPACK_PACKAGE_NAME torvanel)
+set(CPACK_PACKAGE_VENDOR "TORVANEL")
+set(CPACK_PACKAGE_CONTACT "TORVANEL maintainers <maintainers@users.noreply.c-seed-2deeadf0.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "wire and sheet gauge sizes, and a value-dialogue library")
+set(CPACK_PACKAGE_DESCRIPTION
+    "gage tells the size of a wire or sheet gauge and the gauge closest to a thickness, in a
+short dialogue or from the command line, for AWG, MSG, SWG and other gauge systems.
+The package also holds libdialogue, a static C++ library that prints any scalar with just
+enough decimals and prompts for a value with a default, with its CMake and pkg-config files.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)
