@@ -181,8 +181,8 @@ static const struct {
         {"0.1inches", false, THICKOK, 0.1},
         {"2.5mm", false, THICKOK, 2.5 / 25.4},
         {"2.5 mm", false, THICKOK, 2.5 / 25.4},
-        {"2.5", true, THICKOK, 2.5 / 25.4},      // no unit under --mm: millimetres
-        {"0.1 in", true, THICKOK, 0.1},          // a unit wins over --mm
+        {"2.5", true, THICKOK, 2.5 / 25.4}, // no unit under --mm: millimetres
+        {"0.1 in", true, THICKOK, 0.1},     // a unit wins over --mm
         {"1/2mm", false, THICKOK, 0.5 / 25.4},
         {"2,5", false, THICKCOMMA, 0},
         {"2,5mm", false, THICKCOMMA, 0},
@@ -241,13 +241,22 @@ static const struct {
 	double inches;
 	const char *mm;
 } MM[] = {
-        {0.1019, "2.588"},      {0.0625, "1.588"},   // exactly 1.5875: half up
-        {0.0075, "0.191"},                           // 0.1905, though 0.0075 is below in binary
-        {0.0025, "0.064"},      {0.4600, "11.684"},  {0.0040, "0.102"},
-        {0.0, "0.000"},         {1.0, "25.400"},     {0.03125, "0.794"}, // 0.79375
-        {0.00001, "0.000"},     {0.00002, "0.001"},  // 0.000508
-        {39.37007874015748, "1000.000"},             {0.99999, "25.400"},
-        {-0.0625, "-1.588"},    {-0.00001, "0.000"}, {123456789.0, "3135802440.600"},
+        {0.1019, "2.588"},
+        {0.0625, "1.588"}, // exactly 1.5875: half up
+        {0.0075, "0.191"}, // 0.1905, though 0.0075 is below in binary
+        {0.0025, "0.064"},
+        {0.4600, "11.684"},
+        {0.0040, "0.102"},
+        {0.0, "0.000"},
+        {1.0, "25.400"},
+        {0.03125, "0.794"}, // 0.79375
+        {0.00001, "0.000"},
+        {0.00002, "0.001"}, // 0.000508
+        {39.37007874015748, "1000.000"},
+        {0.99999, "25.400"},
+        {-0.0625, "-1.588"},
+        {-0.00001, "0.000"},
+        {123456789.0, "3135802440.600"},
         {1e-300, "0.000"},
 };
 
@@ -258,7 +267,7 @@ TEST(Millimetres, ExactHalfUp)
 		EXPECT_EQ(c.mm, mmtext(c.inches, 3));
 	}
 	EXPECT_EQ("1.5875", mmtext(0.0625, 4));
-	EXPECT_EQ("2", mmtext(0.0625, 0)); // 1.5875 to a whole millimetre
+	EXPECT_EQ("2", mmtext(0.0625, 0));   // 1.5875 to a whole millimetre
 	std::string huge = mmtext(1e300, 3); // 2.54e301: 302 digits, a point and 3 decimals
 	EXPECT_EQ(306u, huge.size());
 	EXPECT_EQ("254000", huge.substr(0, 6));
@@ -269,11 +278,25 @@ TEST(Millimetres, ExactHalfUp)
 static const struct {
 	const char *typed, *plain;
 } SHOP[] = {
-        {"10", "10"},        {"#10", "10"},      {"10ga", "10"},         {"10 GA", "10"},
-        {"10 gauge", "10"},  {"10Gage", "10"},   {"#10 ga", "10"},       {"3/0", "000"},
-        {"1/0", "0"},        {"7/0", "0000000"}, {"3/0 ga", "000"},      {"8/0", "8/0"},
-        {"0/0", "0/0"},      {"omega", "omega"}, {"ga", "ga"},           {"#", ""},
-        {"10a", "10a"},      {"3/00", "3/00"},   {"10 gauge ga", "10 gauge ga"},
+        {"10", "10"},
+        {"#10", "10"},
+        {"10ga", "10"},
+        {"10 GA", "10"},
+        {"10 gauge", "10"},
+        {"10Gage", "10"},
+        {"#10 ga", "10"},
+        {"3/0", "000"},
+        {"1/0", "0"},
+        {"7/0", "0000000"},
+        {"3/0 ga", "000"},
+        {"8/0", "8/0"},
+        {"0/0", "0/0"},
+        {"omega", "omega"},
+        {"ga", "ga"},
+        {"#", ""},
+        {"10a", "10a"},
+        {"3/00", "3/00"},
+        {"10 gauge ga", "10 gauge ga"},
 };
 
 TEST(Shop, Spellings)

@@ -212,8 +212,8 @@ bool rungage(const gageopts &o, gagerun *r)
 		return false;
 	}
 	for (const auto &f : o.files) {
-		int fd = open((dir + "/" + f.first).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
-		              0644);
+		int fd = open((dir + "/" + f.first).c_str(),
+		              O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
 		bool ok = fd >= 0 && writeall(fd, f.second);
 		if (fd < 0 || close(fd) != 0 || !ok) {
 			r->err = "gage harness: cannot make " + f.first + "\n";

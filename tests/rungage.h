@@ -19,9 +19,9 @@ struct gageopts {
 	        nullptr; // stdout opened on this path (say "/dev/full") instead of captured
 	long outcap =
 	        -1; // keep at most this many stdout bytes, then close the pipe, as `| head -c N`
-	bool outclosed = false;  // stdout not open at all (outpath and outcap do not apply)
-	bool ignorepipe = false; // SIGPIPE ignored, as a parent that ignores it passes it on
-	int limitms = 10000;     // the child is killed when it runs longer
+	bool outclosed = false;        // stdout not open at all (outpath and outcap do not apply)
+	bool ignorepipe = false;       // SIGPIPE ignored, as a parent that ignores it passes it on
+	int limitms = 10000;           // the child is killed when it runs longer
 	std::vector<std::string> args; // argv after the program name
 	std::string bin;               // the binary to run, when not the one under test
 	// more files made in the run directory before the start: name, content
