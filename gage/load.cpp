@@ -23,7 +23,11 @@ loadstatus loadrun(const request &rq, GageTable *w, GageTable *s, std::string *f
 	loadstatus st = LOADOK;
 	w->count = 0;
 	s->count = 0;
-	if (rq.wiresys < 0 || rq.sheetsys < 0) {
+	// A command about one table needs no data file when a shipped system gives that table.
+	bool one = rq.cmd == CMDSIZE || rq.cmd == CMDCLOSEST || rq.cmd == CMDLIST;
+	bool wirefromfile = rq.wiresys < 0 && (!one || rq.material == 'w');
+	bool sheetfromfile = rq.sheetsys < 0 && (!one || rq.material == 's');
+	if (wirefromfile || sheetfromfile) {
 		*failed = rq.file != nullptr ? rq.file : gagedat();
 		st = loadpath(failed->c_str(), w, s);
 	}

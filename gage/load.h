@@ -13,8 +13,9 @@ std::string systempath(int i);
 // loadsystem: the one table of shipped system i into t.
 loadstatus loadsystem(int i, GageTable *t);
 
-// loadrun: fills w and s for rq: the data file (-f FILE, or gagedat()) unless both
-// --wire and --sheet name a system, then the named systems over it. On a failure,
+// loadrun: fills w and s for rq: the data file (-f FILE, or gagedat()) unless every table
+// the run needs comes from a system named by --wire or --sheet, then the named systems over
+// it. A command about one table (size, closest, list) needs that table only. On a failure,
 // *failed is the file that failed. Prints nothing.
 loadstatus loadrun(const request &rq, GageTable *w, GageTable *s, std::string *failed);
 

@@ -104,7 +104,8 @@ static int stdinfile(const std::string &input)
 }
 
 // child -- never returns. Only async-signal-safe calls: the parent may have threads.
-static void child(const gageopts &o, const char *dir, int infd, int outw, int errw)
+static void child(const gageopts &o, const char *dir, char *const *argv, int infd, int outw,
+                  int errw)
 {
 	setsid(); // no controlling terminal: the alert cannot reach the tester's own screen
 	// `| head -c N` must be able to kill it as a shell would, unless the test says otherwise
@@ -135,8 +136,7 @@ static void child(const gageopts &o, const char *dir, int infd, int outw, int er
 		_exit(126);
 	if (chdir(dir) != 0)
 		_exit(126);
-	char *const argv[] = {const_cast<char *>("gage"), nullptr};
-	execv(GAGE_BIN, argv);
+	execv(o.bin.empty() ? GAGE_BIN : o.bin.c_str(), argv);
 	static const char why[] = "gage harness: cannot exec " GAGE_BIN "\n";
 	ssize_t said = write(2, why, sizeof why - 1);
 	(void)said; // nobody to tell if even that fails
@@ -211,6 +211,21 @@ bool rungage(const gageopts &o, gagerun *r)
 		droprundir(dir);
 		return false;
 	}
+	for (const auto &f : o.files) {
+		int fd = open((dir + "/" + f.first).c_str(),
+		              O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+		bool ok = fd >= 0 && writeall(fd, f.second);
+		if (fd < 0 || close(fd) != 0 || !ok) {
+			r->err = "gage harness: cannot make " + f.first + "\n";
+			droprundir(dir);
+			return false;
+		}
+	}
+	// argv is made before the fork: the child may not allocate
+	std::vector<char *> argv{const_cast<char *>("gage")};
+	for (const std::string &a : o.args)
+		argv.push_back(const_cast<char *>(a.c_str()));
+	argv.push_back(nullptr);
 	int infd = o.in == INBYTES ? stdinfile(o.input) : -1;
 	int outp[2] = {-1, -1}, errp[2] = {-1, -1};
 	bool ready = (o.in != INBYTES || infd >= 0) && pipe2(errp, O_CLOEXEC) == 0 &&
@@ -218,7 +233,7 @@ bool rungage(const gageopts &o, gagerun *r)
 	long start = nowms();
 	pid_t pid = ready ? fork() : -1;
 	if (pid == 0)
-		child(o, dir.c_str(), infd, outp[1], errp[1]);
+		child(o, dir.c_str(), argv.data(), infd, outp[1], errp[1]);
 	for (int fd : {outp[1], errp[1]})
 		if (fd >= 0)
 			close(fd);

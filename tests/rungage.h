@@ -4,6 +4,8 @@
 #define TESTS_RUNGAGE_H
 
 #include <string>
+#include <utility>
+#include <vector>
 
 enum gagedat { DATNONE, DATFILE, DATDIR }; // no GAGE.DAT, a file of given bytes, a directory
 enum gagein { INBYTES, INNULL, INCLOSED }; // stdin from given bytes, /dev/null, or not open
@@ -17,9 +19,13 @@ struct gageopts {
 	        nullptr; // stdout opened on this path (say "/dev/full") instead of captured
 	long outcap =
 	        -1; // keep at most this many stdout bytes, then close the pipe, as `| head -c N`
-	bool outclosed = false;  // stdout not open at all (outpath and outcap do not apply)
-	bool ignorepipe = false; // SIGPIPE ignored, as a parent that ignores it passes it on
-	int limitms = 10000;     // the child is killed when it runs longer
+	bool outclosed = false;        // stdout not open at all (outpath and outcap do not apply)
+	bool ignorepipe = false;       // SIGPIPE ignored, as a parent that ignores it passes it on
+	int limitms = 10000;           // the child is killed when it runs longer
+	std::vector<std::string> args; // argv after the program name
+	std::string bin;               // the binary to run, when not the one under test
+	// more files made in the run directory before the start: name, content
+	std::vector<std::pair<std::string, std::string>> files;
 };
 
 struct gagerun {

@@ -1,0 +1,563 @@
+// cli_test.cpp: gage's commands end to end: each case runs the built binary with arguments
+// and piped input against a small inline GAGE.DAT and compares stdout, stderr and the exit
+// status whole.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "gage/request.h"
+#include "rungage.h"
+
+#ifndef GAGE_SRCDIR
+#error "GAGE_SRCDIR must name the source tree"
+#endif
+
+#define HEAD(counts)                                                                               \
+	"TORVANEL\n\nNumber of (wire,sheet) data items read = " counts "\n"                        \
+	"[W]ire or (S)heet ?\nFind (G)age or [S]ize ?\n"
+
+// wire: AWG 16, 14 and 10; sheet: MSG 16 and 10
+static const char FIX[] = "16,0.0508\n14,0.0641\n10,0.1019\nxx\n16,0.0598\n10,0.1345\n";
+static const char SHOP[] = "000,0.4096\n10,0.1019\n10 ga,0.5\n#12,0.0808\n";
+static const char OTHER[] = "1,1.0\nxx\n2,2.0\n";
+static const char WIREONLY[] = "1,0.1\n2,0.2\n";
+
+static const char DIR[] = ""; // marks a row whose GAGE.DAT is a directory
+
+static std::string usage(const char *first)
+{
+	return std::string("gage: ") + first + "\n" + USAGE;
+}
+
+static const struct {
+	std::vector<std::string> args;
+	const char *dat; // GAGE.DAT; nullptr: none; DIR: a directory
+	const char *in;
+	std::string out, err;
+	int status;
+} CASES[] = {
+        // size: the dialogue's own lines, in order; a miss is reported on stdout alone
+        {{"size", "wire", "10", "14"},
+         FIX,
+         "",
+         "SIZE OF WIRE GAGE 10 = 0.1019 in\nSIZE OF WIRE GAGE 14 = 0.0641 in\n",
+         "",
+         0},
+        {{"size", "s", "10a", " 10 "},
+         FIX,
+         "",
+         "GAGE 10a NOT FOUND\nSIZE OF SHEET GAGE 10 = 0.1345 in\n",
+         "",
+         1},
+        {{"size", "w", ""}, FIX, "", "GAGE  NOT FOUND\n", "", 1},
+        {{"--mm", "size", "w", "10", "16"},
+         FIX,
+         "",
+         "SIZE OF WIRE GAGE 10 = 2.588 mm\nSIZE OF WIRE GAGE 16 = 1.290 mm\n",
+         "",
+         0},
+        {{"-t", "size", "w", "10", "nope", "16"},
+         FIX,
+         "",
+         "0.1019\n\n0.0508\n",
+         "gage: GAGE nope NOT FOUND\n",
+         1},
+        {{"-t", "--mm", "size", "w", "10"}, FIX, "", "2.588\n", "", 0},
+        // shop spellings, shown as typed; exact text wins
+        {{"size", "w", "3/0", "#10", "10ga", "10 gauge", "10 ga", "#12", "12"},
+         SHOP,
+         "",
+         "SIZE OF WIRE GAGE 3/0 = 0.4096 in\nSIZE OF WIRE GAGE #10 = 0.1019 in\n"
+         "SIZE OF WIRE GAGE 10ga = 0.1019 in\nSIZE OF WIRE GAGE 10 gauge = 0.1019 in\n"
+         "SIZE OF WIRE GAGE 10 ga = 0.5000 in\nSIZE OF WIRE GAGE #12 = 0.0808 in\n"
+         "SIZE OF WIRE GAGE 12 = 0.0808 in\n",
+         "",
+         0},
+        // closest: units, fractions and refusals
+        {{"closest", "w", "0.05", "1/16", "1.3mm", "0.064\""},
+         FIX,
+         "",
+         "CLOSEST WIRE GAGE = 16 WITH SIZE 0.0508 in\nCLOSEST WIRE GAGE = 14 WITH SIZE 0.0641 in\n"
+         "CLOSEST WIRE GAGE = 16 WITH SIZE 0.0508 in\nCLOSEST WIRE GAGE = 14 WITH SIZE 0.0641 in\n",
+         "",
+         0},
+        {{"--mm", "closest", "sheet", "1.5", "0.06in"},
+         FIX,
+         "",
+         "CLOSEST SHEET GAGE = 16 WITH SIZE 1.519 mm\nCLOSEST SHEET GAGE = 16 WITH SIZE 1.519 mm\n",
+         "",
+         0},
+        {{"closest", "w", "2,5", "abc", "0", "-0.05", "0x10", "inf", "0.05x", "0.1"},
+         FIX,
+         "",
+         "CLOSEST WIRE GAGE = 10 WITH SIZE 0.1019 in\n",
+         "gage: \"2,5\": a decimal comma; write 2.5\n"
+         "gage: \"abc\": not a thickness (a number or a fraction, then in, \" or mm)\n"
+         "gage: \"0\": a thickness must be more than zero\n"
+         "gage: \"-0.05\": a thickness cannot be negative\n"
+         "gage: \"0x10\": not a thickness (a number or a fraction, then in, \" or mm)\n"
+         "gage: \"inf\": not a thickness (a number or a fraction, then in, \" or mm)\n"
+         "gage: \"0.05x\": not a thickness (a number or a fraction, then in, \" or mm)\n",
+         1},
+        {{"-t", "closest", "w", "0.05", "2,5", "0.1"},
+         FIX,
+         "",
+         "16\n\n10\n",
+         "gage: \"2,5\": a decimal comma; write 2.5\n",
+         1},
+        // far outside the table: answered, with a warning that does not change the status
+        {{"closest", "w", "5", "0.001"},
+         FIX,
+         "",
+         "CLOSEST WIRE GAGE = 10 WITH SIZE 0.1019 in\nCLOSEST WIRE GAGE = 16 WITH SIZE 0.0508 in\n",
+         "gage: warning: \"5\": outside the wire table's range, 0.0508 to 0.1019 in\n"
+         "gage: warning: \"0.001\": outside the wire table's range, 0.0508 to 0.1019 in\n",
+         0},
+        // under --mm the range is in millimetres too
+        {{"--mm", "closest", "w", "5"},
+         FIX,
+         "",
+         "CLOSEST WIRE GAGE = 10 WITH SIZE 2.588 mm\n",
+         "gage: warning: \"5\": outside the wire table's range, 1.290 to 2.588 mm\n",
+         0},
+        {{"--mm", "closest", "w", "2.8", "0.11in"},
+         FIX,
+         "",
+         "CLOSEST WIRE GAGE = 10 WITH SIZE 2.588 mm\nCLOSEST WIRE GAGE = 10 WITH SIZE 2.588 mm\n",
+         "",
+         0},
+        {{"closest", "s", "0.1"},
+         WIREONLY,
+         "",
+         "",
+         "gage: the sheet table is empty: no gauge is closest\n",
+         1},
+        // list: piped, tab-separated, no header
+        {{"list", "s"}, FIX, "", "16\t0.0598\t1.519\n10\t0.1345\t3.416\n", "", 0},
+        {{"--mm", "-t", "list", "w"}, WIREONLY, "", "1\t0.1000\t2.540\n2\t0.2000\t5.080\n", "", 0},
+        {{"list", "s"}, WIREONLY, "", "", "", 0},
+        // the data file: named by -f; a failure names it and nothing is answered
+        {{"-f", "other.dat", "size", "s", "2"},
+         FIX,
+         "",
+         "SIZE OF SHEET GAGE 2 = 2.0000 in\n",
+         "",
+         0},
+        {{"-fother.dat", "list", "w"}, nullptr, "", "1\t1.0000\t25.400\n", "", 0},
+        {{"-f", "none.dat", "size", "w", "10"},
+         FIX,
+         "",
+         "",
+         "gage: FAILED TO OPEN DATA FILE: none.dat\n",
+         1},
+        {{"size", "w", "10"}, nullptr, "", "", "gage: FAILED TO OPEN DATA FILE: GAGE.DAT\n", 1},
+        {{"closest", "w", "1"}, DIR, "", "", "gage: FAILED TO OPEN DATA FILE: GAGE.DAT\n", 1},
+        // the dialogue with -f: the same questions, the failure naming the file
+        {{"-f", "other.dat"},
+         FIX,
+         "s\n\n2\n",
+         HEAD("1,1") "Gage designation ? SIZE OF SHEET GAGE 2 = 2.0000 in\n",
+         "",
+         0},
+        {{"-f", "none.dat"}, FIX, "", "TORVANEL\n\nFAILED TO OPEN DATA FILE: none.dat\n", "", 1},
+        // help, version and usage errors
+        {{"--help"}, nullptr, "", USAGE, "", 0},
+        {{"-h", "size"}, nullptr, "", USAGE, "", 0},
+        {{"--version"}, nullptr, "", "gage (TORVANEL) 1.0.0\n", "", 0},
+        {{"bogus"}, FIX, "", "", usage("unknown argument: bogus"), 2},
+        {{"--colour"}, FIX, "", "", usage("unknown argument: --colour"), 2},
+        {{"size", "plate", "10"}, FIX, "", "", usage("unknown table: plate (wire or sheet)"), 2},
+        {{"closest"}, FIX, "", "", usage("closest needs a table: wire or sheet"), 2},
+        {{"--mm"}, FIX, "", "", usage("--mm needs a command"), 2},
+        {{"-f"}, FIX, "", "", usage("-f needs a file name"), 2},
+};
+
+static void check(const gagerun &r, const std::string &out, const std::string &err, int status)
+{
+	EXPECT_EQ(out, r.out);
+	EXPECT_EQ(err, r.err);
+	EXPECT_EQ(status, r.status);
+	EXPECT_EQ(0, r.sig);
+	EXPECT_FALSE(r.hung);
+}
+
+static std::string argline(const std::vector<std::string> &args)
+{
+	std::string s;
+	for (const auto &a : args)
+		s += " [" + a + "]";
+	return s;
+}
+
+static gageopts optsfor(const char *dat)
+{
+	gageopts o;
+	o.dat = dat == nullptr ? DATNONE : dat == DIR ? DATDIR : DATFILE;
+	if (o.dat == DATFILE)
+		o.data = dat;
+	o.files = {{"other.dat", OTHER}};
+	return o;
+}
+
+TEST(Commands, Runs)
+{
+	for (const auto &c : CASES) {
+		SCOPED_TRACE(argline(c.args));
+		gageopts o = optsfor(c.dat);
+		o.args = c.args;
+		o.input = c.in;
+		gagerun r;
+		ASSERT_TRUE(rungage(o, &r)) << r.err;
+		check(r, c.out, c.err, c.status);
+	}
+}
+
+// A last "-": the lines of standard input after the arguments, each a query, numbered in
+// the messages; an empty input asks nothing.
+static const struct {
+	std::vector<std::string> args;
+	const char *in;
+	std::string out, err;
+	int status;
+} STDIN[] = {
+        {{"size", "w", "14", "-"},
+         "10\n\n 16\r\nzz",
+         "SIZE OF WIRE GAGE 14 = 0.0641 in\nSIZE OF WIRE GAGE 10 = 0.1019 in\nGAGE  NOT FOUND\n"
+         "SIZE OF WIRE GAGE 16 = 0.0508 in\nGAGE zz NOT FOUND\n",
+         "",
+         1},
+        {{"-t", "size", "w", "-"},
+         "10\n\nzz\n16\n",
+         "0.1019\n\n\n0.0508\n",
+         "gage: stdin:2: GAGE  NOT FOUND\ngage: stdin:3: GAGE zz NOT FOUND\n",
+         1},
+        {{"-t", "closest", "s", "-"},
+         "0.06\n2,5\n\n1/16 in\n5\n",
+         "16\n\n\n16\n10\n",
+         "gage: stdin:2: \"2,5\": a decimal comma; write 2.5\n"
+         "gage: stdin:3: \"\": not a thickness (a number or a fraction, then in, \" or mm)\n"
+         "gage: stdin:5: warning: \"5\": outside the sheet table's range, 0.0598 to 0.1345 in\n",
+         1},
+        {{"size", "w", "-"}, "", "", "", 0},
+        {{"closest", "w", "-"}, "", "", "", 0},
+        // "-" not last is a designation like any other
+        {{"size", "w", "-", "10"},
+         "16\n",
+         "GAGE - NOT FOUND\nSIZE OF WIRE GAGE 10 = 0.1019 in\n",
+         "",
+         1},
+};
+
+TEST(Commands, StandardInput)
+{
+	for (const auto &c : STDIN) {
+		SCOPED_TRACE(argline(c.args) + " input=" + c.in);
+		gageopts o = optsfor(FIX);
+		o.args = c.args;
+		o.input = c.in;
+		gagerun r;
+		ASSERT_TRUE(rungage(o, &r)) << r.err;
+		check(r, c.out, c.err, c.status);
+	}
+}
+
+static std::string slurp(const std::string &path)
+{
+	std::string data;
+	std::FILE *f = std::fopen(path.c_str(), "rb");
+	if (f == nullptr)
+		return data;
+	char buf[4096];
+	size_t n;
+	while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+		data.append(buf, n);
+	std::fclose(f);
+	return data;
+}
+
+// Every row of the shipped tables in millimetres is its 4-decimal inch text x 25.4, rounded
+// half up to 3 decimals, worked out here in whole ten-thousandths of an inch.
+TEST(Commands, MillimetresOfEveryShippedRow)
+{
+	std::string dat = slurp(GAGE_SRCDIR "/GAGE.DAT");
+	ASSERT_FALSE(dat.empty());
+	for (const char *material : {"w", "s"}) {
+		SCOPED_TRACE(material);
+		gageopts o;
+		o.data = dat;
+		o.args = {"list", material};
+		gagerun list;
+		ASSERT_TRUE(rungage(o, &list)) << list.err;
+		ASSERT_EQ(0, list.status);
+		std::string names, want;
+		int rows = 0;
+		for (size_t at = 0; at < list.out.size();) {
+			size_t end = list.out.find('\n', at);
+			std::string line = list.out.substr(at, end - at);
+			at = end + 1;
+			size_t t1 = line.find('\t'), t2 = line.find('\t', t1 + 1);
+			std::string in = line.substr(t1 + 1, t2 - t1 - 1);
+			ASSERT_EQ(6u, in.size()) << line; // "0.1019"
+			long tenk = std::stol(in.substr(0, 1)) * 10000 + std::stol(in.substr(2));
+			long thou = (tenk * 254 + 50) / 100; // mm x 1000, half up
+			char mm[32];
+			std::snprintf(mm, sizeof mm, "%ld.%03ld", thou / 1000, thou % 1000);
+			EXPECT_EQ(mm, line.substr(t2 + 1)) << line;
+			names += line.substr(0, t1) + "\n";
+			want += std::string(mm) + "\n";
+			rows++;
+		}
+		EXPECT_EQ(material[0] == 'w' ? 44 : 36, rows);
+		o.args = {"--mm", "-t", "size", material, "-"};
+		o.input = names;
+		gagerun size;
+		ASSERT_TRUE(rungage(o, &size)) << size.err;
+		EXPECT_EQ(want, size.out);
+		EXPECT_EQ(0, size.status);
+	}
+}
+
+// The shipped systems, from the source tree's data/ (the binary runs from its build tree).
+static const std::string GALV16 = "SIZE OF SHEET GAGE 16 = 0.0635 in\n";
+
+static std::string systemslist()
+{
+	return "gauge systems:\n  awg         wire\n  msg         sheet\n  galvanized  sheet\n"
+	       "  stainless   sheet\n  aluminium   sheet\n  swg         wire, sheet\n"
+	       "  bwg         wire, sheet\n  steelwire   wire\n  musicwire   wire\n";
+}
+
+static const struct {
+	std::vector<std::string> args;
+	const char *dat;
+	const char *in;
+	std::string out, err;
+	int status;
+} SYSTEMRUNS[] = {
+        {{"--sheet", "galvanized", "size", "s", "16"}, FIX, "", GALV16, "", 0},
+        {{"--sheet=aluminum", "size", "s", "16"},
+         FIX,
+         "",
+         "SIZE OF SHEET GAGE 16 = 0.0508 in\n",
+         "",
+         0},
+        // the table asked for comes from the system: no GAGE.DAT is needed
+        {{"--sheet", "galvanized", "size", "s", "16"}, nullptr, "", GALV16, "", 0},
+        {{"--sheet", "galvanized", "size", "w", "16"},
+         nullptr,
+         "",
+         "",
+         "gage: FAILED TO OPEN DATA FILE: GAGE.DAT\n",
+         1},
+        // the other table still comes from GAGE.DAT
+        {{"--sheet", "galvanized", "size", "w", "14"},
+         FIX,
+         "",
+         "SIZE OF WIRE GAGE 14 = 0.0641 in\n",
+         "",
+         0},
+        {{"--wire", "swg", "-f", "other.dat", "size", "s", "2"},
+         FIX,
+         "",
+         "SIZE OF SHEET GAGE 2 = 2.0000 in\n",
+         "",
+         0},
+        {{"--wire", "musicwire", "closest", "w", "0.0295"},
+         FIX,
+         "",
+         "CLOSEST WIRE GAGE = 12 WITH SIZE 0.0290 in\n",
+         "",
+         0},
+        {{"--wire", "musicwire", "-t", "closest", "w", "0.180", "0.004"},
+         FIX,
+         "",
+         "45\n000000\n",
+         "",
+         0},
+        // the dialogue: the count line shows what was loaded
+        {{"--sheet", "galvanized"},
+         FIX,
+         "s\n\n16\n",
+         HEAD("3,25") "Gage designation ? " + GALV16,
+         "",
+         0},
+        {{"--wire", "swg", "--sheet", "bwg"},
+         nullptr,
+         "\ng\n0.064\n",
+         HEAD("57,41") "Thickness [0.1 in] ? CLOSEST WIRE GAGE = 16 WITH SIZE 0.0640 in\n",
+         "",
+         0},
+        {{"--wire", "swg"}, nullptr, "", "TORVANEL\n\nFAILED TO OPEN DATA FILE: GAGE.DAT\n", "", 1},
+        // names and kinds
+        {{"--wire", "galvanized"},
+         FIX,
+         "",
+         "",
+         "gage: galvanized is a sheet system, not a wire system\n" + systemslist(),
+         2},
+        {{"--sheet", "zinc", "size", "s", "3"},
+         FIX,
+         "",
+         "",
+         "gage: unknown gauge system: zinc\n" + systemslist(),
+         2},
+        {{"--sheet"},
+         FIX,
+         "",
+         "",
+         "gage: --sheet needs the name of a gauge system\n" + systemslist(),
+         2},
+        // which gauge is this: every system's nearest, nearest first, ties in the table's order
+        {{"identify", "0.064"},
+         nullptr,
+         "",
+         "swg\t16\t0.0640\t+0.0000\nawg\t14\t0.0641\t+0.0001\naluminium\t14\t0.0641\t+0.0001\n"
+         "galvanized\t16\t0.0635\t-0.0005\nbwg\t16\t0.0650\t+0.0010\n"
+         "musicwire\t26\t0.0630\t-0.0010\nstainless\t16\t0.0625\t-0.0015\n"
+         "steelwire\t16\t0.0625\t-0.0015\nmsg\t15\t0.0673\t+0.0033\n",
+         "",
+         0},
+        {{"--mm", "identify", "1/16in"},
+         nullptr,
+         "",
+         "stainless\t16\t1.588\t+0.000\nsteelwire\t16\t1.588\t+0.000\n"
+         "musicwire\t26\t1.600\t+0.013\ngalvanized\t16\t1.613\t+0.025\n"
+         "swg\t16\t1.626\t+0.038\nawg\t14\t1.628\t+0.041\naluminium\t14\t1.628\t+0.041\n"
+         "bwg\t16\t1.651\t+0.064\nmsg\t16\t1.519\t-0.069\n",
+         "",
+         0},
+        {{"-t", "identify", "0.0641"}, nullptr, "", "awg\t14\t0.0641\t+0.0000\n", "", 0},
+        {{"-t", "identify", "2,5"},
+         nullptr,
+         "",
+         "\n",
+         "gage: \"2,5\": a decimal comma; write 2.5\n",
+         1},
+        {{"identify", "-1"}, nullptr, "", "", "gage: \"-1\": a thickness cannot be negative\n", 1},
+};
+
+TEST(Systems, Runs)
+{
+	for (const auto &c : SYSTEMRUNS) {
+		SCOPED_TRACE(argline(c.args));
+		gageopts o = optsfor(c.dat);
+		o.args = c.args;
+		o.input = c.in;
+		gagerun r;
+		ASSERT_TRUE(rungage(o, &r)) << r.err;
+		check(r, c.out, c.err, c.status);
+	}
+}
+
+TEST(Systems, Listed)
+{
+	gageopts o = optsfor(nullptr);
+	o.args = {"systems"};
+	gagerun r;
+	ASSERT_TRUE(rungage(o, &r)) << r.err;
+	const std::string d = GAGE_SRCDIR "/data/";
+	check(r,
+	      "awg\twire\t0000 to 40\tAmerican Wire Gauge (Brown & Sharpe)\t" + d + "awg.dat\n" +
+	              "msg\tsheet\t3 to 38\tManufacturers' Standard Gauge, uncoated steel sheet\t" +
+	              d + "msg.dat\n" +
+	              "galvanized\tsheet\t8 to 32\tgalvanized steel sheet, zinc coating "
+	              "included\t" +
+	              d + "galvanized.dat\n" +
+	              "stainless\tsheet\t3 to 38\tstainless steel sheet (US Standard Gauge of "
+	              "1893)\t" +
+	              d + "stainless.dat\n" +
+	              "aluminium\tsheet\t3 to 38\taluminium sheet (B&S, the AWG sizes)\t" + d +
+	              "aluminium.dat\n" +
+	              "swg\twire, sheet\t0000000 to 50\tBritish Imperial Standard Wire Gauge\t" +
+	              d + "swg.dat\n" +
+	              "bwg\twire, sheet\t00000 to 36\tBirmingham / Stubs' iron wire gauge, also "
+	              "tubing walls\t" +
+	              d + "bwg.dat\n" +
+	              "steelwire\twire\t0000000 to 50\tWashburn & Moen steel wire gauge\t" + d +
+	              "steelwire.dat\n" +
+	              "musicwire\twire\t000000 to 45\tmusic (piano) wire gauge, thicker as the "
+	              "number rises\t" +
+	              d + "musicwire.dat\n",
+	      "", 0);
+}
+
+static bool writefile(const std::string &path, const std::string &data, mode_t mode)
+{
+	std::FILE *f = std::fopen(path.c_str(), "wb");
+	if (f == nullptr)
+		return false;
+	bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
+	return std::fclose(f) == 0 && ok && chmod(path.c_str(), mode) == 0;
+}
+
+// An install tree made by hand: bin/gage and share/torvanel/ with GAGE.DAT and one system.
+// It is found from the executable wherever the tree is, and only when the current
+// directory holds no GAGE.DAT at all.
+TEST(Installed, TablesBesideTheExecutable)
+{
+	char tmpl[] = "/tmp/gage-prefix.XXXXXX";
+	ASSERT_NE(nullptr, mkdtemp(tmpl));
+	std::string p = tmpl;
+	std::string share = p + "/share/torvanel";
+	ASSERT_EQ(0, mkdir((p + "/bin").c_str(), 0755));
+	ASSERT_EQ(0, mkdir((p + "/share").c_str(), 0755));
+	ASSERT_EQ(0, mkdir(share.c_str(), 0755));
+	ASSERT_TRUE(writefile(p + "/bin/gage", slurp(gagebin()), 0755));
+	ASSERT_TRUE(writefile(share + "/GAGE.DAT", FIX, 0644));
+	ASSERT_TRUE(writefile(share + "/awg.dat", "10,0.1019\n", 0644));
+
+	for (const char *where : {"", "moved"}) {
+		SCOPED_TRACE(where);
+		if (where[0] != '\0') {
+			std::string q = p + "-moved";
+			ASSERT_EQ(0, rename(p.c_str(), q.c_str()));
+			p = q;
+			share = p + "/share/torvanel";
+		}
+		const struct {
+			const char *dat;
+			std::vector<std::string> args;
+			std::string out, err;
+			int status;
+		} RUNS[] = {
+		        {nullptr,
+		         {"size", "s", "10"},
+		         "SIZE OF SHEET GAGE 10 = 0.1345 in\n",
+		         "",
+		         0},
+		        {OTHER, {"size", "s", "2"}, "SIZE OF SHEET GAGE 2 = 2.0000 in\n", "", 0},
+		        {DIR,
+		         {"size", "s", "10"},
+		         "",
+		         "gage: FAILED TO OPEN DATA FILE: GAGE.DAT\n",
+		         1},
+		        {nullptr, {"--wire", "awg", "list", "w"}, "10\t0.1019\t2.588\n", "", 0},
+		        {nullptr,
+		         {"--wire", "swg", "list", "w"},
+		         "",
+		         "gage: FAILED TO OPEN DATA FILE: " + share + "/swg.dat\n",
+		         1},
+		        {nullptr,
+		         {},
+		         HEAD("3,2") "Gage designation ? SIZE OF SHEET GAGE 10 = 0.1345 in\n",
+		         "",
+		         0},
+		};
+		for (const auto &c : RUNS) {
+			SCOPED_TRACE(argline(c.args));
+			gageopts o = optsfor(c.dat);
+			o.bin = p + "/bin/gage";
+			o.args = c.args;
+			o.input = "s\n\n10\n";
+			gagerun r;
+			ASSERT_TRUE(rungage(o, &r)) << r.err;
+			check(r, c.out, c.err, c.status);
+		}
+	}
+	droprundir(p);
+}

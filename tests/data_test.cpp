@@ -1,0 +1,220 @@
+// data_test.cpp: the shipped gauge files in data/ against the reference tables they were made
+// from, and GAGE.DAT against the two shipped files it is made of.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "console/console.h"
+#include "gage/tables.h"
+
+// One row a shipped system; a new system is one more row (and its file in data/).
+static const struct {
+	const char *name;      // the file is data/NAME.dat
+	const char *reference; // the reference table in GAGE_REFDIR that it must equal
+} SYSTEMS[] = {
+        {"awg", "awg.tsv"},
+        {"msg", "sheet-steel.tsv"},
+        {"galvanized", "galvanized-sheet.tsv"},
+        {"stainless", "stainless-sheet.tsv"},
+        {"aluminium", "aluminium-sheet.tsv"},
+        {"swg", "swg.tsv"},
+        {"bwg", "bwg.tsv"},
+        {"steelwire", "steel-wire.tsv"},
+        {"musicwire", "music-wire.tsv"},
+};
+
+static std::string datafile(const char *name)
+{
+	return std::string(GAGE_SRCDIR) + "/data/" + name + ".dat";
+}
+
+// readlines -- a file's lines without their line feeds; false when it cannot be opened.
+// A carriage return stays in the line, so a CR LF file shows up as a text difference.
+static bool readlines(const std::string &path, std::vector<std::string> *out)
+{
+	std::FILE *f = std::fopen(path.c_str(), "rb");
+	if (f == nullptr)
+		return false;
+	out->clear();
+	std::string line;
+	int c;
+	while ((c = std::fgetc(f)) != EOF) {
+		if (c == '\n') {
+			out->push_back(line);
+			line.clear();
+		} else {
+			line += static_cast<char>(c);
+		}
+	}
+	if (!line.empty())
+		out->push_back(line); // no final line feed
+	std::fclose(f);
+	return true;
+}
+
+struct Row {
+	std::string designation, inches; // both as the reference writes them
+};
+
+// readreference -- the rows of a reference table. Fails the test on a file that is missing or
+// not in the expected shape, so a damaged reference is never compared as an empty one.
+// sample lines: "designation\tinches", "0000\t0.4600"
+static std::vector<Row> readreference(const char *file)
+{
+	std::vector<Row> rows;
+	std::vector<std::string> lines;
+	std::string path = std::string(GAGE_REFDIR) + "/" + file;
+	if (!readlines(path, &lines) || lines.empty() || lines[0] != "designation\tinches") {
+		ADD_FAILURE() << "no reference table with its header at " << path;
+		return rows;
+	}
+	for (std::size_t i = 1; i < lines.size(); i++) {
+		std::size_t tab = lines[i].find('\t');
+		if (tab == std::string::npos || tab == 0 || tab + 1 == lines[i].size() ||
+		    lines[i].find('\t', tab + 1) != std::string::npos) {
+			ADD_FAILURE()
+			        << path << " line " << i + 1 << " is no designation<TAB>inches";
+			continue;
+		}
+		rows.push_back({lines[i].substr(0, tab), lines[i].substr(tab + 1)});
+	}
+	return rows;
+}
+
+// loadpath -- a file through the program's own loader into fresh tables.
+static loadstatus loadpath(const std::string &path, GageTable *w, GageTable *s)
+{
+	*w = GageTable{};
+	*s = GageTable{};
+	std::FILE *f = std::fopen(path.c_str(), "r");
+	if (f == nullptr)
+		return LOADERROR;
+	loadstatus st = loadfrom(f, w, s);
+	std::fclose(f);
+	return st;
+}
+
+static GageTable w, s;
+
+// The reference tables live beside the repository, not in it: a checkout without them skips
+// the comparison, but CI always has them, so there their absence is a failure.
+class Reference : public testing::Test
+{
+      protected:
+	void SetUp() override
+	{
+		std::error_code ec;
+		if (std::filesystem::is_directory(GAGE_REFDIR, ec))
+			return;
+		if (std::getenv("CI") != nullptr)
+			FAIL() << "reference tables missing at " GAGE_REFDIR " (CI is set)";
+		GTEST_SKIP() << "reference tables not found at " GAGE_REFDIR
+		             << "; the shipped files are not compared with them";
+	}
+};
+
+TEST_F(Reference, LoadAsTheReference)
+{
+	for (const auto &sys : SYSTEMS) {
+		SCOPED_TRACE(sys.name);
+		std::vector<Row> ref = readreference(sys.reference);
+		ASSERT_FALSE(ref.empty());
+		ASSERT_LE(ref.size(), static_cast<std::size_t>(MAXGAGE));
+		ASSERT_EQ(LOADOK, loadpath(datafile(sys.name), &w, &s));
+		// A comment piece the loader takes for data, a marker or an early end changes a
+		// count, whatever the values are.
+		EXPECT_EQ(ref.size(), static_cast<std::size_t>(w.count));
+		EXPECT_EQ(0, s.count) << "a shipped file is one section, read as the wire table";
+		for (std::size_t i = 0; i < ref.size() && i < static_cast<std::size_t>(w.count);
+		     i++) {
+			SCOPED_TRACE(ref[i].designation);
+			EXPECT_EQ(ref[i].designation, w.entry[i].designation);
+			EXPECT_EQ(std::strtod(ref[i].inches.c_str(), nullptr), w.entry[i].size);
+		}
+	}
+}
+
+TEST_F(Reference, WriteTheReferenceText)
+{
+	for (const auto &sys : SYSTEMS) {
+		SCOPED_TRACE(sys.name);
+		std::vector<Row> ref = readreference(sys.reference);
+		std::vector<std::string> lines;
+		ASSERT_TRUE(readlines(datafile(sys.name), &lines));
+		std::vector<std::string> data;
+		std::size_t end = lines.size();
+		for (std::size_t i = 0; i < lines.size(); i++) {
+			SCOPED_TRACE(lines[i]);
+			// fgets pieces: a longer line would be read as two
+			EXPECT_LE(lines[i].size(), static_cast<std::size_t>(PIECELEN));
+			std::string piece = lines[i].substr(0, PIECELEN);
+			linekind k = classify(trim(piece.data()));
+			EXPECT_NE(LINEMARKER, k);
+			if (k == LINEEND) {
+				end = i;
+				break;
+			}
+			if (k == LINEDATA)
+				data.push_back(lines[i]);
+		}
+		ASSERT_LT(end, lines.size()) << "no end line";
+		EXPECT_EQ("ENDOFDATA", lines[end]);
+		EXPECT_EQ(lines.size(), end + 1) << "lines after the end line";
+		ASSERT_EQ(ref.size(), data.size());
+		for (std::size_t i = 0; i < ref.size(); i++)
+			EXPECT_EQ(ref[i].designation + "," + ref[i].inches, data[i]);
+	}
+}
+
+TEST(Shipped, EveryFileIsListed)
+{
+	// An unlisted file would ship without being compared with any reference.
+	std::set<std::string> listed;
+	for (const auto &sys : SYSTEMS)
+		listed.insert(std::string(sys.name) + ".dat");
+	int files = 0;
+	std::error_code ec;
+	std::filesystem::directory_iterator it(GAGE_SRCDIR "/data", ec);
+	ASSERT_FALSE(ec) << GAGE_SRCDIR "/data: " << ec.message();
+	for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
+		ASSERT_FALSE(ec) << ec.message();
+		std::string file = it->path().filename().string();
+		SCOPED_TRACE(file);
+		EXPECT_EQ(1u, listed.count(file)) << "data/ holds a file that is no listed system";
+		files++;
+	}
+	EXPECT_EQ(listed.size(), static_cast<std::size_t>(files));
+}
+
+// expectsame -- two loaded tables hold the same entries in the same order.
+static void expectsame(const GageTable &want, const GageTable &got)
+{
+	ASSERT_EQ(want.count, got.count);
+	for (int i = 0; i < want.count; i++) {
+		SCOPED_TRACE(want.entry[i].designation);
+		EXPECT_STREQ(want.entry[i].designation, got.entry[i].designation);
+		EXPECT_EQ(want.entry[i].size, got.entry[i].size);
+	}
+}
+
+TEST(Shipped, GageDatIsAwgThenMsg)
+{
+	static GageTable gw, gs, unused;
+	ASSERT_EQ(LOADOK, loadpath(GAGE_SRCDIR "/GAGE.DAT", &gw, &gs));
+	ASSERT_EQ(LOADOK, loadpath(datafile("awg"), &w, &unused));
+	{
+		SCOPED_TRACE("wire section and data/awg.dat");
+		expectsame(w, gw);
+	}
+	ASSERT_EQ(LOADOK, loadpath(datafile("msg"), &w, &unused));
+	{
+		SCOPED_TRACE("sheet section and data/msg.dat");
+		expectsame(w, gs);
+	}
+}

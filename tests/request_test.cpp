@@ -1,0 +1,328 @@
+// request_test.cpp: the pure parts of the command line: argv to a request, thickness texts
+// to inches, sizes to millimetre texts, and shop spellings of designations.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "gage/lookup.h"
+#include "gage/request.h"
+#include "gage/systems.h"
+#include "gage/units.h"
+
+namespace
+{
+
+// argv from one string, split at spaces; "|" stands for an empty argument.
+std::vector<std::string> words(const char *line)
+{
+	std::vector<std::string> w{"gage"};
+	std::string cur;
+	for (const char *p = line;; p++) {
+		if (*p == ' ' || *p == '\0') {
+			if (!cur.empty())
+				w.push_back(cur == "|" ? "" : cur);
+			cur.clear();
+			if (*p == '\0')
+				break;
+		} else {
+			cur += *p;
+		}
+	}
+	return w;
+}
+
+request parse(const char *line)
+{
+	static std::vector<std::string> keep; // inputs point into argv: keep it alive
+	keep = words(line);
+	static std::vector<const char *> argv;
+	argv.clear();
+	for (const auto &s : keep)
+		argv.push_back(s.c_str());
+	return parseargs(static_cast<int>(argv.size()), argv.data());
+}
+
+std::string joined(const request &rq)
+{
+	std::string s;
+	for (int i = 0; i < rq.ninputs; i++)
+		s += (i > 0 ? "," : "") + std::string(rq.inputs[i]);
+	return s;
+}
+
+const int AWG = findsystem("awg");
+const int GALV = findsystem("galvanized");
+const int SWG = findsystem("swg");
+const int ALU = findsystem("aluminium");
+
+} // namespace
+
+static const struct {
+	const char *argv;
+	command cmd;
+	char material;
+	const char *inputs; // the designations or thicknesses, comma-joined
+	bool fromstdin, mm, terse;
+	const char *file;
+	int wiresys, sheetsys;
+	const char *message; // usage error, or ""
+} ARGS[] = {
+        {"", CMDDIALOGUE, 'w', "", false, false, false, nullptr, -1, -1, ""},
+        {"-f my.dat", CMDDIALOGUE, 'w', "", false, false, false, "my.dat", -1, -1, ""},
+        {"-fmy.dat --wire swg", CMDDIALOGUE, 'w', "", false, false, false, "my.dat", SWG, -1, ""},
+        {"--sheet=galvanized --wire awg", CMDDIALOGUE, 'w', "", false, false, false, nullptr, AWG,
+         GALV, ""},
+        {"--sheet aluminum size s 16", CMDSIZE, 's', "16", false, false, false, nullptr, -1, ALU,
+         ""},
+        {"--sheet swg", CMDDIALOGUE, 'w', "", false, false, false, nullptr, -1, SWG, ""},
+        {"size wire 10 12", CMDSIZE, 'w', "10,12", false, false, false, nullptr, -1, -1, ""},
+        {"size W 10", CMDSIZE, 'w', "10", false, false, false, nullptr, -1, -1, ""},
+        {"--mm -t size Sheet 10 -", CMDSIZE, 's', "10", true, true, true, nullptr, -1, -1, ""},
+        {"size s -", CMDSIZE, 's', "", true, false, false, nullptr, -1, -1, ""},
+        // after the command everything is a query, options and "-" not last included
+        {"closest s -0.05 - --mm -t", CMDCLOSEST, 's', "-0.05,-,--mm,-t", false, false, false,
+         nullptr, -1, -1, ""},
+        {"closest w 1/16 3/32in", CMDCLOSEST, 'w', "1/16,3/32in", false, false, false, nullptr, -1,
+         -1, ""},
+        {"-- size w 10", CMDSIZE, 'w', "10", false, false, false, nullptr, -1, -1, ""},
+        {"list sheet", CMDLIST, 's', "", false, false, false, nullptr, -1, -1, ""},
+        {"--mm identify 1.6", CMDIDENTIFY, 'w', "1.6", false, true, false, nullptr, -1, -1, ""},
+        {"identify -", CMDIDENTIFY, 'w', "-", false, false, false, nullptr, -1, -1, ""},
+        {"systems", CMDSYSTEMS, 'w', "", false, false, false, nullptr, -1, -1, ""},
+        {"--help size", CMDHELP, 'w', "", false, false, false, nullptr, -1, -1, ""},
+        {"-t -h", CMDHELP, 'w', "", false, false, true, nullptr, -1, -1, ""},
+        {"--version", CMDVERSION, 'w', "", false, false, false, nullptr, -1, -1, ""},
+        // usage errors
+        {"bogus", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
+         "unknown argument: bogus"},
+        {"-x size w 10", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
+         "unknown argument: -x"},
+        {"--mmm", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
+         "unknown argument: --mmm"},
+        {"-", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1, "unknown argument: -"},
+        {"size", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
+         "size needs a table: wire or sheet"},
+        {"size plate 10", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
+         "unknown table: plate (wire or sheet)"},
+        {"size w", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
+         "size needs at least one designation (or - to read them from standard input)"},
+        {"closest s", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
+         "closest needs at least one thickness (or - to read them from standard input)"},
+        {"list w 10", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
+         "unexpected argument: 10"},
+        {"systems awg", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
+         "unexpected argument: awg"},
+        {"identify", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
+         "identify needs a thickness"},
+        {"identify 1 2", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
+         "identify takes one thickness"},
+        {"-f", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1, "-f needs a file name"},
+        {"-f |", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1, "-f needs a file name"},
+        {"--mm", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1, "--mm needs a command"},
+        {"-t -f x", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1, "-t needs a command"},
+        {"--wire", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
+         "--wire needs the name of a gauge system"},
+        {"--wire zinc", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
+         "unknown gauge system: zinc"},
+        {"--wire galvanized", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
+         "galvanized is a sheet system, not a wire system"},
+        {"--sheet=musicwire list s", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
+         "musicwire is a wire system, not a sheet system"},
+};
+
+TEST(Request, Table)
+{
+	for (const auto &c : ARGS) {
+		SCOPED_TRACE(c.argv);
+		request rq = parse(c.argv);
+		EXPECT_EQ(c.cmd, rq.cmd);
+		EXPECT_EQ(c.message, rq.message);
+		if (rq.cmd == CMDUSAGE)
+			continue;
+		EXPECT_EQ(c.material, rq.material);
+		EXPECT_EQ(c.inputs, joined(rq));
+		EXPECT_EQ(c.fromstdin, rq.fromstdin);
+		EXPECT_EQ(c.mm, rq.mm);
+		EXPECT_EQ(c.terse, rq.terse);
+		EXPECT_STREQ(c.file != nullptr ? c.file : "(none)",
+		             rq.file != nullptr ? rq.file : "(none)");
+		EXPECT_EQ(c.wiresys, rq.wiresys);
+		EXPECT_EQ(c.sheetsys, rq.sheetsys);
+	}
+}
+
+TEST(Request, SystemErrorsListTheSystems)
+{
+	EXPECT_TRUE(parse("--wire galvanized").showsystems);
+	EXPECT_TRUE(parse("--sheet nope").showsystems);
+	EXPECT_FALSE(parse("bogus").showsystems);
+}
+
+static const struct {
+	const char *text;
+	bool mm;
+	thickerr err;
+	double inches; // when accepted
+} THICK[] = {
+        {"0.05", false, THICKOK, 0.05},
+        {".05", false, THICKOK, 0.05},
+        {"5.", false, THICKOK, 5},
+        {"+0.05", false, THICKOK, 0.05},
+        {"1e-3", false, THICKOK, 0.001},
+        {"1.5E+1mm", false, THICKOK, 15 / 25.4},
+        {"1/16", false, THICKOK, 0.0625},
+        {"3/32in", false, THICKOK, 0.09375},
+        {"3/32 IN", false, THICKOK, 0.09375},
+        {"0.064\"", false, THICKOK, 0.064},
+        {"0.064 \"", false, THICKOK, 0.064},
+        {"0.1 inch", false, THICKOK, 0.1},
+        {"0.1inches", false, THICKOK, 0.1},
+        {"2.5mm", false, THICKOK, 2.5 / 25.4},
+        {"2.5 mm", false, THICKOK, 2.5 / 25.4},
+        {"2.5", true, THICKOK, 2.5 / 25.4}, // no unit under --mm: millimetres
+        {"0.1 in", true, THICKOK, 0.1},     // a unit wins over --mm
+        {"1/2mm", false, THICKOK, 0.5 / 25.4},
+        {"2,5", false, THICKCOMMA, 0},
+        {"2,5mm", false, THICKCOMMA, 0},
+        {"0", false, THICKZERO, 0},
+        {"0.000mm", false, THICKZERO, 0},
+        {"-0", false, THICKZERO, 0},
+        {"0/5", false, THICKZERO, 0},
+        {"1e-400", false, THICKZERO, 0}, // underflows to nothing
+        {"-0.05", false, THICKNEG, 0},
+        {"-1/16", false, THICKNEG, 0},
+        {"1e999", false, THICKINF, 0},
+        {"1/0", false, THICKINF, 0},
+        {"0x10", false, THICKNOTNUM, 0},
+        {"0x1p-3", false, THICKNOTNUM, 0},
+        {"inf", false, THICKNOTNUM, 0},
+        {"nan", false, THICKNOTNUM, 0},
+        {"abc", false, THICKNOTNUM, 0},
+        {"", false, THICKNOTNUM, 0},
+        {".", false, THICKNOTNUM, 0},
+        {"0.05x", false, THICKNOTNUM, 0},
+        {"0.05 mm mm", false, THICKNOTNUM, 0},
+        {"0.05mmx", false, THICKNOTNUM, 0},
+        {"1/", false, THICKNOTNUM, 0},
+        {"/16", false, THICKNOTNUM, 0},
+        {"1.5/2", false, THICKNOTNUM, 0},
+        {"1 1/2", false, THICKNOTNUM, 0},
+        {"5e", false, THICKNOTNUM, 0},
+        {"- 5", false, THICKNOTNUM, 0},
+        {"1,500.5", false, THICKCOMMA, 0},
+        {"2;5", false, THICKNOTNUM, 0},
+};
+
+TEST(Thickness, Table)
+{
+	for (const auto &c : THICK) {
+		SCOPED_TRACE(testing::Message() << '"' << c.text << "\" mm=" << c.mm);
+		double in = -1;
+		EXPECT_EQ(c.err, parsethick(c.text, c.mm, &in));
+		if (c.err == THICKOK)
+			EXPECT_DOUBLE_EQ(c.inches, in);
+		else
+			EXPECT_EQ(-1, in); // a refused text stores nothing
+	}
+}
+
+TEST(Thickness, Messages)
+{
+	EXPECT_EQ("\"2,5mm\": a decimal comma; write 2.5mm", thickwhy(THICKCOMMA, "2,5mm"));
+	EXPECT_EQ("\"0\": a thickness must be more than zero", thickwhy(THICKZERO, "0"));
+	EXPECT_EQ("\"-1\": a thickness cannot be negative", thickwhy(THICKNEG, "-1"));
+	EXPECT_EQ("\"abc\": not a thickness (a number or a fraction, then in, \" or mm)",
+	          thickwhy(THICKNOTNUM, "abc"));
+}
+
+static const struct {
+	double inches;
+	const char *mm;
+} MM[] = {
+        {0.1019, "2.588"},
+        {0.0625, "1.588"}, // exactly 1.5875: half up
+        {0.0075, "0.191"}, // 0.1905, though 0.0075 is below in binary
+        {0.0025, "0.064"},
+        {0.4600, "11.684"},
+        {0.0040, "0.102"},
+        {0.0, "0.000"},
+        {1.0, "25.400"},
+        {0.03125, "0.794"}, // 0.79375
+        {0.00001, "0.000"},
+        {0.00002, "0.001"}, // 0.000508
+        {39.37007874015748, "1000.000"},
+        {0.99999, "25.400"},
+        {-0.0625, "-1.588"},
+        {-0.00001, "0.000"},
+        {123456789.0, "3135802440.600"},
+        {1e-300, "0.000"},
+};
+
+TEST(Millimetres, ExactHalfUp)
+{
+	for (const auto &c : MM) {
+		SCOPED_TRACE(c.inches);
+		EXPECT_EQ(c.mm, mmtext(c.inches, 3));
+	}
+	EXPECT_EQ("1.5875", mmtext(0.0625, 4));
+	EXPECT_EQ("2", mmtext(0.0625, 0));   // 1.5875 to a whole millimetre
+	std::string huge = mmtext(1e300, 3); // 2.54e301: 302 digits, a point and 3 decimals
+	EXPECT_EQ(306u, huge.size());
+	EXPECT_EQ("254000", huge.substr(0, 6));
+	EXPECT_EQ(".000", huge.substr(302));
+	EXPECT_EQ("inf", mmtext(INFINITY, 3));
+}
+
+static const struct {
+	const char *typed, *plain;
+} SHOP[] = {
+        {"10", "10"},
+        {"#10", "10"},
+        {"10ga", "10"},
+        {"10 GA", "10"},
+        {"10 gauge", "10"},
+        {"10Gage", "10"},
+        {"#10 ga", "10"},
+        {"3/0", "000"},
+        {"1/0", "0"},
+        {"7/0", "0000000"},
+        {"3/0 ga", "000"},
+        {"8/0", "8/0"},
+        {"0/0", "0/0"},
+        {"omega", "omega"},
+        {"ga", "ga"},
+        {"#", ""},
+        {"10a", "10a"},
+        {"3/00", "3/00"},
+        {"10 gauge ga", "10 gauge ga"},
+};
+
+TEST(Shop, Spellings)
+{
+	for (const auto &c : SHOP) {
+		SCOPED_TRACE(c.typed);
+		EXPECT_EQ(c.plain, shopname(c.typed));
+	}
+}
+
+TEST(Shop, ExactTextWinsThenShopSpelling)
+{
+	GageTable t{};
+	const char *names[] = {"000", "10", "#10", "4/0", ""};
+	for (const char *n : names) {
+		std::snprintf(t.entry[t.count].designation, NAMELEN, "%s", n);
+		t.entry[t.count].size = t.count;
+		t.count++;
+	}
+	EXPECT_EQ(0, findshop(&t, "3/0"));
+	EXPECT_EQ(0, findshop(&t, "000"));
+	EXPECT_EQ(1, findshop(&t, "10"));
+	EXPECT_EQ(2, findshop(&t, "#10"));  // exact, though "10" comes first
+	EXPECT_EQ(1, findshop(&t, "10ga")); // the first entry that is 10 plainly
+	EXPECT_EQ(3, findshop(&t, "0000")); // a table that writes 4/0 is found by its zeros
+	EXPECT_EQ(-1, findshop(&t, ""));    // nothing typed names no gage, blank entry or not
+	EXPECT_EQ(-1, findshop(&t, "#"));
+	EXPECT_EQ(-1, findshop(&t, "12"));
+}
