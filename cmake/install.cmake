@@ -38,7 +38,7 @@ if(IS_ABSOLUTE "${TORVANEL_PCDIR}")
   set(PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
 else()
   file(RELATIVE_PATH PC_PREFIX "/p/${TORVANEL_PCDIR}" "/p")
-  set(PC_PREFIX "\${pcfiledir}/${PC_PREFIX}")
+  string(REGEX REPLACE "/$" "" PC_PREFIX "\${pcfiledir}/${PC_PREFIX}")
 endif()
 foreach(dir LIBDIR INCLUDEDIR)
   if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
@@ -51,9 +51,13 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/torvanel-dialogue.pc.in
                ${PROJECT_BINARY_DIR}/torvanel-dialogue.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/torvanel-dialogue.pc DESTINATION ${TORVANEL_PCDIR})
 
-# cf(3), mindec(3), vpr(3) and vin(3) are symbolic links to dialogue(3), installed as links.
-install(FILES ${PROJECT_SOURCE_DIR}/man/gage.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_SOURCE_DIR}/man/dialogue.3 ${PROJECT_SOURCE_DIR}/man/cf.3
+# The pages carry the version; cf(3), mindec(3), vpr(3) and vin(3) are symbolic links to
+# dialogue(3), installed as links.
+foreach(page gage.1 dialogue.3)
+  configure_file(${PROJECT_SOURCE_DIR}/man/${page} ${PROJECT_BINARY_DIR}/man/${page} @ONLY)
+endforeach()
+install(FILES ${PROJECT_BINARY_DIR}/man/gage.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/man/dialogue.3 ${PROJECT_SOURCE_DIR}/man/cf.3
               ${PROJECT_SOURCE_DIR}/man/mindec.3 ${PROJECT_SOURCE_DIR}/man/vpr.3
               ${PROJECT_SOURCE_DIR}/man/vin.3
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
