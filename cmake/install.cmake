@@ -69,10 +69,11 @@ set(CPACK_PACKAGE_VENDOR "TORVANEL")
 set(CPACK_PACKAGE_CONTACT "TORVANEL maintainers <maintainers@users.noreply.c-seed-2deeadf0.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "wire and sheet gauge sizes, and a value-dialogue library")
 set(CPACK_PACKAGE_DESCRIPTION
-    "gage tells the size of a wire or sheet gauge and the gauge closest to a thickness, in a
-short dialogue or from the command line, for AWG, MSG, SWG and other gauge systems.
-The package also holds libdialogue, a static C++ library that prints any scalar with just
-enough decimals and prompts for a value with a default, with its CMake and pkg-config files.")
+    "gage tells the size of a wire or sheet gauge and the gauge closest to a
+thickness, in a short dialogue or from the command line, for AWG, MSG, SWG
+and other gauge systems. The package also holds libdialogue, a static C++
+library that prints any scalar with just enough decimals and prompts for a
+value with a default, with its CMake and pkg-config files.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
