@@ -41,6 +41,13 @@ struct conversion {
 	std::size_t end;   // offset just past the conversion letter
 };
 
+// A value's rendering in its three parts: separators go into the number alone.
+struct rendering {
+	std::string lead; // a full descriptor's text before its conversion
+	std::string num;  // the conversion's rendering, sign and padding included
+	std::string rest; // the descriptor's text after its conversion
+};
+
 // Storage for a converted default of any kind but 1.
 union scalar {
 	char c;
@@ -253,7 +260,8 @@ static bool scanfmt(const char *fmt, conversion *cs)
 // fits -- whether a conversion takes the kind's value without losing it.
 static bool fits(int kind, const conversion &cs)
 {
-	bool narrow = cs.len == LENHH || cs.len == LENH; // a char or short argument
+	// h passes a short, which holds a 16-bit kind whole; hh would print one byte of it
+	bool narrow = cs.len == LENH;
 	bool wide = cs.len == LENNONE || cs.len == LENL || cs.len == LENLL;
 	switch (kind) {
 	case 0:
@@ -300,48 +308,75 @@ static unsigned long long unsignedof(int kind, const void *value)
 	return *static_cast<const std::uint16_t *>(value);
 }
 
+// literal -- descriptor text around the conversion as printf prints it. safeconv lets no
+// '%' through there but "%%", and that prints one '%'.
+static std::string literal(const char *s, std::size_t n)
+{
+	std::string out;
+	for (std::size_t i = 0; i < n; i++) {
+		out.push_back(s[i]);
+		if (s[i] == '%' && i + 1 < n && s[i + 1] == '%')
+			i++;
+	}
+	return out;
+}
+
+// split -- the texts of fmt before and after its conversion cs.
+static void split(rendering *r, const char *fmt, const conversion &cs)
+{
+	r->lead = literal(fmt, cs.start);
+	r->rest = literal(fmt + cs.end, std::strlen(fmt + cs.end));
+}
+
 // renderint -- kinds 0 to 7, with the argument promoted to exactly the type fmt expects.
-static bool renderint(std::string *r, const char *fmt, int kind, const void *value)
+static bool renderint(rendering *r, const char *fmt, int kind, const void *value)
 {
 	conversion cs;
 	if (!safeconv(fmt, kind, &cs))
 		return false;
+	split(r, fmt, cs);
+	std::string conv(fmt + cs.start, cs.end - cs.start);
+	const char *f = conv.c_str();
+	std::string *n = &r->num;
 	if (kind == 0)
-		return render(r, fmt, static_cast<int>(*static_cast<const char *>(value)));
+		return render(n, f, static_cast<int>(*static_cast<const char *>(value)));
 	if (kind == 1)
-		return render(r, fmt, txt(static_cast<const char *>(value)));
+		return render(n, f, txt(static_cast<const char *>(value)));
 	if (kind == 2 || kind == 4 || kind == 6) {
 		long long v = signedof(kind, value);
 		if (cs.len == LENL)
-			return render(r, fmt, static_cast<long>(v));
+			return render(n, f, static_cast<long>(v));
 		if (cs.len == LENLL)
-			return render(r, fmt, v);
-		return render(r, fmt, static_cast<int>(v)); // int holds 32 bits (asserted above)
+			return render(n, f, v);
+		return render(n, f, static_cast<int>(v)); // int holds 32 bits (asserted above)
 	}
 	unsigned long long v = unsignedof(kind, value);
 	if (cs.len == LENL)
-		return render(r, fmt, static_cast<unsigned long>(v));
+		return render(n, f, static_cast<unsigned long>(v));
 	if (cs.len == LENLL)
-		return render(r, fmt, v);
-	return render(r, fmt, static_cast<unsigned>(v));
+		return render(n, f, v);
+	return render(n, f, static_cast<unsigned>(v));
 }
 
-// scale -- a * 10^p at the kind's precision. Where 10^p alone would overflow or lose
-// digits (the exponent of a denormal, 10^-38 as a float) it is applied in two halves.
+// scale -- a * 10^p at the kind's precision, the power always a double: a float power would
+// shift the mantissa by up to a float step. For floats 10^p is a normal double for every p
+// they need (10^45 for the smallest); for doubles, where 10^p alone would overflow or lose
+// digits (the exponent of a denormal), it is applied in two halves.
 static double scale(double a, int p, int kind)
 {
-	double whole = rnd(std::pow(10.0, p), kind);
+	if (kind == 8)
+		return tofloat(a * std::pow(10.0, p));
+	double whole = std::pow(10.0, p);
 	if (std::isnormal(whole))
-		return rnd(a * whole, kind);
+		return a * whole;
 	int half = p / 2;
-	double m = rnd(a * rnd(std::pow(10.0, half), kind), kind);
-	return rnd(m * rnd(std::pow(10.0, p - half), kind), kind);
+	return a * std::pow(10.0, half) * std::pow(10.0, p - half);
 }
 
-// engineer -- lead, then v as mantissa from 1 to below 1000 and an exponent that is a
-// multiple of three ("120 E-6"), then rest. Zero has no exponent to find and shows as "0 E0".
+// engineer -- v as a mantissa from 1 to below 1000 and an exponent that is a multiple of
+// three ("120 E-6"). Zero has no exponent to find and shows as "0 E0".
 // v must be finite; then the loop ends within three steps, as m starts near [1, 10).
-static bool engineer(std::string *r, double v, int kind, const std::string &lead, const char *rest)
+static bool engineer(std::string *num, double v, int kind)
 {
 	double m = 0;
 	int e = 0;
@@ -357,43 +392,42 @@ static bool engineer(std::string *r, double v, int kind, const std::string &lead
 			m = -m;
 	}
 	// mindec of m with "f" (kind 8) or "lf" (kind 9); m already holds a float for kind 8
-	std::string fmt = lead + "%." + std::to_string(decimals(m, 'f', kind)) +
-	                  (kind == 8 ? "f E%-d" : "lf E%-d") + rest;
-	return render(r, fmt.c_str(), m, e);
+	std::string fmt =
+	        "%." + std::to_string(decimals(m, 'f', kind)) + (kind == 8 ? "f E%d" : "lf E%d");
+	return render(num, fmt.c_str(), m, e);
 }
 
 // renderreal -- kinds 8 and 9. A plain descriptor gets mindec's decimals; a full one is
 // used as it stands. An exponent letter anywhere in the rendering means engineering
-// notation, between the descriptor's texts before and after its conversion. Infinity and NaN keep
-// their ordinary rendering: they have no exponent to show.
-static bool renderreal(std::string *r, bool *eng, const char *desc, int kind, const void *value)
+// notation, between the descriptor's texts before and after its conversion. Infinity and
+// NaN keep their ordinary rendering: they have no exponent to show.
+static bool renderreal(rendering *r, bool *eng, const char *desc, int kind, const void *value)
 {
 	double v = kind == 8 ? *static_cast<const float *>(value)
 	                     : *static_cast<const double *>(value);
-	const char *rest;
-	std::string lead; // a full descriptor's text before its conversion: only "%%" in it
 	bool ok;
 	if (std::strchr(desc, '%') != nullptr) {
 		conversion cs;
 		if (!safeconv(desc, kind, &cs))
 			return false;
-		lead.assign(desc, cs.start);
-		rest = desc + cs.end;
-		ok = cs.len == LENBIGL ? render(r, desc, static_cast<long double>(v))
-		                       : render(r, desc, v);
+		split(r, desc, cs);
+		std::string conv(desc + cs.start, cs.end - cs.start);
+		ok = cs.len == LENBIGL ? render(&r->num, conv.c_str(), static_cast<long double>(v))
+		                       : render(&r->num, conv.c_str(), v);
 	} else {
 		const char *c = std::strpbrk(desc, FLOATS); // always there for kinds 8 and 9
-		rest = c + 1;
-		std::string fmt = "%." + std::to_string(mindec(value, desc)) +
-		                  (kind == 9 ? "l" : "") + *c + rest;
-		ok = render(r, fmt.c_str(), v);
+		r->rest = c + 1;                            // holds no '%', so prints as it stands
+		std::string conv =
+		        "%." + std::to_string(mindec(value, desc)) + (kind == 9 ? "l" : "") + *c;
+		ok = render(&r->num, conv.c_str(), v);
 	}
-	*eng = ok && std::isfinite(v) && r->find_first_of("eE") != std::string::npos;
-	return *eng ? engineer(r, v, kind, lead, rest) : ok;
+	*eng = ok && std::isfinite(v) &&
+	       (r->lead + r->num + r->rest).find_first_of("eE") != std::string::npos;
+	return *eng ? engineer(&r->num, v, kind) : ok;
 }
 
-// addseps -- thousands separators, counted from the last '.' or else from the last digit:
-// "1234567.5" -> "1,234,567.5", "-1234 mm" -> "-1,234 mm". Only after a digit.
+// addseps -- thousands separators in a number, counted from the last '.' or else from the
+// last digit: "1234567.5" -> "1,234,567.5", "-1234" -> "-1,234". Only after a digit.
 static void addseps(std::string *r)
 {
 	std::ptrdiff_t p;
@@ -418,7 +452,7 @@ void vpr(const char *label, const void *value, const char *descriptor)
 	int kind = cf(d);
 	// A plain descriptor is checked like a full one: "d items" is kind 1 yet converts with %d.
 	std::string fmt = std::strchr(d, '%') != nullptr ? std::string(d) : "%" + std::string(d);
-	std::string r;
+	rendering r;
 	bool eng = false;
 	bool ok = false;
 	if (kind >= 8)
@@ -430,11 +464,12 @@ void vpr(const char *label, const void *value, const char *descriptor)
 		return;
 	}
 	if (kind >= 4 && !eng)
-		addseps(&r);
+		addseps(&r.num); // the descriptor's own digits and '.' are text, never counted
+	std::string out = r.lead + r.num + r.rest;
 	if (*txt(label) != '\0')
 		std::printf("%s = ", label);
-	std::fwrite(r.data(), 1, r.size(), stdout); // whole, even a "%c" of a NUL
-	if (std::strchr(d, '\n') != nullptr && r.find('\n') == std::string::npos)
+	std::fwrite(out.data(), 1, out.size(), stdout); // whole, even a "%c" of a NUL
+	if (std::strchr(d, '\n') != nullptr && out.find('\n') == std::string::npos)
 		std::fputc('\n', stdout);
 }
 

@@ -297,13 +297,19 @@ static int identify(const request &rq)
 		const GageEntry &g = tables[r.sys].entry[r.entry];
 		std::string size = sizetext(g.size, rq.mm);
 		std::string diff = signedtext(rq.mm ? r.diff * MMPERINCH : r.diff, places);
-		if (aligned)
-			out(column(SYSTEMS[r.sys].name, IDNAMEWIDTH - 1, false) + " " +
-			    column(g.designation, IDDESWIDTH - 1, false) + " " + size + unit +
-			    "   " + diff + "\n");
-		else
-			out(std::string(SYSTEMS[r.sys].name) + "\t" + g.designation + "\t" + size +
-			    "\t" + diff + "\n");
+		std::string line;
+		if (aligned) {
+			line = column(SYSTEMS[r.sys].name, IDNAMEWIDTH - 1, false);
+			line += " ";
+			line += column(g.designation, IDDESWIDTH - 1, false);
+			line += " " + size + unit + "   ";
+		} else {
+			line = SYSTEMS[r.sys].name;
+			line += "\t";
+			line += g.designation;
+			line += "\t" + size + "\t";
+		}
+		out(line + diff + "\n");
 	}
 	return 0;
 }

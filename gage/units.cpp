@@ -145,7 +145,7 @@ static void shortest(double v, std::string *sig, int *exp10)
 	for (; *c != 'e'; c++)
 		if (digit(*c))
 			sig->push_back(*c);
-	*exp10 = std::atoi(c + 1);
+	*exp10 = static_cast<int>(std::strtol(c + 1, nullptr, 10)); // "e-02"
 }
 
 std::string mmtext(double inches, int places)

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pty.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "gage/request.h"
@@ -560,4 +562,61 @@ TEST(Installed, TablesBesideTheExecutable)
 		}
 	}
 	droprundir(p);
+}
+
+// onterminal -- gage run with args on a pseudo-terminal of its own in a fresh directory
+// holding dat as GAGE.DAT; all it wrote (the terminal turns "\n" into "\r\n") and its status.
+static bool onterminal(const std::vector<std::string> &args, const char *dat, std::string *out,
+                       int *status)
+{
+	std::string dir;
+	if (!makerundir(DATFILE, dat, &dir))
+		return false;
+	std::vector<char *> argv{const_cast<char *>("gage")};
+	for (const auto &a : args)
+		argv.push_back(const_cast<char *>(a.c_str()));
+	argv.push_back(nullptr);
+	int master;
+	pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+	if (pid == 0) {
+		if (chdir(dir.c_str()) == 0)
+			execv(gagebin(), argv.data());
+		_exit(127);
+	}
+	if (pid < 0) {
+		droprundir(dir);
+		return false;
+	}
+	char buf[4096];
+	ssize_t n;
+	while ((n = read(master, buf, sizeof buf)) > 0) // EIO once gage has gone
+		out->append(buf, static_cast<size_t>(n));
+	close(master);
+	bool ok = waitpid(pid, status, 0) == pid;
+	droprundir(dir);
+	return ok;
+}
+
+// For a person: aligned columns under a header, and nothing of the dialogue's screen set-up.
+TEST(Terminal, ListAndIdentifyAlign)
+{
+	static const char DAT[] = "0000,0.4600\n10,0.1019\nxx\n7,0.1793\n";
+	const struct {
+		std::vector<std::string> args;
+		const char *out;
+	} RUNS[] = {
+	        {{"list", "w"},
+	         "GAGE  INCHES      MM\r\n0000  0.4600  11.684\r\n10    0.1019   2.588\r\n"},
+	        {{"--mm", "list", "s"}, "GAGE  INCHES     MM\r\n7     0.1793  4.554\r\n"},
+	        {{"-t", "identify", "0.064"}, "swg         16      0.0640 in   +0.0000\r\n"},
+	        {{"--mm", "-t", "identify", "1/16in"}, "stainless   16      1.588 mm   +0.000\r\n"},
+	};
+	for (const auto &c : RUNS) {
+		SCOPED_TRACE(argline(c.args));
+		std::string out;
+		int status = -1;
+		ASSERT_TRUE(onterminal(c.args, DAT, &out, &status));
+		EXPECT_EQ(c.out, out);
+		EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+	}
 }

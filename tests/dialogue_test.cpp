@@ -282,6 +282,13 @@ static const struct {
         {"", I16, 1234, nullptr, "%d%%", "1,234%"}, // "%%" is literal text
         {"", U16, 255, nullptr, "%#x u", "0xff u"}, // hex of an unsigned kind
         {"", I16, 5, nullptr, "d\n", "5\n"},        // the newline once
+        // the descriptor's own digits and '.' are text: they get no separators, decide none
+        {"", I32, 1234567, nullptr, "ld m2", "1,234,567 m2"},
+        {"", F64, 55.8, nullptr, "lF mm.", "55.8 mm."},
+        {"", I16, 73, nullptr, "d mm.", "73 mm."},
+        {"", I32, 1234567, nullptr, "No. %ld", "No. 1,234,567"},
+        {"", I32, 6632, nullptr, "%ld No.", "6,632 No."},
+        {"", I32, 1234567, nullptr, "50%% %ld", "50% 1,234,567"},
         // engineering notation
         {"", F64, 0.00012, nullptr, "le", "120 E-6"},
         {"", F64, 12345.6, nullptr, "le", "12.3456 E3"},
@@ -299,7 +306,12 @@ static const struct {
         {"", F64, 2.5, nullptr, "%.3le%%", "2.5 E0%"},
         {"", F32, 0.0009765625, nullptr, "e", "976.5625 E-6"}, // 2^-10, exact in a float
         {"", F32, 0.00012, nullptr, "e",
-         "119.99999 E-6"},                     // float arithmetic keeps 0.00012f's own error
+         "119.99999 E-6"}, // float arithmetic keeps 0.00012f's own error
+        // a float's power of ten is a double: a float power would shift the mantissa
+        {"", F32, 12345.6, nullptr, "e", "12.3456 E3"},
+        {"", F32, 999.99994, nullptr, "e", "999.99994 E0"}, // log10 rounds up to 3, m to 0.99999994
+        {"", F32, -4990, nullptr, "g", "-4.99 E3"},
+        {"", F32, FLT_MAX, nullptr, "e", "340.28235 E36"},
         {"", F64, 0.0, nullptr, "le", "0 E0"}, // zero has no exponent to find
         {"", F64, -0.0, nullptr, "le", "0 E0"},
         {"", F64, 0.0, nullptr, "le mm", "0 E0 mm"},
@@ -315,7 +327,9 @@ static const struct {
         {"Name", TX, 0, "abc", "%-5s|", "Name = abc  |"},
         {"", CH, 'A', nullptr, "c", "A"},
         {"", CH, 'A', nullptr, "%-3c|", "A  |"},
-        {"", I16, 300, nullptr, "%hhd", "44"},      // hh narrows to a signed char, as printf says
+        {"X", I16, 300, nullptr, "%hhd", "vpr ERROR\n"}, // hh would print one byte of it
+        {"X", U16, 1000, nullptr, "hhu", "vpr ERROR\n"}, // 232, the low byte
+        {"X", I16, 1000, nullptr, "hhd", "vpr ERROR\n"},
         {"", F64, 2.5, nullptr, "%Lf", "2.500000"}, // L: passed as a long double
         {"", I32, 70000, nullptr, "%lld", "70,000"},
         // unclassifiable: cf's line, then vpr's, and no label
@@ -387,26 +401,27 @@ TEST(Vpr, HugeFixedRenderingIsWhole)
 	}
 }
 
-// The engineering rescale must end for the smallest values, where 10^324 (10^45 as a
-// float) overflows.
+// The engineering rescale must end for the smallest values, where 10^324 overflows a
+// double; a float's 10^45 is a normal double, so its denormals scale in one step.
 TEST(Vpr, DenormalsEndInEngineering)
 {
 	static const struct {
+		vtype type;
 		double v;
 		const char *out;
 	} TINY[] = {
-	        {4.9406564584124654e-324, "4.940656458 E-324"}, // the smallest double
-	        {DBL_MIN, "22.250738585 E-309"},
-	        {-2.5e-320, "-24.99972168 E-321"}, // the denormal nearest -2.5e-320
+	        {F64, 4.9406564584124654e-324, "4.940656458 E-324"}, // the smallest double
+	        {F64, DBL_MIN, "22.250738585 E-309"},
+	        {F64, -2.5e-320, "-24.99972168 E-321"}, // the denormal nearest -2.5e-320
+	        {F32, 1e-45, "1.4012985 E-45"},         // the smallest float, read back exactly
+	        {F32, FLT_MIN, "11.754943 E-39"},
+	        {F32, -1.5e-40, "-150.0006 E-42"},
 	};
 	for (const auto &c : TINY) {
 		SCOPED_TRACE(c.out);
-		EXPECT_EQ(c.out, printed("", fill(F64, c.v, nullptr), "le"));
+		EXPECT_EQ(c.out,
+		          printed("", fill(c.type, c.v, nullptr), c.type == F32 ? "e" : "le"));
 	}
-	// The smallest float: its mantissa is 1.4012984..., whatever the last digit.
-	std::string tiny = printed("", fill(F32, 1e-45, nullptr), "e");
-	EXPECT_EQ(0u, tiny.find("1.40129")) << tiny;
-	EXPECT_EQ(" E-45", tiny.substr(tiny.size() - 5)) << tiny;
 }
 
 TEST(Vpr, LongLabelAndDescriptorPrintWhole)
@@ -462,6 +477,8 @@ static const struct {
          nullptr},
         {"Tiny", "le", 0.00012, "F", "120 E-6\n", "Tiny [120 E-6 F] ? ", F64, 120, nullptr,
          nullptr},
+        {"Area", "ld m2", 1234567, "", "\n", "Area [1,234,567 m2] ? ", I32, 1234567, nullptr,
+         nullptr}, // the descriptor's text is no part of the number
         {"W", "lf\n", 0.1, "in", "\n", "W [0.1\n in] ? ", F64, 0.1, nullptr,
          nullptr}, // tail on the next line
         // typed integers keep their low bits; the scan stops where a number cannot go on
@@ -490,6 +507,8 @@ static const struct {
         {"Name", "%d items", 0, "", "q\n", "Name [abc] ? ", TX, 0, "abc", "q"}, // kind 1 by cf
         // a descriptor vpr refuses still asks and reads
         {"T", "%8.3f sec", 'A', "", "q\n", "T [vpr ERROR\n] ? ", CH, 'q', nullptr, nullptr},
+        {"N", "hhd", 5, "", "\n", "N [vpr ERROR\n] ? ", I16, 5, nullptr, nullptr},
+        {"N", "hhd", 5, "", "300\n", "N [vpr ERROR\n] ? ", I16, 300, nullptr, nullptr},
 };
 
 TEST_F(Dialogue, VinPromptsAndStores)
