@@ -357,8 +357,7 @@ int runcommand(const request &rq)
 		complain("", rq.message);
 		if (rq.showsystems)
 			showsystems(stderr);
-		else
-			std::fputs(USAGE, stderr);
+		std::fputs(USAGE, stderr);
 		return 2;
 	case CMDSIZE:
 		return asktable(rq, answersize);

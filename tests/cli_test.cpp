@@ -331,7 +331,8 @@ static std::string systemslist()
 {
 	return "gauge systems:\n  awg         wire\n  msg         sheet\n  galvanized  sheet\n"
 	       "  stainless   sheet\n  aluminium   sheet\n  swg         wire, sheet\n"
-	       "  bwg         wire, sheet\n  steelwire   wire\n  musicwire   wire\n";
+	       "  bwg         wire, sheet\n  steelwire   wire\n  musicwire   wire\n" +
+	       std::string(USAGE);
 }
 
 static const struct {
