@@ -270,13 +270,9 @@ static bool is(const struct termios *t, int cc, unsigned char c)
 	return t->c_cc[cc] != _POSIX_VDISABLE && t->c_cc[cc] == c;
 }
 
+// echochar -- a character as the terminal echoes it: control characters as ^X if so set.
 static void echochar(echoer *e, const struct termios *t, unsigned char c)
 {
-	if (c == '\n') {
-		if ((t->c_lflag & (ECHO | ECHONL)) != 0)
-			eput(e, "\n");
-		return;
-	}
 	if ((t->c_lflag & ECHO) == 0)
 		return;
 	char shown[3] = {static_cast<char>(c), '\0', '\0'};
@@ -285,6 +281,15 @@ static void echochar(echoer *e, const struct termios *t, unsigned char c)
 		shown[1] = static_cast<char>(c ^ 0x40); // ^A for 1, ^? for 127
 	}
 	eput(e, shown);
+}
+
+// echotyped -- the echo of a character put in the line: a line end is a new line.
+static void echotyped(echoer *e, const struct termios *t, unsigned char c)
+{
+	if (c != '\n')
+		echochar(e, t, c);
+	else if ((t->c_lflag & (ECHO | ECHONL)) != 0)
+		eput(e, "\n");
 }
 
 // wordchar -- what the word-erase key takes back; bytes past ASCII count as letters.
@@ -327,7 +332,8 @@ static void eraser(echoer *e, const struct termios *t, unsigned char key, erasek
 		if (kind == ERASECHAR && (lf & ECHOE) == 0) {
 			echochar(e, t, key);
 		} else if ((lf & ECHO) != 0) {
-			// a control character was shown as two columns (^X), or not at all
+			// a control character was shown as two columns (^X), or not at all; a tab
+			// counts as one, for only the terminal knows the column the line began at
 			int cols = !control(c) || c == '\t' ? 1 : (lf & ECHOCTL) != 0 ? 2 : 0;
 			while (cols-- > 0)
 				eput(e, "\b \b");
@@ -346,39 +352,55 @@ static std::size_t cook(char *buf, std::size_t size, bool *ended)
 		t = saved;
 	bool canon = (t.c_lflag & ICANON) != 0;
 	bool ext = (t.c_lflag & IEXTEN) != 0;
+	bool shown = (t.c_lflag & ECHO) != 0;
 	echoer e = {echofd(), 0, {}};
 	std::size_t len = 0;
+	bool literal = false; // the key before was the literal-next key
 	*ended = false;
 	while (!*ended && len < size && aheadat < aheadend) {
 		unsigned char c = ahead[aheadat++];
 		if ((t.c_iflag & ISTRIP) != 0)
 			c &= 0x7f;
+		if ((t.c_iflag & IUCLC) != 0 && ext && c >= 'A' && c <= 'Z')
+			c = static_cast<unsigned char>(c - 'A' + 'a');
+		if (literal) {
+			literal = false;
+			buf[len++] = static_cast<char>(c);
+			echochar(&e, &t, c);
+			continue;
+		}
 		if (c == '\r' && (t.c_iflag & IGNCR) != 0)
 			continue;
 		if (c == '\r' && (t.c_iflag & ICRNL) != 0)
 			c = '\n';
 		else if (c == '\n' && (t.c_iflag & INLCR) != 0)
 			c = '\r';
-		if (canon && is(&t, VEOF, c)) {
+		if (!canon) {
+			buf[len++] = static_cast<char>(c);
+			echotyped(&e, &t, c);
+			continue;
+		}
+		if (is(&t, VERASE, c) || (ext && is(&t, VWERASE, c)) || is(&t, VKILL, c)) {
+			erasekind kind = is(&t, VERASE, c)  ? ERASECHAR
+			                 : is(&t, VKILL, c) ? ERASELINE
+			                                    : ERASEWORD;
+			eraser(&e, &t, c, kind, buf, &len);
+		} else if (ext && is(&t, VLNEXT, c)) {
+			literal = true;
+			if (shown && (t.c_lflag & ECHOCTL) != 0)
+				eput(&e, "^\b");
+		} else if (ext && shown && is(&t, VREPRINT, c)) {
+			echochar(&e, &t, c);
+			eput(&e, "\n");
+			for (std::size_t i = 0; i < len; i++)
+				echochar(&e, &t, static_cast<unsigned char>(buf[i]));
+		} else if (is(&t, VEOF, c)) {
 			*ended = true;
-			break;
+		} else {
+			buf[len++] = static_cast<char>(c);
+			*ended = c == '\n' || is(&t, VEOL, c) || (ext && is(&t, VEOL2, c));
+			echotyped(&e, &t, c);
 		}
-		if (canon && is(&t, VERASE, c)) {
-			eraser(&e, &t, c, ERASECHAR, buf, &len);
-			continue;
-		}
-		if (canon && ext && is(&t, VWERASE, c)) {
-			eraser(&e, &t, c, ERASEWORD, buf, &len);
-			continue;
-		}
-		if (canon && is(&t, VKILL, c)) {
-			eraser(&e, &t, c, ERASELINE, buf, &len);
-			continue;
-		}
-		buf[len++] = static_cast<char>(c);
-		echochar(&e, &t, c);
-		if (canon && (c == '\n' || is(&t, VEOL, c) || (ext && is(&t, VEOL2, c))))
-			*ended = true;
 	}
 	eflush(&e);
 	return len;

@@ -240,34 +240,36 @@ TEST(Pty, TypedAhead)
 }
 
 // Line editing typed ahead: the screen and the answer must be what the terminal's own line
-// mode gives for the same keys typed at the prompt.
+// mode gives for the same keys typed at the prompt. The line-mode keys of a fresh terminal
+// are named, each ended so that no digit after it joins its escape.
+#define DEL "\x7f"  // erase
+#define KILL "\x15" // ^U
+#define WERASE "\x17"
+#define LNEXT "\x16"
+#define REPRINT "\x12"
+#define EOFKEY "\x04"
+
 static const struct {
 	const char *line;
 	bool utf8; // the terminal set for UTF-8
 } EDITS[] = {
-        {"13\x7f"
-         "0\r",
-         false}, // erase
-        {"99\x15"
-         "10\r",
-         false}, // kill the line
-        {"ab cd\x17\x17"
-         "10\r",
-         false}, // erase a word, twice
-        {"1\x01\x7f"
-         "0\r",
-         false}, // erase a control character shown as ^A
-        {"1\x02"
-         "0\r",
-         false},                   // a control character stays in the line, shown as ^B
-        {"\x7f\x15 10 \r", false}, // erase and kill on an empty line do nothing
-        {"\x04", false},           // end of input on an empty line
-        {"1\xc3\xa9\x7f"
-         "0\r",
-         false}, // erase takes one byte of a two-byte character
-        {"1\xc3\xa9\x7f"
-         "0\r",
-         true}, // or the whole character
+        // erase, kill the line, erase a word twice
+        {"13" DEL "0\r", false},
+        {"99" KILL "10\r", false},
+        {"ab cd" WERASE WERASE "10\r", false},
+        // a control character is shown as ^A and erased as two columns; one stays in the line
+        {"1\x01" DEL "0\r", false},
+        {"1\x02z\r", false},
+        // erase and kill on an empty line do nothing; end of input on an empty line
+        {DEL KILL " 10 \r", false},
+        {EOFKEY, false},
+        // literal next: the erase key goes into the line, and so does a CR, which ends nothing
+        {"1" LNEXT DEL "0\r", false},
+        {"1" LNEXT "\r0\r", false},
+        {"10" REPRINT "\r", false},
+        // erase takes one byte of a two-byte character, or the whole character under UTF-8
+        {"1\xc3\xa9" DEL "0\r", false},
+        {"1\xc3\xa9" DEL "0\r", true},
 };
 
 static std::string sessionwith(bool utf8, const char *ahead, const char *line)
@@ -303,10 +305,7 @@ TEST(Pty, TypedAheadEditsAsTheTerminal)
 		EXPECT_EQ(atprompt, ahead);
 	}
 	// and the edits count: "13", erase, "0" finds gage 10
-	std::string ahead = sessionwith(false,
-	                                "s\r13\x7f"
-	                                "0\r",
-	                                nullptr);
+	std::string ahead = sessionwith(false, "s\r13" DEL "0\r", nullptr);
 	EXPECT_NE(std::string::npos, ahead.find("SIZE OF SHEET GAGE 10 = 0.1345 in")) << ahead;
 }
 
@@ -364,8 +363,12 @@ TEST(Pty, DroppedStopSaysNothing)
 	ASSERT_TRUE(ptystart(&k, DAT));
 	ASSERT_TRUE(waitfor(&k, "[W]ire or (S)heet ?")) << k.out;
 	ASSERT_TRUE(waitraw(&k));
-	type(&k, "\x1a"
-	         "s");
+	type(&k, "\x1a");
+	// the key only once the stop has come to nothing, or the line mode of the handler's
+	// moment might echo it
+	EXPECT_FALSE(readsome(&k, 300)) << "Ctrl-Z printed: " << k.out;
+	ASSERT_TRUE(waitraw(&k));
+	type(&k, "s");
 	ASSERT_TRUE(waitfor(&k, "Find (G)age or [S]ize ?")) << k.out;
 	ASSERT_TRUE(waitraw(&k));
 	type(&k, "\r");
