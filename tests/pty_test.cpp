@@ -1,5 +1,6 @@
-// pty_test.cpp: the built gage on a pseudo-terminal: colours, keys without echo, keys of
-// several bytes, the alert, and the terminal mode after normal and signalled ends.
+// pty_test.cpp: the built gage on a pseudo-terminal: colours and NO_COLOR, keys without echo,
+// keys of several bytes, keys and lines typed ahead, the alert, stops, and the terminal mode
+// after normal and signalled ends.
 #include <csignal>
 #include <string>
 
