@@ -5,8 +5,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -15,6 +17,8 @@
 
 constexpr int SEQWAIT = 100; // ms to wait for the rest of a key the terminal sends as several bytes
 constexpr unsigned char ESC = 0x1b;
+constexpr int AHEADMAX = 4096; // bytes typed ahead that are kept: as many as a terminal queues
+constexpr int ECHOMAX = 256;   // echo is written out in pieces of this size
 
 // The signals that end the program while a key is awaited; each must put the terminal back.
 // SIGTSTP (Ctrl-Z) does too, and key mode returns when the program is continued.
@@ -25,11 +29,25 @@ static struct termios saved;             // the mode to restore; valid while raw
 static struct termios raw;               // key mode, to return to after a stop
 static volatile std::sig_atomic_t rawon; // the terminal is in key mode
 static struct sigaction oldactions[NKEYSIGNALS];
+static struct sigaction oldcont;
+static volatile std::sig_atomic_t continued; // SIGCONT came: a stop really happened
+static const char *volatile question;        // the key question, to show again after a stop
+static volatile std::size_t questionlen;
+static volatile std::sig_atomic_t questionshown; // stdout is a terminal: the question is seen
+
+// Typed ahead: bytes the terminal received in key mode that no key question has taken yet.
+// Key questions take them first; what remains is line input, handed to stdin's readers.
+static unsigned char ahead[AHEADMAX];
+static int aheadat, aheadend;
+static bool handedoff; // stdin is the stream that gives what was typed ahead first
 
 void scrinit()
 {
 	if (isatty(STDOUT_FILENO) == 0)
 		return; // piped output stays plain text
+	const char *nocolor = std::getenv("NO_COLOR");
+	if (nocolor != nullptr && nocolor[0] != '\0')
+		return; // the user asked for no colours; the screen is left as it is too
 	// green background, bright yellow text, then clear so the new colours fill the screen
 	std::fputs("\x1b[42;93m\x1b[2J\x1b[H", stdout);
 }
@@ -47,6 +65,11 @@ static void arm(int sig, struct sigaction *old)
 		sigaction(sig, &sa, nullptr);
 }
 
+static void oncontinue(int /*sig*/)
+{
+	continued = 1;
+}
+
 // onkeysignal -- put the terminal back and take the signal's default action: end, so the
 // shell sees why, or stop, after which key mode is set again.
 static void onkeysignal(int sig)
@@ -59,11 +82,20 @@ static void onkeysignal(int sig)
 	sigemptyset(&self);
 	sigaddset(&self, sig);
 	sigprocmask(SIG_UNBLOCK, &self, nullptr);
+	continued = 0;
 	raise(sig); // an ending signal does not return; SIGTSTP returns once continued
 	struct sigaction ignored;
 	arm(sig, &ignored);
-	if (rawon != 0)
+	if (rawon != 0) {
 		tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+		// The shell had the screen meanwhile: say again what is asked. Without a
+		// job-control shell the stop is dropped (no SIGCONT came), and the question is
+		// still in view.
+		if (continued != 0 && questionshown != 0) {
+			ssize_t said = write(STDOUT_FILENO, question, questionlen);
+			static_cast<void>(said); // unsaid, the key is awaited all the same
+		}
+	}
 	errno = err;
 }
 
@@ -76,6 +108,12 @@ static void keymode()
 	raw.c_cc[VTIME] = 0;
 	for (int i = 0; i < NKEYSIGNALS; i++)
 		arm(KEYSIGNALS[i], &oldactions[i]);
+	// SIGCONT continues us whatever its disposition; catching it only tells a stop happened
+	struct sigaction sa;
+	std::memset(&sa, 0, sizeof sa);
+	sa.sa_handler = oncontinue;
+	sigemptyset(&sa.sa_mask);
+	sigaction(SIGCONT, &sa, &oldcont);
 	rawon = 1;
 	tcsetattr(STDIN_FILENO, TCSANOW, &raw);
 }
@@ -86,6 +124,7 @@ static void linemode()
 	rawon = 0;
 	for (int i = 0; i < NKEYSIGNALS; i++)
 		sigaction(KEYSIGNALS[i], &oldactions[i], nullptr);
+	sigaction(SIGCONT, &oldcont, nullptr);
 }
 
 // readbyte -- one byte from the terminal; waitms < 0 waits for ever. -1 on timeout or end.
@@ -110,33 +149,290 @@ static int readbyte(int waitms)
 	}
 }
 
+// nextbyte -- what was typed ahead first, then the terminal.
+static int nextbyte(int waitms)
+{
+	if (aheadat < aheadend)
+		return ahead[aheadat++];
+	return readbyte(waitms);
+}
+
+// takeahead -- bytes the terminal holds now came in key mode: not echoed, Enter a bare CR.
+// Left there, line mode would pass them on as a line with no end, so they are taken, without
+// waiting, before key mode is left.
+static void takeahead()
+{
+	if (aheadat > 0) {
+		std::memmove(ahead, ahead + aheadat, static_cast<std::size_t>(aheadend - aheadat));
+		aheadend -= aheadat;
+		aheadat = 0;
+	}
+	while (aheadend < AHEADMAX) {
+		struct pollfd p = {STDIN_FILENO, POLLIN, 0};
+		int n = poll(&p, 1, 0);
+		if (n < 0 && errno == EINTR)
+			continue;
+		if (n <= 0 || (p.revents & POLLIN) == 0)
+			return;
+		ssize_t got = read(STDIN_FILENO, ahead + aheadend,
+		                   static_cast<std::size_t>(AHEADMAX - aheadend));
+		if (got < 0 && errno == EINTR)
+			continue;
+		if (got <= 0)
+			return;
+		aheadend += static_cast<int>(got);
+	}
+}
+
 // swallow -- the terminal sends arrow and function keys and non-ASCII characters as several
 // bytes; read the rest of the key so it never answers the next question.
 static void swallow(int first)
 {
 	if (first == ESC) {
-		int c = readbyte(SEQWAIT);
+		int c = nextbyte(SEQWAIT);
 		if (c == '[') { // CSI: parameters and intermediates up to a final byte
-			while ((c = readbyte(SEQWAIT)) >= 0 && (c < 0x40 || c > 0x7e))
+			while ((c = nextbyte(SEQWAIT)) >= 0 && (c < 0x40 || c > 0x7e))
 				;
 		} else if (c == 'O') { // SS3: one more byte
-			readbyte(SEQWAIT);
+			nextbyte(SEQWAIT);
 		}
 		return; // a lone ESC, or Alt with a key (ESC and that key)
 	}
 	int more = first >= 0xf0 ? 3 : first >= 0xe0 ? 2 : first >= 0xc0 ? 1 : 0;
-	while (more-- > 0 && readbyte(SEQWAIT) >= 0)
+	while (more-- > 0 && nextbyte(SEQWAIT) >= 0)
 		;
 }
 
 static int termkey()
 {
 	keymode();
-	int c = readbyte(-1);
+	int c = nextbyte(-1);
 	if (c >= 0)
 		swallow(c);
+	takeahead();
 	linemode();
 	return c < 0 ? KEYEOF : c;
+}
+
+// Line input typed ahead is edited and echoed here as the terminal's line mode would have
+// done had it come in that mode, so a key typed early reads and shows as if typed late.
+
+enum erasekind { ERASECHAR, ERASEWORD, ERASELINE };
+
+// echoer -- echo collected and written in pieces to where the terminal echoes.
+struct echoer {
+	int fd;
+	int n;
+	char buf[ECHOMAX];
+};
+
+static void eflush(echoer *e)
+{
+	int done = 0;
+	while (e->fd >= 0 && done < e->n) {
+		ssize_t w = write(e->fd, e->buf + done, static_cast<std::size_t>(e->n - done));
+		if (w < 0 && errno == EINTR)
+			continue;
+		if (w <= 0)
+			break; // echo is a courtesy: the input counts all the same
+		done += static_cast<int>(w);
+	}
+	e->n = 0;
+}
+
+static void eput(echoer *e, const char *s)
+{
+	for (; *s != '\0'; s++) {
+		if (e->n == ECHOMAX)
+			eflush(e);
+		e->buf[e->n++] = *s;
+	}
+}
+
+// echofd -- the terminal itself, where its own echo appears; stdout when stdin was opened
+// for reading only and stdout is a terminal; -1 for nowhere.
+static int echofd()
+{
+	int fl = fcntl(STDIN_FILENO, F_GETFL);
+	if (fl >= 0 && (fl & O_ACCMODE) != O_RDONLY)
+		return STDIN_FILENO;
+	return isatty(STDOUT_FILENO) != 0 ? STDOUT_FILENO : -1;
+}
+
+static bool control(unsigned char c)
+{
+	return c < 0x20 || c == 0x7f;
+}
+
+// is -- c is the terminal's character for cc, and that one is not switched off.
+static bool is(const struct termios *t, int cc, unsigned char c)
+{
+	return t->c_cc[cc] != _POSIX_VDISABLE && t->c_cc[cc] == c;
+}
+
+// echochar -- a character as the terminal echoes it: control characters as ^X if so set.
+static void echochar(echoer *e, const struct termios *t, unsigned char c)
+{
+	if ((t->c_lflag & ECHO) == 0)
+		return;
+	char shown[3] = {static_cast<char>(c), '\0', '\0'};
+	if ((t->c_lflag & ECHOCTL) != 0 && control(c) && c != '\t') {
+		shown[0] = '^';
+		shown[1] = static_cast<char>(c ^ 0x40); // ^A for 1, ^? for 127
+	}
+	eput(e, shown);
+}
+
+// echotyped -- the echo of a character put in the line: a line end is a new line.
+static void echotyped(echoer *e, const struct termios *t, unsigned char c)
+{
+	if (c != '\n')
+		echochar(e, t, c);
+	else if ((t->c_lflag & (ECHO | ECHONL)) != 0)
+		eput(e, "\n");
+}
+
+// wordchar -- what the word-erase key takes back; bytes past ASCII count as letters.
+static bool wordchar(unsigned char c)
+{
+	return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+	       c == '_' || c >= 0x80;
+}
+
+// eraser -- the erase, word-erase or kill key (key) on the line so far: characters come
+// off the end, and off the screen when the terminal is set to show that.
+static void eraser(echoer *e, const struct termios *t, unsigned char key, erasekind kind,
+                   const char *line, std::size_t *len)
+{
+	tcflag_t lf = t->c_lflag;
+	if (*len == 0)
+		return;
+	if (kind == ERASELINE &&
+	    ((lf & ECHO) == 0 || (lf & ECHOK) == 0 || (lf & ECHOKE) == 0 || (lf & ECHOE) == 0)) {
+		*len = 0;
+		echochar(e, t, key); // the kill key itself stands for the line
+		if ((lf & ECHO) != 0 && (lf & ECHOK) != 0)
+			eput(e, "\n");
+		return;
+	}
+	bool inword = false;
+	while (*len > 0) {
+		std::size_t at = *len - 1;
+		if ((t->c_iflag & IUTF8) != 0) // a character, not a byte, comes off
+			while (at > 0 && (static_cast<unsigned char>(line[at]) & 0xc0) == 0x80)
+				at--;
+		auto c = static_cast<unsigned char>(line[at]);
+		if (kind == ERASEWORD) { // white space and marks, then the word before them
+			if (wordchar(c))
+				inword = true;
+			else if (inword)
+				break;
+		}
+		*len = at;
+		if (kind == ERASECHAR && (lf & ECHOE) == 0) {
+			echochar(e, t, key);
+		} else if ((lf & ECHO) != 0) {
+			// a control character was shown as two columns (^X), or not at all; a tab
+			// counts as one, for only the terminal knows the column the line began at
+			int cols = !control(c) || c == '\t' ? 1 : (lf & ECHOCTL) != 0 ? 2 : 0;
+			while (cols-- > 0)
+				eput(e, "\b \b");
+		}
+		if (kind == ERASECHAR)
+			break;
+	}
+}
+
+// cook -- the next line of what was typed ahead into buf (at most size bytes), edited and
+// echoed; *ended when a line end or the end-of-file key closed it.
+static std::size_t cook(char *buf, std::size_t size, bool *ended)
+{
+	struct termios t;
+	if (tcgetattr(STDIN_FILENO, &t) != 0)
+		t = saved;
+	bool canon = (t.c_lflag & ICANON) != 0;
+	bool ext = (t.c_lflag & IEXTEN) != 0;
+	bool shown = (t.c_lflag & ECHO) != 0;
+	echoer e = {echofd(), 0, {}};
+	std::size_t len = 0;
+	bool literal = false; // the key before was the literal-next key
+	*ended = false;
+	while (!*ended && len < size && aheadat < aheadend) {
+		unsigned char c = ahead[aheadat++];
+		if ((t.c_iflag & ISTRIP) != 0)
+			c &= 0x7f;
+		if ((t.c_iflag & IUCLC) != 0 && ext && c >= 'A' && c <= 'Z')
+			c = static_cast<unsigned char>(c - 'A' + 'a');
+		if (literal) {
+			literal = false;
+			buf[len++] = static_cast<char>(c);
+			echochar(&e, &t, c);
+			continue;
+		}
+		if (c == '\r' && (t.c_iflag & IGNCR) != 0)
+			continue;
+		if (c == '\r' && (t.c_iflag & ICRNL) != 0)
+			c = '\n';
+		else if (c == '\n' && (t.c_iflag & INLCR) != 0)
+			c = '\r';
+		if (!canon) {
+			buf[len++] = static_cast<char>(c);
+			echotyped(&e, &t, c);
+			continue;
+		}
+		if (is(&t, VERASE, c) || (ext && is(&t, VWERASE, c)) || is(&t, VKILL, c)) {
+			erasekind kind = is(&t, VERASE, c)  ? ERASECHAR
+			                 : is(&t, VKILL, c) ? ERASELINE
+			                                    : ERASEWORD;
+			eraser(&e, &t, c, kind, buf, &len);
+		} else if (ext && is(&t, VLNEXT, c)) {
+			literal = true;
+			if (shown && (t.c_lflag & ECHOCTL) != 0)
+				eput(&e, "^\b");
+		} else if (ext && shown && is(&t, VREPRINT, c)) {
+			echochar(&e, &t, c);
+			eput(&e, "\n");
+			for (std::size_t i = 0; i < len; i++)
+				echochar(&e, &t, static_cast<unsigned char>(buf[i]));
+		} else if (is(&t, VEOF, c)) {
+			*ended = true;
+		} else {
+			buf[len++] = static_cast<char>(c);
+			*ended = c == '\n' || is(&t, VEOL, c) || (ext && is(&t, VEOL2, c));
+			echotyped(&e, &t, c);
+		}
+	}
+	eflush(&e);
+	return len;
+}
+
+// lineread -- stdin's reads once something was typed ahead: that first, a line at a time as
+// the terminal gives lines, then the terminal itself.
+static ssize_t lineread(void * /*cookie*/, char *buf, std::size_t size)
+{
+	std::fflush(stdout); // the prompt comes before the echo, as before any read of a terminal
+	if (aheadat < aheadend) {
+		bool ended = false;
+		std::size_t n = cook(buf, size, &ended);
+		// an empty line closed by the end-of-file key is the end of input, as on a terminal
+		if (n > 0 || ended)
+			return static_cast<ssize_t>(n);
+	}
+	return read(STDIN_FILENO, buf, size);
+}
+
+// handoff -- what the key questions leave is line input for stdin's readers, who read it
+// through stdio: stdin becomes a stream that gives it first.
+static void handoff()
+{
+	if (handedoff)
+		return;
+	cookie_io_functions_t io = {lineread, nullptr, nullptr, nullptr};
+	std::FILE *f = fopencookie(nullptr, "r", io);
+	if (f == nullptr)
+		return; // no memory for it: what was typed ahead serves key questions only
+	stdin = f;
+	handedoff = true;
 }
 
 // pipekey -- piped answers come one a line: the first character is the key, the rest of the
@@ -159,7 +455,14 @@ std::int16_t askkey(const char *prompt)
 	std::fputs(prompt, stdout);
 	std::fflush(stdout);
 	bool terminal = isatty(STDIN_FILENO) != 0 && tcgetattr(STDIN_FILENO, &saved) == 0;
+	if (terminal) {
+		question = prompt;
+		questionlen = std::strlen(prompt);
+		questionshown = isatty(STDOUT_FILENO);
+	}
 	int c = terminal ? termkey() : pipekey();
+	if (terminal && aheadat < aheadend)
+		handoff();
 	std::fputs("\n", stdout);
 	if (c >= 'A' && c <= 'Z')
 		c += 'a' - 'A';

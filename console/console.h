@@ -7,8 +7,14 @@
 constexpr std::int16_t KEYENTER = 13; // what askkey returns for Enter, and for an empty piped line
 constexpr std::int16_t KEYEOF = -1;   // end of input: no key will come; callers take their default
 
-void scrinit(); // yellow on green, cleared; nothing when stdout is no terminal
-std::int16_t askkey(const char *prompt);     // one key, no echo; lower-cased A-Z; Enter is 13
+// scrinit -- yellow on green, cleared; nothing when stdout is no terminal or NO_COLOR is set
+// to a non-empty value.
+void scrinit();
+// askkey -- one key, no echo; lower-cased A-Z; Enter is 13. On a terminal, keys typed ahead
+// answer the next questions and what is left is line input: stdin is then replaced by a
+// stream that gives it first, so lines are read through stdin as it is after the question,
+// not through a copy of the pointer taken before.
+std::int16_t askkey(const char *prompt);
 char *trim(char *text);                      // strips leading and trailing white space in place
 void tone(std::int16_t hz, std::int32_t ms); // the alert; delays the caller by ms
 

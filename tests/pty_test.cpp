@@ -1,5 +1,6 @@
-// pty_test.cpp: the built gage on a pseudo-terminal: colours, keys without echo, keys of
-// several bytes, the alert, and the terminal mode after normal and signalled ends.
+// pty_test.cpp: the built gage on a pseudo-terminal: colours and NO_COLOR, keys without echo,
+// keys of several bytes, keys and lines typed ahead, the alert, stops, and the terminal mode
+// after normal and signalled ends.
 #include <csignal>
 #include <string>
 
@@ -173,4 +174,233 @@ TEST(Pty, IgnoredSignalStaysIgnored)
 	ASSERT_TRUE(waitraw(&k));
 	kill(k.pid, SIGHUP);
 	sheet10(&k);
+}
+
+#define ASKS "[W]ire or (S)heet ?\r\nFind (G)age or [S]ize ?\r\n"
+#define THICK "Thickness [0.1 in] ? "
+#define NAME "Gage designation ? "
+
+// Keys typed ahead of their question: the terminal holds them in key mode, without echo and
+// with Enter a bare CR. They must answer the questions in order and what is left must read,
+// and show, as the line typed at its prompt.
+static const struct {
+	const char *what;
+	const char *ahead1; // typed at the first question, in one write
+	const char *ahead2; // typed once the second question waits; nullptr: ahead1 answers it
+	const char *shown;  // what must show before `after` is typed
+	const char *after;  // typed at the line prompt; nullptr: nothing more is typed
+	const char *out;    // the screen from the questions on
+} AHEAD[] = {
+        {"a whole run pasted at the first question", "sg0.05\r", nullptr, nullptr, nullptr,
+         ASKS THICK "0.05\r\nCLOSEST SHEET GAGE = 12 WITH SIZE 0.1046 in\r\n"},
+        {"the thickness typed with the second key", "s", "g0.05\r", nullptr, nullptr,
+         ASKS THICK "0.05\r\nCLOSEST SHEET GAGE = 12 WITH SIZE 0.1046 in\r\n"},
+        {"a designation after Enter for the default", "s\r10\r", nullptr, nullptr, nullptr,
+         ASKS NAME "10\r\nSIZE OF SHEET GAGE 10 = 0.1345 in\r\n"},
+        {"part of the line ahead, the rest at the prompt", "sg0.0", nullptr, THICK "0.0", "5\r",
+         ASKS THICK "0.05\r\nCLOSEST SHEET GAGE = 12 WITH SIZE 0.1046 in\r\n"},
+        {"an arrow ahead is one key", "\x1b[Ag0.05\r", nullptr, nullptr, nullptr,
+         ASKS THICK "0.05\r\nCLOSEST WIRE GAGE = 12 WITH SIZE 0.0808 in\r\n"},
+        {"an arrow ahead at the second question", "s\x1b[B10\r", nullptr, nullptr, nullptr,
+         ASKS NAME "10\r\nSIZE OF SHEET GAGE 10 = 0.1345 in\r\n"},
+        {"a two-byte character ahead is one key", "\xc3\xa9\r12\r", nullptr, nullptr, nullptr,
+         ASKS NAME "12\r\nSIZE OF WIRE GAGE 12 = 0.0808 in\r\n"},
+        // only the line that is read is shown; the rest is never used
+        {"more than one line ahead", "s\r10\r12\r", nullptr, nullptr, nullptr,
+         ASKS NAME "10\r\nSIZE OF SHEET GAGE 10 = 0.1345 in\r\n"},
+        {"end of input ahead takes the default", "sg\x04", nullptr, nullptr, nullptr,
+         ASKS THICK "CLOSEST SHEET GAGE = 12 WITH SIZE 0.1046 in\r\n"},
+};
+
+TEST(Pty, TypedAhead)
+{
+	const std::string head =
+	        SCREEN "TORVANEL\r\n\r\nNumber of (wire,sheet) data items read = 2,2\r\n";
+	for (const auto &c : AHEAD) {
+		SCOPED_TRACE(c.what);
+		ptykid k;
+		ASSERT_TRUE(ptystart(&k, DAT));
+		ASSERT_TRUE(waitfor(&k, "[W]ire or (S)heet ?")) << k.out;
+		ASSERT_TRUE(waitraw(&k));
+		type(&k, c.ahead1);
+		if (c.ahead2 != nullptr) {
+			ASSERT_TRUE(waitfor(&k, "Find (G)age or [S]ize ?")) << k.out;
+			ASSERT_TRUE(waitraw(&k));
+			type(&k, c.ahead2);
+		}
+		if (c.after != nullptr) {
+			ASSERT_TRUE(waitfor(&k, c.shown)) << k.out;
+			type(&k, c.after);
+		}
+		ASSERT_TRUE(reap(&k)) << "still waiting; output: " << k.out;
+		EXPECT_EQ(head + c.out, k.out);
+		ASSERT_TRUE(WIFEXITED(k.status));
+		EXPECT_EQ(0, WEXITSTATUS(k.status));
+		expectmode(&k);
+	}
+}
+
+// Line editing typed ahead: the screen and the answer must be what the terminal's own line
+// mode gives for the same keys typed at the prompt. The line-mode keys of a fresh terminal
+// are named, each ended so that no digit after it joins its escape.
+#define DEL "\x7f"  // erase
+#define KILL "\x15" // ^U
+#define WERASE "\x17"
+#define LNEXT "\x16"
+#define REPRINT "\x12"
+#define EOFKEY "\x04"
+
+static const struct {
+	const char *line;
+	bool utf8; // the terminal set for UTF-8
+} EDITS[] = {
+        // erase, kill the line, erase a word twice
+        {"13" DEL "0\r", false},
+        {"99" KILL "10\r", false},
+        {"ab cd" WERASE WERASE "10\r", false},
+        // a control character is shown as ^A and erased as two columns; one stays in the line
+        {"1\x01" DEL "0\r", false},
+        {"1\x02z\r", false},
+        // erase and kill on an empty line do nothing; end of input on an empty line
+        {DEL KILL " 10 \r", false},
+        {EOFKEY, false},
+        // literal next: the erase key goes into the line, and so does a CR, which ends nothing
+        {"1" LNEXT DEL "0\r", false},
+        {"1" LNEXT "\r0\r", false},
+        {"10" REPRINT "\r", false},
+        // erase takes one byte of a two-byte character, or the whole character under UTF-8
+        {"1\xc3\xa9" DEL "0\r", false},
+        {"1\xc3\xa9" DEL "0\r", true},
+};
+
+static std::string sessionwith(bool utf8, const char *ahead, const char *line)
+{
+	ptykid k;
+	k.utf8 = utf8;
+	bool started = ptystart(&k, DAT);
+	EXPECT_TRUE(started);
+	if (!started)
+		return "";
+	if (line != nullptr) {
+		asktwo(&k, "s", "\r");
+		EXPECT_TRUE(waitfor(&k, NAME)) << k.out;
+		type(&k, line);
+	} else {
+		EXPECT_TRUE(waitfor(&k, "[W]ire or (S)heet ?")) << k.out;
+		EXPECT_TRUE(waitraw(&k));
+		type(&k, ahead);
+	}
+	EXPECT_TRUE(reap(&k)) << "still waiting; output: " << k.out;
+	return k.out;
+}
+
+TEST(Pty, TypedAheadEditsAsTheTerminal)
+{
+	for (const auto &c : EDITS) {
+		SCOPED_TRACE(testing::Message() << testing::PrintToString(std::string(c.line))
+		                                << (c.utf8 ? " UTF-8" : ""));
+		std::string atprompt = sessionwith(c.utf8, nullptr, c.line);
+		std::string ahead =
+		        sessionwith(c.utf8, (std::string("s\r") + c.line).c_str(), nullptr);
+		EXPECT_NE(std::string::npos, atprompt.find(NAME)) << atprompt;
+		EXPECT_EQ(atprompt, ahead);
+	}
+	// and the edits count: "13", erase, "0" finds gage 10
+	std::string ahead = sessionwith(false, "s\r13" DEL "0\r", nullptr);
+	EXPECT_NE(std::string::npos, ahead.find("SIZE OF SHEET GAGE 10 = 0.1345 in")) << ahead;
+}
+
+// tail -- what gage showed from the first match of from on.
+static std::string tail(const ptykid &k, const char *from)
+{
+	size_t at = k.out.find(from);
+	return at == std::string::npos ? k.out : k.out.substr(at);
+}
+
+// Ctrl-Z at a key question and fg: the question is asked again, on its own line after what
+// the shell printed, and the run goes on from there.
+TEST(Pty, StopShowsTheQuestionAgain)
+{
+	for (bool second : {false, true}) {
+		SCOPED_TRACE(second ? "second question" : "first question");
+		ptykid k;
+		ASSERT_TRUE(ptyjob(&k, DAT));
+		ASSERT_TRUE(waitfor(&k, "[W]ire or (S)heet ?")) << k.out;
+		ASSERT_TRUE(waitraw(&k));
+		const char *q = "[W]ire or (S)heet ?";
+		if (second) {
+			type(&k, "s");
+			q = "Find (G)age or [S]ize ?";
+			ASSERT_TRUE(waitfor(&k, q)) << k.out;
+			ASSERT_TRUE(waitraw(&k));
+		}
+		type(&k, "\x1a");
+		ASSERT_TRUE(waitfor(&k, "[stopped]")) << k.out;
+		type(&k, "fg\r");
+		ASSERT_TRUE(waitfor(&k, q)) << "the question was not shown again: " << k.out;
+		ASSERT_TRUE(waitraw(&k));
+		if (!second) {
+			type(&k, "s");
+			ASSERT_TRUE(waitfor(&k, "Find (G)age or [S]ize ?")) << k.out;
+			ASSERT_TRUE(waitraw(&k));
+		}
+		type(&k, "\r");
+		ASSERT_TRUE(waitfor(&k, NAME)) << k.out;
+		type(&k, "10\r");
+		ASSERT_TRUE(reap(&k)) << k.out;
+		std::string after = std::string("[stopped]\r\nfg\r\n") + q +
+		                    (second ? "" : "\r\nFind (G)age or [S]ize ?") +
+		                    "\r\n" NAME "10\r\nSIZE OF SHEET GAGE 10 = 0.1345 in\r\n";
+		EXPECT_EQ(after, tail(k, "[stopped]"));
+		ASSERT_TRUE(WIFEXITED(k.status));
+		EXPECT_EQ(0, WEXITSTATUS(k.status));
+	}
+}
+
+// With no job-control shell above it Ctrl-Z stops nothing: the question is not repeated.
+TEST(Pty, DroppedStopSaysNothing)
+{
+	ptykid k;
+	ASSERT_TRUE(ptystart(&k, DAT));
+	ASSERT_TRUE(waitfor(&k, "[W]ire or (S)heet ?")) << k.out;
+	ASSERT_TRUE(waitraw(&k));
+	type(&k, "\x1a");
+	// the key only once the stop has come to nothing, or the line mode of the handler's
+	// moment might echo it
+	EXPECT_FALSE(readsome(&k, 300)) << "Ctrl-Z printed: " << k.out;
+	ASSERT_TRUE(waitraw(&k));
+	type(&k, "s");
+	ASSERT_TRUE(waitfor(&k, "Find (G)age or [S]ize ?")) << k.out;
+	ASSERT_TRUE(waitraw(&k));
+	type(&k, "\r");
+	ASSERT_TRUE(waitfor(&k, NAME)) << k.out;
+	type(&k, "10\r");
+	ASSERT_TRUE(reap(&k)) << k.out;
+	EXPECT_EQ(HEAD NAME "10\r\nSIZE OF SHEET GAGE 10 = 0.1345 in\r\n", k.out);
+}
+
+// NO_COLOR with a value leaves the screen alone: no colours, no clearing. Empty, it is as
+// if unset. Nothing else changes, the alert included.
+TEST(Pty, NoColor)
+{
+	static const struct {
+		const char *value; // nullptr: not set
+		bool coloured;
+	} CASES[] = {{nullptr, true}, {"", true}, {"1", false}, {"no", false}};
+	for (const auto &c : CASES) {
+		SCOPED_TRACE(c.value == nullptr ? "unset" : testing::PrintToString(c.value));
+		ptykid k;
+		k.nocolor = c.value;
+		ASSERT_TRUE(ptystart(&k, DAT));
+		asktwo(&k, "\r", "\r");
+		if (HasFatalFailure())
+			return;
+		ASSERT_TRUE(waitfor(&k, NAME));
+		type(&k, "99\r");
+		ASSERT_TRUE(reap(&k)) << k.out;
+		std::string plain =
+		        "TORVANEL\r\n\r\nNumber of (wire,sheet) data items read = 2,2\r\n" ASKS NAME
+		        "99\r\n\aGAGE 99 NOT FOUND\r\n";
+		EXPECT_EQ(c.coloured ? SCREEN + plain : plain, k.out);
+	}
 }

@@ -3,6 +3,7 @@
 #include "ptyrun.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -56,6 +57,11 @@ static void child(ptykid *k)
 	signal(SIGPIPE, SIG_DFL);
 	if (k->ignored != 0)
 		signal(k->ignored, SIG_IGN);
+	// the caller's own NO_COLOR must not change what the tests see
+	if (k->nocolor != nullptr)
+		setenv("NO_COLOR", k->nocolor, 1);
+	else
+		unsetenv("NO_COLOR");
 	sigset_t none;
 	sigemptyset(&none);
 	sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -105,6 +111,11 @@ static bool spawn(ptykid *k, const char *dat, bool job)
 	fcntl(k->master, F_SETFD, FD_CLOEXEC);
 	if (tcgetattr(k->slave, &k->before) != 0)
 		return false;
+	if (k->utf8) {
+		k->before.c_iflag |= IUTF8;
+		if (tcsetattr(k->slave, TCSANOW, &k->before) != 0)
+			return false;
+	}
 	k->pid = fork();
 	if (k->pid == 0) {
 		child(k);

@@ -14,11 +14,13 @@ struct ptykid {
 	int master = -1, slave = -1;
 	pid_t pid = -1;
 	std::string dir;
-	std::string out;       // everything read from the master
-	size_t seen = 0;       // out up to here has been matched by waitfor
-	struct termios before; // the slave's mode before gage started
-	int status = 0;        // wait status once reaped
-	int ignored = 0;       // a signal gage inherits as ignored (as under nohup), or 0
+	std::string out;               // everything read from the master
+	size_t seen = 0;               // out up to here has been matched by waitfor
+	struct termios before;         // the slave's mode before gage started
+	int status = 0;                // wait status once reaped
+	int ignored = 0;               // a signal gage inherits as ignored (as under nohup), or 0
+	const char *nocolor = nullptr; // NO_COLOR in gage's environment; nullptr: not set at all
+	bool utf8 = false;             // the terminal edits UTF-8 characters whole (IUTF8)
 	ptykid() = default;
 	ptykid(const ptykid &) = delete;
 	ptykid &operator=(const ptykid &) = delete;
