@@ -621,3 +621,41 @@ TEST(Terminal, ListAndIdentifyAlign)
 		EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 	}
 }
+
+// Output nobody can take is a failure, never a success; long and binary input is answered
+// line by line like any other.
+TEST(Commands, HostileInputAndOutput)
+{
+	{
+		SCOPED_TRACE("stdout on /dev/full");
+		gageopts o = optsfor(FIX);
+		o.args = {"size", "w", "10"};
+		o.outpath = "/dev/full";
+		gagerun r;
+		ASSERT_TRUE(rungage(o, &r)) << r.err;
+		EXPECT_EQ(1, r.status);
+	}
+	{
+		SCOPED_TRACE("stdout closed");
+		gageopts o = optsfor(FIX);
+		o.args = {"list", "w"};
+		o.outclosed = true;
+		gagerun r;
+		ASSERT_TRUE(rungage(o, &r)) << r.err;
+		EXPECT_EQ(1, r.status);
+	}
+	{
+		SCOPED_TRACE("a megabyte line, a NUL and binary bytes");
+		std::string big = "0." + std::string(1 << 20, '7');
+		gageopts o = optsfor(FIX);
+		o.args = {"-t", "closest", "w", "-"};
+		o.input = big + "\n0.05" + std::string(1, '\0') + "junk\n\xff\xfe\n0.1\n";
+		gagerun r;
+		ASSERT_TRUE(rungage(o, &r)) << r.err;
+		EXPECT_EQ("10\n16\n\n10\n", r.out);
+		EXPECT_EQ(1, r.status);
+		EXPECT_NE(std::string::npos, r.err.find("gage: stdin:1: warning: \"0.777"));
+		EXPECT_NE(std::string::npos,
+		          r.err.find("gage: stdin:3: \"\xff\xfe\": not a thickness"));
+	}
+}
