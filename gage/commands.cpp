@@ -31,14 +31,14 @@ constexpr int IDDESWIDTH = 8;
 constexpr int LONGDIGITS = 20;        // decimal digits of the largest long, and to spare
 constexpr std::size_t LINEWHERE = 40; // "stdin:N: " and its NUL
 
-// One table being asked, with the texts of its answers made once, not once a query.
+// One table being asked, with the text of each answer made once, not once a query.
 struct asked {
 	const request *rq;
 	const GageTable *t;
 	const char *tname;         // "WIRE" or "SHEET", as the dialogue says it
 	const char *tword;         // "wire" or "sheet", for messages
 	std::string said[MAXGAGE]; // the answer naming each entry (for size, what follows the
-	                           // designation as typed), with its newline
+	                           // designation as typed) with its newline, once asked for
 	const char *unit;          // " in" or " mm"
 	double lo, hi;             // the smallest and largest size, inches
 	int missed;                // queries not answered
@@ -84,6 +84,15 @@ static std::string saying(const asked *a, const GageEntry &g)
 	       size + a->unit + "\n";
 }
 
+// said -- the answer naming entry i, made the first time it is given: a run of one query
+// need not pay for the texts of the whole table.
+static const std::string &said(asked *a, int i)
+{
+	if (a->said[i].empty())
+		a->said[i] = saying(a, a->t->entry[i]);
+	return a->said[i];
+}
+
 static void prepare(asked *a, const request &rq, const GageTable *t)
 {
 	a->rq = &rq;
@@ -95,7 +104,7 @@ static void prepare(asked *a, const request &rq, const GageTable *t)
 	a->missed = 0;
 	a->lo = a->hi = t->count > 0 ? t->entry[0].size : 0;
 	for (int i = 0; i < t->count; i++) {
-		a->said[i] = saying(a, t->entry[i]);
+		a->said[i].clear();
 		a->lo = std::min(a->lo, t->entry[i].size);
 		a->hi = std::max(a->hi, t->entry[i].size);
 	}
@@ -125,9 +134,9 @@ static void answersize(asked *a, const char *name, const char *where)
 		return;
 	}
 	if (a->rq->terse)
-		out(a->said[i]);
+		out(said(a, i));
 	else
-		put({"SIZE OF ", a->tname, " GAGE ", name, a->said[i].c_str()});
+		put({"SIZE OF ", a->tname, " GAGE ", name, said(a, i).c_str()});
 }
 
 static void answerclosest(asked *a, const char *text, const char *where)
@@ -143,7 +152,7 @@ static void answerclosest(asked *a, const char *text, const char *where)
 		complain(where, std::string("warning: \"") + text + "\": outside the " + a->tword +
 		                        " table's range, " + sizetext(a->lo, a->rq->mm) + " to " +
 		                        sizetext(a->hi, a->rq->mm) + a->unit);
-	out(a->said[i]);
+	out(said(a, i));
 }
 
 typedef void answerfn(asked *a, const char *text, const char *where);
