@@ -5,9 +5,10 @@
 # cost of a line for each size.
 #
 # Environment: BULK_BUILD (build dir, default build-bulk in the repo root), BULK_GAGE (a gage
-# binary to time instead of building one), BULK_RUNS (timed runs per command and size,
-# default 10), BULK_WARMUP (default 1), BULK_SIZES (input lines, default "100000 1000000
-# 10000000").
+# binary to time instead of building one), BULK_RUNS (rounds: timed runs per command and
+# size, default 10), BULK_WARMUP (default 1), BULK_SIZES (input lines, default "100000
+# 1000000 10000000"), BULK_CPU (a CPU to pin the timed runs to, with taskset; default none),
+# BULK_COUNT=1 (also count instructions with valgrind, when it is installed).
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -40,7 +41,8 @@ trap 'rm -rf "$out"' EXIT
 trap 'exit 130' INT TERM
 
 # generate KIND LINES -- writes $out/KIND.LINES.in (KIND is size or closest) and prints the SHA-256
-# of the output gage must give for it, worked out here from GAGE.DAT and not by gage.
+# of the output gage must give for it, worked out here from GAGE.DAT and not by gage, and the
+# exit status it must end with (1 when some designation is not found).
 generate() {
 	python3 - GAGE.DAT "$1" "$2" "$out/$1.$2.in" <<'PY'
 import hashlib, random, sys
@@ -113,6 +115,7 @@ inputs = [p[0] + "\n" for p in pool]
 answers = [p[1] for p in pool]
 weights = [p[2] for p in pool]
 digest = hashlib.sha256()
+missed = 0
 with open(path, "w") as f:
     left = lines
     while left > 0:
@@ -120,8 +123,9 @@ with open(path, "w") as f:
         pick = rng.choices(range(len(pool)), weights, k=k)
         f.write("".join([inputs[i] for i in pick]))
         digest.update("".join([answers[i] for i in pick]).encode())
+        missed = missed or any(answers[i].endswith(" NOT FOUND\n") for i in pick)
         left -= k
-print(digest.hexdigest())
+print(digest.hexdigest(), 1 if missed else 0)
 PY
 }
 
@@ -156,7 +160,8 @@ check() {
 			strace -o "$out/trace" -e trace=write "$gage" "$kind" "$table" - <"$input" | cat >/dev/null || :
 		fi
 		writes=$(grep -c '^write(1,' "$out/trace" || :)
-		if [ "$writes" -eq 0 ] || [ $((lines / writes)) -lt "$maxshare" ]; then
+		# one write more for the last, partly filled buffer
+		if [ "$writes" -eq 0 ] || [ "$writes" -gt $((lines / maxshare + 1)) ]; then
 			echo "bulk.sh: $kind into $dest: $writes writes for $lines lines: not buffered" >&2
 			exit 1
 		fi
@@ -166,10 +171,8 @@ check() {
 
 for lines in $sizes; do
 	for kind in size closest; do
-		sum=$(generate "$kind" "$lines")
-		want=0
-		[ "$kind" = size ] && want=1 # the misses
-		check "$kind" "$lines" "$sum" "$want"
+		expected=$(generate "$kind" "$lines")
+		check "$kind" "$lines" "${expected% *}" "${expected#* }"
 	done
 done
 rm -f "$out/trace"
@@ -182,12 +185,14 @@ for lines in $sizes; do
 	set -- "$@" -n "closest $lines" "'$gage' closest sheet - <'$out/closest.$lines.in' >/dev/null"
 done
 ncmd=$(($# / 3))
+pin=""
+[ -z "${BULK_CPU:-}" ] || pin="taskset -c $BULK_CPU"
 r=0
 while [ "$r" -lt "$runs" ]; do
 	w=0
 	[ "$r" -eq 0 ] && w=$warmup # the inputs into the page cache
 	# size exits 1 for its misses, checked above; -i lets hyperfine time it all the same
-	if ! hyperfine --style none -i --warmup "$w" --runs 1 --export-json "$out/round.$r.json" \
+	if ! $pin hyperfine --style none -i --warmup "$w" --runs 1 --export-json "$out/round.$r.json" \
 		"$@" >/dev/null 2>"$out/hyperfine.err"; then
 		cat "$out/hyperfine.err" >&2
 		exit 1
