@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,14 +28,17 @@ constexpr int INPLACES = 4;     // decimals of a size in inches, as the dialogue
 constexpr int MMPLACES = 3;     // decimals of a size in millimetres
 constexpr int IDNAMEWIDTH = 12; // identify's columns on a terminal
 constexpr int IDDESWIDTH = 8;
+constexpr int LONGDIGITS = 20;        // decimal digits of the largest long, and to spare
+constexpr std::size_t LINEWHERE = 40; // "stdin:N: " and its NUL
 
-// One table being asked, with the texts of its sizes made once, not once a query.
+// One table being asked, with the text of each answer made once, not once a query.
 struct asked {
 	const request *rq;
 	const GageTable *t;
 	const char *tname;         // "WIRE" or "SHEET", as the dialogue says it
 	const char *tword;         // "wire" or "sheet", for messages
-	std::string size[MAXGAGE]; // each entry's size in the run's unit, without the unit
+	std::string said[MAXGAGE]; // the answer naming each entry (for size, what follows the
+	                           // designation as typed) with its newline, once asked for
 	const char *unit;          // " in" or " mm"
 	double lo, hi;             // the smallest and largest size, inches
 	int missed;                // queries not answered
@@ -50,9 +54,43 @@ static void out(const std::string &s)
 	std::fwrite(s.data(), 1, s.size(), stdout);
 }
 
+// put -- the pieces of one answer, joined in a buffer kept from line to line and written at
+// once: a new std::string for each line of a long input, or a fputs for each piece, cost
+// more than the lookup itself.
+static void put(std::initializer_list<const char *> pieces)
+{
+	static std::string line;
+	line.clear();
+	for (const char *p : pieces)
+		line += p;
+	out(line);
+}
+
 static std::string sizetext(double inches, bool mm)
 {
 	return mm ? mmtext(inches, MMPLACES) : intext(inches);
+}
+
+// saying -- what a's command answers when g is the entry asked for.
+static std::string saying(const asked *a, const GageEntry &g)
+{
+	const request &rq = *a->rq;
+	std::string size = sizetext(g.size, rq.mm);
+	if (rq.cmd == CMDSIZE)
+		return rq.terse ? size + "\n" : " = " + size + a->unit + "\n";
+	if (rq.terse)
+		return std::string(g.designation) + "\n";
+	return std::string("CLOSEST ") + a->tname + " GAGE = " + g.designation + " WITH SIZE " +
+	       size + a->unit + "\n";
+}
+
+// said -- the answer naming entry i, made the first time it is given: a run of one query
+// need not pay for the texts of the whole table.
+static const std::string &said(asked *a, int i)
+{
+	if (a->said[i].empty())
+		a->said[i] = saying(a, a->t->entry[i]);
+	return a->said[i];
 }
 
 static void prepare(asked *a, const request &rq, const GageTable *t)
@@ -66,7 +104,7 @@ static void prepare(asked *a, const request &rq, const GageTable *t)
 	a->missed = 0;
 	a->lo = a->hi = t->count > 0 ? t->entry[0].size : 0;
 	for (int i = 0; i < t->count; i++) {
-		a->size[i] = sizetext(t->entry[i].size, rq.mm);
+		a->said[i].clear();
 		a->lo = std::min(a->lo, t->entry[i].size);
 		a->hi = std::max(a->hi, t->entry[i].size);
 	}
@@ -96,10 +134,9 @@ static void answersize(asked *a, const char *name, const char *where)
 		return;
 	}
 	if (a->rq->terse)
-		out(a->size[i] + "\n");
+		out(said(a, i));
 	else
-		out(std::string("SIZE OF ") + a->tname + " GAGE " + name + " = " + a->size[i] +
-		    a->unit + "\n");
+		put({"SIZE OF ", a->tname, " GAGE ", name, said(a, i).c_str()});
 }
 
 static void answerclosest(asked *a, const char *text, const char *where)
@@ -115,15 +152,26 @@ static void answerclosest(asked *a, const char *text, const char *where)
 		complain(where, std::string("warning: \"") + text + "\": outside the " + a->tword +
 		                        " table's range, " + sizetext(a->lo, a->rq->mm) + " to " +
 		                        sizetext(a->hi, a->rq->mm) + a->unit);
-	const GageEntry &g = a->t->entry[i];
-	if (a->rq->terse)
-		out(std::string(g.designation) + "\n");
-	else
-		out(std::string("CLOSEST ") + a->tname + " GAGE = " + g.designation +
-		    " WITH SIZE " + a->size[i] + a->unit + "\n");
+	out(said(a, i));
 }
 
 typedef void answerfn(asked *a, const char *text, const char *where);
+
+// linewhere -- "stdin:N: ", where messages about line n of standard input begin. Written by
+// hand: snprintf took a quarter of the time of every line of a long input.
+static void linewhere(char (&where)[LINEWHERE], long n)
+{
+	char digits[LONGDIGITS];
+	int k = 0;
+	do {
+		digits[k++] = static_cast<char>('0' + n % 10);
+		n /= 10;
+	} while (n > 0);
+	std::size_t w = std::strlen(std::strcpy(where, "stdin:"));
+	while (k > 0)
+		where[w++] = digits[--k];
+	std::strcpy(where + w, ": ");
+}
 
 // eachinput -- every query of the run: the arguments, then (after a last "-") each line of
 // standard input to its end, each trimmed as the dialogue trims what is typed.
@@ -140,9 +188,9 @@ static void eachinput(asked *a, answerfn *fn)
 	char *line = nullptr;
 	std::size_t cap = 0;
 	long n = 0;
-	char where[40];
+	char where[LINEWHERE];
 	while (getline(&line, &cap, stdin) >= 0) {
-		std::snprintf(where, sizeof where, "stdin:%ld: ", ++n);
+		linewhere(where, ++n);
 		fn(a, trim(line), where);
 	}
 	std::free(line);

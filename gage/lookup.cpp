@@ -14,8 +14,10 @@ constexpr double DEFTHICK = 0.1;      // inches, the thickness taken when none i
 
 int findsize(const GageTable *t, const char *name)
 {
+	// The first letters tell most entries apart without the cost of a strcmp call.
 	for (int i = 0; i < t->count; i++)
-		if (std::strcmp(t->entry[i].designation, name) == 0)
+		if (t->entry[i].designation[0] == name[0] &&
+		    std::strcmp(t->entry[i].designation, name) == 0)
 			return i;
 	return -1;
 }
