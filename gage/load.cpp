@@ -28,8 +28,14 @@ loadstatus loadrun(const request &rq, GageTable *w, GageTable *s, std::string *f
 	bool wirefromfile = rq.wiresys < 0 && (!one || rq.material == 'w');
 	bool sheetfromfile = rq.sheetsys < 0 && (!one || rq.material == 's');
 	if (wirefromfile || sheetfromfile) {
-		*failed = rq.file != nullptr ? rq.file : gagedat();
+		// The current directory's file is tried first, and the installed copy is looked
+		// for only when that fails: a run in a directory with GAGE.DAT makes no extra call.
+		*failed = rq.file != nullptr ? rq.file : DATAFILE;
 		st = loadpath(failed->c_str(), w, s);
+		if (st == LOADERROR && rq.file == nullptr && gagedat() != DATAFILE) {
+			*failed = gagedat();
+			st = loadpath(failed->c_str(), w, s);
+		}
 	}
 	if (st == LOADOK && rq.wiresys >= 0) {
 		*failed = systempath(rq.wiresys);

@@ -28,6 +28,42 @@ linekind classify(const char *line)
 	return LINEDATA;
 }
 
+// plainsize -- a size written as plain digits with at most one '.', such as nearly every
+// size in a data file, converted without strtod's general machinery. With at most 15
+// significant digits the digits form an exact double, and so does a power of ten up to
+// 10^22, so their one quotient is correctly rounded: the very double strtod gives. Anything
+// else (signs, exponents, more digits, text after the number) is left to strtod.
+static bool plainsize(const char *text, double *size)
+{
+	constexpr int EXACTDIGITS = 15; // digits that always fit in a double's 53 bits
+	static const double TEN[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+	                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+	const char *p = text;
+	while (*p == ' ')
+		p++;
+	long long digits = 0;
+	int n = 0, frac = -1;
+	for (; (*p >= '0' && *p <= '9') || (*p == '.' && frac < 0); p++) {
+		if (*p == '.') {
+			frac = 0;
+			continue;
+		}
+		if (++n > EXACTDIGITS)
+			return false;
+		digits = digits * 10 + (*p - '0');
+		if (frac >= 0)
+			frac++;
+	}
+	if (n == 0)
+		return false;
+	while (*p == ' ')
+		p++;
+	if (*p != '\0')
+		return false;
+	*size = static_cast<double>(digits) / TEN[frac < 0 ? 0 : frac];
+	return true;
+}
+
 // parseentry -- sample lines: "10,0.1019\t; AWG 10", "12,;0.1019", "12", ",0.5"
 void parseentry(const char *line, GageEntry *out)
 {
@@ -51,7 +87,8 @@ void parseentry(const char *line, GageEntry *out)
 		len = PIECELEN;
 	std::memcpy(text, field, len);
 	text[len] = '\0';
-	out->size = std::strtod(text, nullptr);
+	if (!plainsize(text, &out->size))
+		out->size = std::strtod(text, nullptr);
 }
 
 loadstatus loadfrom(std::FILE *in, GageTable *w, GageTable *s)

@@ -1,6 +1,9 @@
 // loader_test.cpp: line classification, data-line fields, and whole loads from small files.
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +66,60 @@ TEST(Loader, Fields)
 		parseentry(c.line, &e);
 		EXPECT_STREQ(c.designation, e.designation);
 		EXPECT_DOUBLE_EQ(c.size, e.size);
+	}
+}
+
+// Every size text gives exactly the double strtod gives, bit for bit, whichever way it is
+// converted: plain decimals of every length and shape, and the texts that are not plain.
+TEST(Loader, SizesAreStrtodsDoubles)
+{
+	std::vector<std::string> texts = {"0.1019",
+	                                  "0.4600",
+	                                  "0.0080",
+	                                  ".5",
+	                                  "5.",
+	                                  "0",
+	                                  "000.000",
+	                                  "  0.25",
+	                                  "0.25  ",
+	                                  "123456789012345",
+	                                  "1234567890.12345",
+	                                  "0.000000000000001",
+	                                  "999999999999999",
+	                                  "1234567890123456", // 16 digits: strtod's
+	                                  "0.00000000000000001",
+	                                  "1e-3",
+	                                  "-0.5",
+	                                  "+0.5",
+	                                  "0x1A",
+	                                  "2.5x",
+	                                  "1.2.3",
+	                                  ".",
+	                                  "9007199254740993",
+	                                  "0.1 0.2",
+	                                  "inf",
+	                                  "nan",
+	                                  "1,5"};
+	unsigned seed = 12345;
+	for (int k = 0; k < 20000; k++) { // random plain decimals up to 17 digits
+		std::string t;
+		seed = seed * 1103515245 + 12345;
+		int len = 1 + static_cast<int>((seed >> 16) % 17);
+		int dot = static_cast<int>((seed >> 8) % (len + 2));
+		for (int i = 0; i < len; i++) {
+			if (i == dot)
+				t += '.';
+			seed = seed * 1103515245 + 12345;
+			t += static_cast<char>('0' + (seed >> 16) % 10);
+		}
+		texts.push_back(t);
+	}
+	for (const std::string &t : texts) {
+		SCOPED_TRACE(t);
+		GageEntry e;
+		parseentry(("g," + t).c_str(), &e);
+		double want = std::strtod(t.c_str(), nullptr);
+		EXPECT_EQ(0, std::memcmp(&want, &e.size, sizeof want)) << e.size << " " << want;
 	}
 }
 
