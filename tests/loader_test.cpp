@@ -1,4 +1,5 @@
 // loader_test.cpp: line classification, data-line fields, and whole loads from small files.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -119,7 +120,10 @@ TEST(Loader, SizesAreStrtodsDoubles)
 		GageEntry e;
 		parseentry(("g," + t).c_str(), &e);
 		double want = std::strtod(t.c_str(), nullptr);
-		EXPECT_EQ(0, std::memcmp(&want, &e.size, sizeof want)) << e.size << " " << want;
+		std::uint64_t wantbits, gotbits; // the same bits, not merely equal values
+		std::memcpy(&wantbits, &want, sizeof want);
+		std::memcpy(&gotbits, &e.size, sizeof e.size);
+		EXPECT_EQ(wantbits, gotbits) << e.size << " " << want;
 	}
 }
 
