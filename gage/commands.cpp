@@ -199,7 +199,7 @@ static void eachinput(asked *a, answerfn *fn)
 // tablefor -- the table rq asks about, loaded; nullptr after saying why it is not there.
 static const GageTable *tablefor(const request &rq)
 {
-	static GageTable w, s;
+	GageTable &w = wire, &s = sheet; // the program's tables, unused by a command otherwise
 	std::string failed;
 	loadstatus st = loadrun(rq, &w, &s, &failed);
 	if (st == LOADERROR) {
