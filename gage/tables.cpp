@@ -10,6 +10,7 @@
 
 #include "console/console.h"
 
+constexpr std::size_t DATABUF = 65536; // bytes read from a data file at a time
 constexpr int LASTSECTION = 2; // sections past the sheet section are all alike: read and ignored
 
 GageTable wire;
@@ -139,8 +140,14 @@ static std::FILE *opendata(const char *path)
 		return nullptr;
 	}
 	std::FILE *f = fdopen(fd, "r");
-	if (f == nullptr)
+	if (f == nullptr) {
 		close(fd);
+		return nullptr;
+	}
+	// One data file is open at a time (loadpath closes it before it returns), so one buffer
+	// serves them all; stdio would otherwise ask the file's size and allocate one each time.
+	static char buffer[DATABUF];
+	std::setvbuf(f, buffer, _IOFBF, sizeof buffer);
 	return f;
 }
 
