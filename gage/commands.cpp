@@ -219,13 +219,13 @@ static int asktable(const request &rq, answerfn *fn)
 	const GageTable *t = tablefor(rq);
 	if (t == nullptr)
 		return 1;
+	static asked a; // 100 texts: too big for the stack of a small thread, and made once
+	prepare(&a, rq, t);
 	if (fn == answerclosest && t->count == 0) {
-		complain("", std::string("the ") + (rq.material == 's' ? "sheet" : "wire") +
-		                     " table is empty: no gauge is closest");
+		complain("",
+		         std::string("the ") + a.tword + " table is empty: no gauge is closest");
 		return 1;
 	}
-	static asked a; // 200 texts: too big for the stack of a small thread, and made once
-	prepare(&a, rq, t);
 	eachinput(&a, fn);
 	return a.missed > 0 ? 1 : 0;
 }

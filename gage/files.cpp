@@ -65,6 +65,7 @@ std::string gagedat()
 
 std::string datadir()
 {
-	std::string dir = installed();
+	// It cannot change while gage runs; identify and systems ask for it once a system.
+	static const std::string dir = installed();
 	return dir.empty() ? GAGE_SRCDATA : dir;
 }

@@ -1,9 +1,6 @@
 // load.cpp: which files fill a run's tables, in which order.
 #include "gage/load.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "gage/files.h"
 #include "gage/systems.h"
 
@@ -32,9 +29,12 @@ loadstatus loadrun(const request &rq, GageTable *w, GageTable *s, std::string *f
 		// for only when that fails: a run in a directory with GAGE.DAT makes no extra call.
 		*failed = rq.file != nullptr ? rq.file : DATAFILE;
 		st = loadpath(failed->c_str(), w, s);
-		if (st == LOADERROR && rq.file == nullptr && gagedat() != DATAFILE) {
-			*failed = gagedat();
-			st = loadpath(failed->c_str(), w, s);
+		if (st == LOADERROR && rq.file == nullptr) {
+			std::string copy = gagedat();
+			if (copy != DATAFILE) {
+				*failed = copy;
+				st = loadpath(failed->c_str(), w, s);
+			}
 		}
 	}
 	if (st == LOADOK && rq.wiresys >= 0) {
@@ -54,15 +54,5 @@ int dialogueload(const request &rq)
 		return loadgage(gagedat().c_str());
 	std::string failed;
 	loadstatus st = loadrun(rq, &wire, &sheet, &failed);
-	if (st == LOADERROR) {
-		std::printf("FAILED TO OPEN DATA FILE: %s\n", failed.c_str());
-		alert();
-		return 1;
-	}
-	if (st == LOADFULL) {
-		std::printf("More than maximum (%d) data items in data file\n", MAXGAGE);
-		alert();
-		std::exit(1);
-	}
-	return 0;
+	return reportload(st, failed.c_str());
 }

@@ -167,9 +167,8 @@ loadstatus loadpath(const char *path, GageTable *w, GageTable *s)
 	return st;
 }
 
-std::int8_t loadgage(const char *path)
+std::int8_t reportload(loadstatus st, const char *path)
 {
-	loadstatus st = loadpath(path, &wire, &sheet);
 	if (st == LOADERROR) {
 		std::printf("FAILED TO OPEN DATA FILE: %s\n", path);
 		alert();
@@ -181,4 +180,9 @@ std::int8_t loadgage(const char *path)
 		std::exit(1); // flushes and closes every stream
 	}
 	return 0;
+}
+
+std::int8_t loadgage(const char *path)
+{
+	return reportload(loadpath(path, &wire, &sheet), path);
 }

@@ -45,6 +45,11 @@ void alert();
 // (missing, a directory, a FIFO, no permission) or read. Prints nothing.
 loadstatus loadpath(const char *path, GageTable *w, GageTable *s);
 
+// reportload: the dialogue's report of a load of path that ended in st: 0 when it loaded;
+// 1 after "FAILED TO OPEN DATA FILE: path" and the tone; an overflow's message and tone end
+// the program.
+std::int8_t reportload(loadstatus st, const char *path);
+
 // loadgage: loads the data file at path (DATAFILE, as a rule) into wire and sheet. Returns 0,
 // or 1 when the file cannot be opened or read (after the message naming path and the tone).
 // A table overflow ends the program.
