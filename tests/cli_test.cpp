@@ -36,13 +36,16 @@ static std::string usage(const char *first)
 	return std::string("gage: ") + first + "\n" + USAGE;
 }
 
-static const struct {
+// One run: its arguments, GAGE.DAT and standard input, and all it must print and end with.
+struct clicase {
 	std::vector<std::string> args;
 	const char *dat; // GAGE.DAT; nullptr: none; DIR: a directory
 	const char *in;
 	std::string out, err;
 	int status;
-} CASES[] = {
+};
+
+static const clicase CASES[] = {
         // size: the dialogue's own lines, in order; a miss is reported on stdout alone
         {{"size", "wire", "10", "14"},
          FIX,
@@ -206,10 +209,11 @@ static gageopts optsfor(const char *dat)
 	return o;
 }
 
-TEST(Commands, Runs)
+// runall -- every case run and checked whole.
+template <std::size_t N> static void runall(const clicase (&cases)[N])
 {
-	for (const auto &c : CASES) {
-		SCOPED_TRACE(argline(c.args));
+	for (const auto &c : cases) {
+		SCOPED_TRACE(argline(c.args) + " input=" + c.in);
 		gageopts o = optsfor(c.dat);
 		o.args = c.args;
 		o.input = c.in;
@@ -219,36 +223,40 @@ TEST(Commands, Runs)
 	}
 }
 
+TEST(Commands, Runs)
+{
+	runall(CASES);
+}
+
 // A last "-": the lines of standard input after the arguments, each a query, numbered in
 // the messages; an empty input asks nothing.
-static const struct {
-	std::vector<std::string> args;
-	const char *in;
-	std::string out, err;
-	int status;
-} STDIN[] = {
+static const clicase STDIN[] = {
         {{"size", "w", "14", "-"},
+         FIX,
          "10\n\n 16\r\nzz",
          "SIZE OF WIRE GAGE 14 = 0.0641 in\nSIZE OF WIRE GAGE 10 = 0.1019 in\nGAGE  NOT FOUND\n"
          "SIZE OF WIRE GAGE 16 = 0.0508 in\nGAGE zz NOT FOUND\n",
          "",
          1},
         {{"-t", "size", "w", "-"},
+         FIX,
          "10\n\nzz\n16\n",
          "0.1019\n\n\n0.0508\n",
          "gage: stdin:2: GAGE  NOT FOUND\ngage: stdin:3: GAGE zz NOT FOUND\n",
          1},
         {{"-t", "closest", "s", "-"},
+         FIX,
          "0.06\n2,5\n\n1/16 in\n5\n",
          "16\n\n\n16\n10\n",
          "gage: stdin:2: \"2,5\": a decimal comma; write 2.5\n"
          "gage: stdin:3: \"\": not a thickness (a number or a fraction, then in, \" or mm)\n"
          "gage: stdin:5: warning: \"5\": outside the sheet table's range, 0.0598 to 0.1345 in\n",
          1},
-        {{"size", "w", "-"}, "", "", "", 0},
-        {{"closest", "w", "-"}, "", "", "", 0},
+        {{"size", "w", "-"}, FIX, "", "", "", 0},
+        {{"closest", "w", "-"}, FIX, "", "", "", 0},
         // "-" not last is a designation like any other
         {{"size", "w", "-", "10"},
+         FIX,
          "16\n",
          "GAGE - NOT FOUND\nSIZE OF WIRE GAGE 10 = 0.1019 in\n",
          "",
@@ -257,15 +265,7 @@ static const struct {
 
 TEST(Commands, StandardInput)
 {
-	for (const auto &c : STDIN) {
-		SCOPED_TRACE(argline(c.args) + " input=" + c.in);
-		gageopts o = optsfor(FIX);
-		o.args = c.args;
-		o.input = c.in;
-		gagerun r;
-		ASSERT_TRUE(rungage(o, &r)) << r.err;
-		check(r, c.out, c.err, c.status);
-	}
+	runall(STDIN);
 }
 
 static std::string slurp(const std::string &path)
@@ -335,13 +335,7 @@ static std::string systemslist()
 	       std::string(USAGE);
 }
 
-static const struct {
-	std::vector<std::string> args;
-	const char *dat;
-	const char *in;
-	std::string out, err;
-	int status;
-} SYSTEMRUNS[] = {
+static const clicase SYSTEMRUNS[] = {
         {{"--sheet", "galvanized", "size", "s", "16"}, FIX, "", GALV16, "", 0},
         {{"--sheet=aluminum", "size", "s", "16"},
          FIX,
@@ -446,15 +440,7 @@ static const struct {
 
 TEST(Systems, Runs)
 {
-	for (const auto &c : SYSTEMRUNS) {
-		SCOPED_TRACE(argline(c.args));
-		gageopts o = optsfor(c.dat);
-		o.args = c.args;
-		o.input = c.in;
-		gagerun r;
-		ASSERT_TRUE(rungage(o, &r)) << r.err;
-		check(r, c.out, c.err, c.status);
-	}
+	runall(SYSTEMRUNS);
 }
 
 TEST(Systems, Listed)
