@@ -132,13 +132,10 @@ TEST(Pty, ModeRestored)
 	}
 }
 
-// sheet10 -- from the first key question in key mode: sheet, find size, "10", and the
-// run must answer and end normally.
-static void sheet10(ptykid *k)
+// size10 -- from the second key question in key mode: find size, "10", and the run must
+// answer and end normally.
+static void size10(ptykid *k)
 {
-	type(k, "s");
-	ASSERT_TRUE(waitfor(k, "Find (G)age or [S]ize ?")) << k->out;
-	ASSERT_TRUE(waitraw(k));
 	type(k, "\r");
 	ASSERT_TRUE(waitfor(k, "Gage designation ? ")) << k->out;
 	type(k, "10\r");
@@ -146,6 +143,15 @@ static void sheet10(ptykid *k)
 	ASSERT_TRUE(reap(k));
 	ASSERT_TRUE(WIFEXITED(k->status));
 	EXPECT_EQ(0, WEXITSTATUS(k->status));
+}
+
+// sheet10 -- from the first key question in key mode: sheet, then size10.
+static void sheet10(ptykid *k)
+{
+	type(k, "s");
+	ASSERT_TRUE(waitfor(k, "Find (G)age or [S]ize ?")) << k->out;
+	ASSERT_TRUE(waitraw(k));
+	size10(k);
 }
 
 // Ctrl-Z at a key question: the stopped program gives the terminal back as it found it,
@@ -339,21 +345,16 @@ TEST(Pty, StopShowsTheQuestionAgain)
 		type(&k, "fg\r");
 		ASSERT_TRUE(waitfor(&k, q)) << "the question was not shown again: " << k.out;
 		ASSERT_TRUE(waitraw(&k));
-		if (!second) {
-			type(&k, "s");
-			ASSERT_TRUE(waitfor(&k, "Find (G)age or [S]ize ?")) << k.out;
-			ASSERT_TRUE(waitraw(&k));
-		}
-		type(&k, "\r");
-		ASSERT_TRUE(waitfor(&k, NAME)) << k.out;
-		type(&k, "10\r");
-		ASSERT_TRUE(reap(&k)) << k.out;
+		if (second)
+			size10(&k);
+		else
+			sheet10(&k);
+		if (HasFatalFailure())
+			return;
 		std::string after = std::string("[stopped]\r\nfg\r\n") + q +
 		                    (second ? "" : "\r\nFind (G)age or [S]ize ?") +
 		                    "\r\n" NAME "10\r\nSIZE OF SHEET GAGE 10 = 0.1345 in\r\n";
 		EXPECT_EQ(after, tail(k, "[stopped]"));
-		ASSERT_TRUE(WIFEXITED(k.status));
-		EXPECT_EQ(0, WEXITSTATUS(k.status));
 	}
 }
 
@@ -369,13 +370,9 @@ TEST(Pty, DroppedStopSaysNothing)
 	// moment might echo it
 	EXPECT_FALSE(readsome(&k, 300)) << "Ctrl-Z printed: " << k.out;
 	ASSERT_TRUE(waitraw(&k));
-	type(&k, "s");
-	ASSERT_TRUE(waitfor(&k, "Find (G)age or [S]ize ?")) << k.out;
-	ASSERT_TRUE(waitraw(&k));
-	type(&k, "\r");
-	ASSERT_TRUE(waitfor(&k, NAME)) << k.out;
-	type(&k, "10\r");
-	ASSERT_TRUE(reap(&k)) << k.out;
+	sheet10(&k);
+	if (HasFatalFailure())
+		return;
 	EXPECT_EQ(HEAD NAME "10\r\nSIZE OF SHEET GAGE 10 = 0.1345 in\r\n", k.out);
 }
 
