@@ -321,11 +321,13 @@ static std::string literal(const char *s, std::size_t n)
 	return out;
 }
 
-// split -- the texts of fmt before and after its conversion cs.
-static void split(rendering *r, const char *fmt, const conversion &cs)
+// split -- the texts of fmt before and after its conversion cs into r; the conversion alone,
+// to render the number with.
+static std::string split(rendering *r, const char *fmt, const conversion &cs)
 {
 	r->lead = literal(fmt, cs.start);
 	r->rest = literal(fmt + cs.end, std::strlen(fmt + cs.end));
+	return std::string(fmt + cs.start, cs.end - cs.start);
 }
 
 // renderint -- kinds 0 to 7, with the argument promoted to exactly the type fmt expects.
@@ -334,8 +336,7 @@ static bool renderint(rendering *r, const char *fmt, int kind, const void *value
 	conversion cs;
 	if (!safeconv(fmt, kind, &cs))
 		return false;
-	split(r, fmt, cs);
-	std::string conv(fmt + cs.start, cs.end - cs.start);
+	std::string conv = split(r, fmt, cs);
 	const char *f = conv.c_str();
 	std::string *n = &r->num;
 	if (kind == 0)
@@ -410,8 +411,7 @@ static bool renderreal(rendering *r, bool *eng, const char *desc, int kind, cons
 		conversion cs;
 		if (!safeconv(desc, kind, &cs))
 			return false;
-		split(r, desc, cs);
-		std::string conv(desc + cs.start, cs.end - cs.start);
+		std::string conv = split(r, desc, cs);
 		ok = cs.len == LENBIGL ? render(&r->num, conv.c_str(), static_cast<long double>(v))
 		                       : render(&r->num, conv.c_str(), v);
 	} else {
