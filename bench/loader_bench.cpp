@@ -11,7 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "gage/tables.h"
+#include "gauges/tables.h"
 
 #ifndef GAGE_DATPATH
 #define GAGE_DATPATH DATAFILE // the build names the shipped file; else the working directory's

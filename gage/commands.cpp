@@ -13,11 +13,12 @@
 
 #include "console/console.h"
 #include "console/tty.h"
-#include "gage/files.h"
-#include "gage/load.h"
-#include "gage/lookup.h"
-#include "gage/systems.h"
-#include "gage/units.h"
+#include "gage/ask.h"
+#include "gauges/files.h"
+#include "gauges/load.h"
+#include "gauges/lookup.h"
+#include "gauges/systems.h"
+#include "gauges/units.h"
 
 #ifndef GAGE_VERSION
 #define GAGE_VERSION "unknown"
@@ -201,7 +202,7 @@ static const GageTable *tablefor(const request &rq)
 {
 	GageTable &w = wire, &s = sheet; // the program's tables, unused by a command otherwise
 	std::string failed;
-	loadstatus st = loadrun(rq, &w, &s, &failed);
+	loadstatus st = loadrun(planfor(rq), &w, &s, &failed);
 	if (st == LOADERROR) {
 		complain("", "FAILED TO OPEN DATA FILE: " + failed);
 		return nullptr;

@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "console/console.h"
+#include "gage/ask.h"
 #include "gage/commands.h"
-#include "gage/load.h"
-#include "gage/lookup.h"
 #include "gage/request.h"
-#include "gage/tables.h"
+#include "gauges/lookup.h"
+#include "gauges/tables.h"
 
 // finish -- the answer counts only if it reached standard output.
 static int finish(int status)

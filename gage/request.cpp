@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "gage/systems.h"
+#include "gauges/systems.h"
 
 const char USAGE[] =
         "usage: gage [-f FILE] [--wire NAME] [--sheet NAME]\n"

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "console/console.h"
-#include "gage/tables.h"
+#include "gauges/tables.h"
 
 // One row a shipped system; a new system is one more row (and its file in data/).
 static const struct {

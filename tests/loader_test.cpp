@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "gage/lookup.h"
-#include "gage/tables.h"
+#include "gauges/lookup.h"
+#include "gauges/tables.h"
 
 static const struct {
 	const char *line; // already trimmed, as the loader passes it

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "gage/lookup.h"
 #include "gage/request.h"
-#include "gage/systems.h"
-#include "gage/units.h"
+#include "gauges/lookup.h"
+#include "gauges/systems.h"
+#include "gauges/units.h"
 
 namespace
 {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "gage/lookup.h"
 #include "gage/request.h"
-#include "gage/units.h"
+#include "gauges/lookup.h"
+#include "gauges/units.h"
 
 static void check(bool ok)
 {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "gage/tables.h"
+#include "gauges/tables.h"
 
 static GageTable w, s;
 

@@ -1,6 +1,6 @@
 // files.h: where a run finds its tables: GAGE.DAT, its installed copy, the shipped systems.
-#ifndef GAGE_FILES_H
-#define GAGE_FILES_H
+#ifndef GAUGES_FILES_H
+#define GAUGES_FILES_H
 
 #include <string>
 

@@ -1,11 +1,11 @@
-// lookup.h: the two questions the program answers from a gage table.
-#ifndef GAGE_LOOKUP_H
-#define GAGE_LOOKUP_H
+// lookup.h: finding a gage in a table, by its designation or nearest to a thickness.
+#ifndef GAUGES_LOOKUP_H
+#define GAUGES_LOOKUP_H
 
 #include <cstdio>
 #include <string>
 
-#include "gage/tables.h"
+#include "gauges/tables.h"
 
 // findsize: index of the first entry whose designation is exactly name, or -1.
 int findsize(const GageTable *t, const char *name);
@@ -26,12 +26,5 @@ int nearest(const GageTable *t, double thickness);
 // readline: one whole input line, without its newline, however long; false at end of input
 // with nothing read.
 bool readline(std::FILE *in, std::string *line);
-
-// sizequery: asks for a designation and prints its size in t, or sounds the alert and says
-// it was not found; material is 'w' or 's'.
-void sizequery(const GageTable *t, char material);
-
-// closest: asks for a thickness and prints the nearest gage of t; material is 'w' or 's'.
-void closest(const GageTable *t, char material);
 
 #endif

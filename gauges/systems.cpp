@@ -1,6 +1,6 @@
 // systems.cpp: the table of shipped gauge systems. The order is the order of every listing,
 // and it settles ties when several systems are equally near a measurement.
-#include "gage/systems.h"
+#include "gauges/systems.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // systems.h: the gauge systems shipped as data files, and finding one by name.
-#ifndef GAGE_SYSTEMS_H
-#define GAGE_SYSTEMS_H
+#ifndef GAUGES_SYSTEMS_H
+#define GAUGES_SYSTEMS_H
 
 constexpr unsigned WIREKIND = 1;  // a system of wire gauges
 constexpr unsigned SHEETKIND = 2; // a system of sheet gauges

@@ -1,6 +1,6 @@
 // units.h: thicknesses as people write them, and sizes in inches and millimetres as text.
-#ifndef GAGE_UNITS_H
-#define GAGE_UNITS_H
+#ifndef GAUGES_UNITS_H
+#define GAUGES_UNITS_H
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // files.cpp: finding the tables relative to the running executable.
-#include "gage/files.h"
+#include "gauges/files.h"
 
 #include <climits>
 #include <cstdlib>
@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "gage/tables.h"
+#include "gauges/tables.h"
 
 #ifndef GAGE_SRCDATA
 #define GAGE_SRCDATA "data"

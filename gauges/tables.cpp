@@ -1,5 +1,5 @@
-// tables.cpp: the two gage tables and the loader that fills them from the data file.
-#include "gage/tables.h"
+// tables.cpp: the loader that fills gage tables from a data file.
+#include "gauges/tables.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -12,9 +12,6 @@
 
 constexpr std::size_t DATABUF = 65536; // bytes read from a data file at a time
 constexpr int LASTSECTION = 2; // sections past the sheet section are all alike: read and ignored
-
-GageTable wire;
-GageTable sheet;
 
 linekind classify(const char *line)
 {
@@ -151,12 +148,6 @@ static std::FILE *opendata(const char *path)
 	return f;
 }
 
-void alert()
-{
-	std::fflush(stdout);
-	tone(440, 100);
-}
-
 loadstatus loadpath(const char *path, GageTable *w, GageTable *s)
 {
 	std::FILE *f = opendata(path);
@@ -165,24 +156,4 @@ loadstatus loadpath(const char *path, GageTable *w, GageTable *s)
 	loadstatus st = loadfrom(f, w, s);
 	std::fclose(f);
 	return st;
-}
-
-std::int8_t reportload(loadstatus st, const char *path)
-{
-	if (st == LOADERROR) {
-		std::printf("FAILED TO OPEN DATA FILE: %s\n", path);
-		alert();
-		return 1;
-	}
-	if (st == LOADFULL) {
-		std::printf("More than maximum (%d) data items in data file\n", MAXGAGE);
-		alert();
-		std::exit(1); // flushes and closes every stream
-	}
-	return 0;
-}
-
-std::int8_t loadgage(const char *path)
-{
-	return reportload(loadpath(path, &wire, &sheet), path);
 }

@@ -1,6 +1,6 @@
 // units.cpp: reading thicknesses and writing sizes. Numbers are read and written in the C
 // locale, which gage never leaves, so '.' is the decimal point whatever the user's locale.
-#include "gage/units.h"
+#include "gauges/units.h"
 
 #include <cctype>
 #include <cmath>

@@ -1,0 +1,97 @@
+// ask.cpp: the dialogue's tables, its report of their load, and its two questions.
+#include "gage/ask.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "console/console.h"
+#include "dialogue/dialogue.h"
+#include "gauges/files.h"
+#include "gauges/lookup.h"
+
+constexpr double DEFTHICK = 0.1; // inches, the thickness taken when none is typed
+
+GageTable wire;
+GageTable sheet;
+
+void alert()
+{
+	std::fflush(stdout);
+	tone(440, 100);
+}
+
+std::int8_t reportload(loadstatus st, const char *path)
+{
+	if (st == LOADERROR) {
+		std::printf("FAILED TO OPEN DATA FILE: %s\n", path);
+		alert();
+		return 1;
+	}
+	if (st == LOADFULL) {
+		std::printf("More than maximum (%d) data items in data file\n", MAXGAGE);
+		alert();
+		std::exit(1); // flushes and closes every stream
+	}
+	return 0;
+}
+
+std::int8_t loadgage(const char *path)
+{
+	return reportload(loadpath(path, &wire, &sheet), path);
+}
+
+loadplan planfor(const request &rq)
+{
+	loadplan p;
+	p.file = rq.file;
+	p.wiresys = rq.wiresys;
+	p.sheetsys = rq.sheetsys;
+	// A command about one table needs no data file when a shipped system gives that table.
+	bool one = rq.cmd == CMDSIZE || rq.cmd == CMDCLOSEST || rq.cmd == CMDLIST;
+	p.needwire = !one || rq.material == 'w';
+	p.needsheet = !one || rq.material == 's';
+	return p;
+}
+
+int dialogueload(const request &rq)
+{
+	if (rq.file == nullptr && rq.wiresys < 0 && rq.sheetsys < 0)
+		return loadgage(gagedat().c_str());
+	std::string failed;
+	loadstatus st = loadrun(planfor(rq), &wire, &sheet, &failed);
+	return reportload(st, failed.c_str());
+}
+
+static const char *tablename(char material)
+{
+	return material == 's' ? "SHEET" : "WIRE";
+}
+
+void sizequery(const GageTable *t, char material)
+{
+	std::fputs("Gage designation ? ", stdout);
+	std::fflush(stdout);
+	std::string line;
+	readline(stdin, &line);
+	// The designation is text: it ends at a NUL byte, should one be typed.
+	char *name = trim(line.data());
+	// Nothing typed names no gage, even where the file has a blank entry (",,,").
+	int i = name[0] != '\0' ? findsize(t, name) : -1;
+	if (i >= 0) {
+		std::printf("SIZE OF %s GAGE %s = %.4lf in\n", tablename(material), name,
+		            t->entry[i].size);
+		return;
+	}
+	alert();
+	std::printf("GAGE %s NOT FOUND\n", name);
+}
+
+void closest(const GageTable *t, char material)
+{
+	double thickness = DEFTHICK;
+	vin("Thickness", &thickness, "lf", DEFTHICK, "in");
+	const GageEntry *e = &t->entry[nearest(t, thickness)];
+	std::printf("CLOSEST %s GAGE = %s WITH SIZE %.4lf in\n", tablename(material),
+	            e->designation, e->size);
+}

@@ -1,0 +1,30 @@
+// load.h: filling a run's two tables from GAGE.DAT, -f FILE and the shipped systems.
+#ifndef GAUGES_LOAD_H
+#define GAUGES_LOAD_H
+
+#include <string>
+
+#include "gauges/tables.h"
+
+// systempath: the file of shipped system i (an index in SYSTEMS).
+std::string systempath(int i);
+
+// loadsystem: the one table of shipped system i into t.
+loadstatus loadsystem(int i, GageTable *t);
+
+// What one run reads: the data file (file, or GAGE.DAT when nullptr) for the tables it
+// needs that no shipped system replaces.
+struct loadplan {
+	const char *file = nullptr; // -f FILE, or nullptr for GAGE.DAT
+	int wiresys = -1;           // the wire table from shipped system i, or -1
+	int sheetsys = -1;          // the sheet table from shipped system i, or -1
+	bool needwire = true;       // the run asks about the wire table
+	bool needsheet = true;      // the run asks about the sheet table
+};
+
+// loadrun: fills w and s as p says: the data file (p.file, or gagedat()) unless every table
+// the run needs comes from a shipped system, then the named systems over it. On a failure,
+// *failed is the file that failed. Prints nothing.
+loadstatus loadrun(const loadplan &p, GageTable *w, GageTable *s, std::string *failed);
+
+#endif
