@@ -9,4 +9,11 @@
 // answered, 1 when one was not or the tables could not be read, 2 for a usage error.
 int runcommand(const request &rq);
 
+// The commands, each with runcommand's contract.
+int sizecmd(const request &rq);     // the size of each designation
+int closestcmd(const request &rq);  // the gauge nearest each thickness
+int listcmd(const request &rq);     // the whole table
+int identifycmd(const request &rq); // every shipped system's nearest gauge
+int systemscmd();                   // the shipped systems
+
 #endif

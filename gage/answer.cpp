@@ -1,0 +1,149 @@
+// answer.cpp: size and closest, each query answered from one table of the run.
+#include <algorithm>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+#include "gage/commands.h"
+#include "gage/output.h"
+#include "gauges/lookup.h"
+#include "gauges/units.h"
+
+constexpr double SLACK = 0.1; // beyond 10 % past a table's sizes, a closest gauge is a guess
+
+// One table being asked, with the text of each answer made once, not once a query.
+struct asked {
+	const request *rq;
+	const GageTable *t;
+	const char *tname;         // "WIRE" or "SHEET", as the dialogue says it
+	const char *tword;         // "wire" or "sheet", for messages
+	std::string said[MAXGAGE]; // the answer naming each entry (for size, what follows the
+	                           // designation as typed) with its newline, once asked for
+	const char *unit;          // " in" or " mm"
+	double lo, hi;             // the smallest and largest size, inches
+	int missed;                // queries not answered
+};
+
+// put -- the pieces of one answer, joined in a buffer kept from line to line and written at
+// once: a new std::string for each line of a long input, or a fputs for each piece, cost
+// more than the lookup itself.
+static void put(std::initializer_list<const char *> pieces)
+{
+	static std::string line;
+	line.clear();
+	for (const char *p : pieces)
+		line += p;
+	out(line);
+}
+
+// saying -- what a's command answers when g is the entry asked for.
+static std::string saying(const asked *a, const GageEntry &g)
+{
+	const request &rq = *a->rq;
+	std::string size = sizetext(g.size, rq.mm);
+	if (rq.cmd == CMDSIZE)
+		return rq.terse ? size + "\n" : " = " + size + a->unit + "\n";
+	if (rq.terse)
+		return std::string(g.designation) + "\n";
+	return std::string("CLOSEST ") + a->tname + " GAGE = " + g.designation + " WITH SIZE " +
+	       size + a->unit + "\n";
+}
+
+// said -- the answer naming entry i, made the first time it is given: a run of one query
+// need not pay for the texts of the whole table.
+static const std::string &said(asked *a, int i)
+{
+	if (a->said[i].empty())
+		a->said[i] = saying(a, a->t->entry[i]);
+	return a->said[i];
+}
+
+static void prepare(asked *a, const request &rq, const GageTable *t)
+{
+	a->rq = &rq;
+	a->t = t;
+	bool sheet = rq.material == 's';
+	a->tname = sheet ? "SHEET" : "WIRE";
+	a->tword = sheet ? "sheet" : "wire";
+	a->unit = rq.mm ? " mm" : " in";
+	a->missed = 0;
+	a->lo = a->hi = t->count > 0 ? t->entry[0].size : 0;
+	for (int i = 0; i < t->count; i++) {
+		a->said[i].clear();
+		a->lo = std::min(a->lo, t->entry[i].size);
+		a->hi = std::max(a->hi, t->entry[i].size);
+	}
+}
+
+// unanswered -- a query without an answer: in terse output an empty line keeps the lines in
+// step with the queries, and the reason goes to stderr.
+static void unanswered(asked *a, const char *where, const std::string &why)
+{
+	a->missed++;
+	if (a->rq->terse)
+		std::fputc('\n', stdout);
+	complain(where, why);
+}
+
+static void answersize(void *ctx, const char *name, const char *where)
+{
+	auto *a = static_cast<asked *>(ctx);
+	int i = findshop(a->t, name);
+	if (i < 0) {
+		if (a->rq->terse) {
+			unanswered(a, where, std::string("GAGE ") + name + " NOT FOUND");
+		} else {
+			a->missed++;
+			std::printf("GAGE %s NOT FOUND\n",
+			            name); // the dialogue's own report of a miss
+		}
+		return;
+	}
+	if (a->rq->terse)
+		out(said(a, i));
+	else
+		put({"SIZE OF ", a->tname, " GAGE ", name, said(a, i).c_str()});
+}
+
+static void answerclosest(void *ctx, const char *text, const char *where)
+{
+	auto *a = static_cast<asked *>(ctx);
+	double inches;
+	thickerr e = parsethick(text, a->rq->mm, &inches);
+	if (e != THICKOK) {
+		unanswered(a, where, thickwhy(e, text));
+		return;
+	}
+	int i = nearest(a->t, inches);
+	if (inches < a->lo * (1 - SLACK) || inches > a->hi * (1 + SLACK))
+		complain(where, std::string("warning: \"") + text + "\": outside the " + a->tword +
+		                        " table's range, " + sizetext(a->lo, a->rq->mm) + " to " +
+		                        sizetext(a->hi, a->rq->mm) + a->unit);
+	out(said(a, i));
+}
+
+static int asktable(const request &rq, inputfn *fn)
+{
+	const GageTable *t = tablefor(rq);
+	if (t == nullptr)
+		return 1;
+	static asked a; // 100 texts: too big for the stack of a small thread, and made once
+	prepare(&a, rq, t);
+	if (fn == answerclosest && t->count == 0) {
+		complain("",
+		         std::string("the ") + a.tword + " table is empty: no gauge is closest");
+		return 1;
+	}
+	eachinput(rq, fn, &a);
+	return a.missed > 0 ? 1 : 0;
+}
+
+int sizecmd(const request &rq)
+{
+	return asktable(rq, answersize);
+}
+
+int closestcmd(const request &rq)
+{
+	return asktable(rq, answerclosest);
+}

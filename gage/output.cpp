@@ -1,0 +1,135 @@
+// output.cpp: the printing, loading and input helpers the commands share.
+#include "gage/output.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "console/console.h"
+#include "gage/ask.h"
+#include "gauges/load.h"
+#include "gauges/systems.h"
+#include "gauges/units.h"
+
+constexpr int LONGDIGITS = 20;        // decimal digits of the largest long, and to spare
+constexpr std::size_t LINEWHERE = 40; // "stdin:N: " and its NUL
+
+void complain(const char *where, const std::string &what)
+{
+	std::fprintf(stderr, "gage: %s%s\n", where, what.c_str());
+}
+
+void out(const std::string &s)
+{
+	std::fwrite(s.data(), 1, s.size(), stdout);
+}
+
+std::string sizetext(double inches, bool mm)
+{
+	return mm ? mmtext(inches, MMPLACES) : intext(inches);
+}
+
+std::string signedtext(double d, int places)
+{
+	char buf[64];
+	std::snprintf(buf, sizeof buf, "%+.*f", places, d);
+	if (buf[0] == '-' && std::strspn(buf + 1, "0.") == std::strlen(buf + 1))
+		buf[0] = '+';
+	return buf;
+}
+
+std::string column(const std::string &text, std::size_t width, bool right)
+{
+	if (text.size() >= width)
+		return text;
+	std::string pad(width - text.size(), ' ');
+	return right ? pad + text : text + pad;
+}
+
+void table(const std::vector<std::vector<std::string>> &rows, const bool *right, bool aligned)
+{
+	std::vector<std::size_t> width;
+	for (const auto &r : rows)
+		for (std::size_t c = 0; c < r.size(); c++) {
+			if (width.size() <= c)
+				width.push_back(0);
+			width[c] = std::max(width[c], r[c].size());
+		}
+	for (const auto &r : rows) {
+		std::string line;
+		for (std::size_t c = 0; c < r.size(); c++) {
+			bool last = c + 1 == r.size();
+			if (!aligned)
+				line += r[c] + (last ? "" : "\t");
+			else
+				line += last && !right[c] ? r[c]
+				                          : column(r[c], width[c], right[c]) +
+				                                    (last ? "" : "  ");
+		}
+		out(line + "\n");
+	}
+}
+
+const GageTable *tablefor(const request &rq)
+{
+	GageTable &w = wire, &s = sheet; // the program's tables, unused by a command otherwise
+	std::string failed;
+	loadstatus st = loadrun(planfor(rq), &w, &s, &failed);
+	if (st == LOADERROR) {
+		complain("", "FAILED TO OPEN DATA FILE: " + failed);
+		return nullptr;
+	}
+	if (st == LOADFULL) {
+		complain("", "More than maximum (" + std::to_string(MAXGAGE) +
+		                     ") data items in data file " + failed);
+		return nullptr;
+	}
+	return rq.material == 's' ? &s : &w;
+}
+
+bool loadall(GageTable *tables)
+{
+	for (int i = 0; i < NSYSTEMS; i++)
+		if (loadsystem(i, &tables[i]) != LOADOK) {
+			complain("", "FAILED TO OPEN DATA FILE: " + systempath(i));
+			return false;
+		}
+	return true;
+}
+
+// linewhere -- "stdin:N: ", where messages about line n of standard input begin. Written by
+// hand: snprintf took a quarter of the time of every line of a long input.
+static void linewhere(char (&where)[LINEWHERE], long n)
+{
+	char digits[LONGDIGITS];
+	int k = 0;
+	do {
+		digits[k++] = static_cast<char>('0' + n % 10);
+		n /= 10;
+	} while (n > 0);
+	std::size_t w = std::strlen(std::strcpy(where, "stdin:"));
+	while (k > 0)
+		where[w++] = digits[--k];
+	std::strcpy(where + w, ": ");
+}
+
+void eachinput(const request &rq, inputfn *fn, void *ctx)
+{
+	std::string text;
+	for (int k = 0; k < rq.ninputs; k++) {
+		text = rq.inputs[k];
+		fn(ctx, trim(text.data()), "");
+	}
+	if (!rq.fromstdin)
+		return;
+	char *line = nullptr;
+	std::size_t cap = 0;
+	long n = 0;
+	char where[LINEWHERE];
+	while (getline(&line, &cap, stdin) >= 0) {
+		linewhere(where, ++n);
+		fn(ctx, trim(line), where);
+	}
+	std::free(line);
+}

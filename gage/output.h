@@ -1,0 +1,49 @@
+// output.h: what every command prints with: answers on stdout, messages on stderr, sizes
+// as text, tables aligned or tab-separated, and the run's tables loaded with their report.
+#ifndef GAGE_OUTPUT_H
+#define GAGE_OUTPUT_H
+
+#include <string>
+#include <vector>
+
+#include "gage/request.h"
+#include "gauges/tables.h"
+
+constexpr int INPLACES = 4; // decimals of a size in inches, as the dialogue prints them
+constexpr int MMPLACES = 3; // decimals of a size in millimetres
+
+// complain: "gage: " where what on stderr; where is "" or "stdin:N: ".
+void complain(const char *where, const std::string &what);
+
+// out: s on stdout as it is.
+void out(const std::string &s);
+
+// sizetext: a size in inches as the dialogue prints it, or in millimetres (3 decimals).
+std::string sizetext(double inches, bool mm);
+
+// signedtext: d with places decimals and its sign always shown; never "-0.0000".
+std::string signedtext(double d, int places);
+
+// column: text padded to width, on the left (right) or on the right.
+std::string column(const std::string &text, std::size_t width, bool right);
+
+// table: rows of cells aligned under their widths (aligned), or tab-separated for a pipe;
+// right[c] right-aligns column c.
+void table(const std::vector<std::vector<std::string>> &rows, const bool *right, bool aligned);
+
+// tablefor: the table rq asks about, loaded into the program's tables; nullptr after
+// saying why it is not there.
+const GageTable *tablefor(const request &rq);
+
+// loadall: every shipped system's table into tables[NSYSTEMS], or false after naming the
+// file that failed.
+bool loadall(GageTable *tables);
+
+// inputfn: answers one query text; where is "" for an argument or "stdin:N: ".
+typedef void inputfn(void *ctx, const char *text, const char *where);
+
+// eachinput: fn on every query of rq: the arguments, then (after a last "-") each line of
+// standard input to its end, each trimmed as the dialogue trims what is typed.
+void eachinput(const request &rq, inputfn *fn, void *ctx);
+
+#endif
