@@ -2,6 +2,7 @@
 // they stand; the operands left, in order, are the command, its kind and its queries.
 #include "gage/request.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include <strings.h>
@@ -350,6 +351,50 @@ static bool pickkind(const char *a, gagekind *kind)
 	return false;
 }
 
+// chartcheck -- chart's values and operands: a resolution from 1 to MAXDPI, a paper it
+// knows, an output file it can tell the format of, and tables it can draw.
+static bool chartcheck(const request &rq, std::string *why, std::string *hint)
+{
+	if (rq.dpi != nullptr) {
+		char *end = nullptr;
+		long dpi = std::strtol(rq.dpi, &end, 10);
+		if (end == rq.dpi || *end != '\0' || dpi < 1 || dpi > MAXDPI) {
+			*why = std::string("--dpi must be a whole number from 1 to ") +
+			       std::to_string(MAXDPI) + ": " + rq.dpi;
+			return false;
+		}
+	}
+	if (rq.paper != nullptr && strcasecmp(rq.paper, "a4") != 0 &&
+	    strcasecmp(rq.paper, "letter") != 0) {
+		*why = std::string("unknown paper: ") + rq.paper + " (a4 or letter)";
+		return false;
+	}
+	if (rq.output != nullptr && chartformat(rq.output) < 0) {
+		*why = std::string("-o needs a file ending in .pdf, .svg or .png: ") + rq.output;
+		return false;
+	}
+	for (const char *name : rq.inputs) {
+		gagekind kind;
+		if (findsystem(name) < 0 && !(pickkind(name, &kind) && kind <= KINDSHEET)) {
+			*why = std::string("unknown gauge system: ") + name;
+			*hint = systemnames() + "; wire and sheet are the run's tables";
+			return false;
+		}
+	}
+	return true;
+}
+
+int chartformat(const char *path)
+{
+	static const char *const EXTS[] = {".pdf", ".svg", ".png"}; // in chartfmt's order
+	const char *slash = std::strrchr(path, '/');
+	const char *dot = std::strrchr(slash != nullptr ? slash : path, '.');
+	for (int i = 0; dot != nullptr && i < 3; i++)
+		if (strcasecmp(dot, EXTS[i]) == 0 && dot != path && dot[-1] != '/')
+			return i; // ".pdf" alone is a hidden file's name, not an extension
+	return -1;
+}
+
 request parseargs(int argc, const char *const *argv)
 {
 	scan s;
@@ -397,6 +442,8 @@ request parseargs(int argc, const char *const *argv)
 	}
 	if ((takes & TAKESQUERIES) == 0) { // weight and chart read their operands themselves
 		rq.ninputs = static_cast<int>(rq.inputs.size());
+		if (rq.cmd == CMDCHART && !chartcheck(rq, &why, &hint))
+			return usage(why, hint);
 		return rq;
 	}
 	if (rq.cmd == CMDIDENTIFY && rq.inputs.size() != 1)

@@ -56,6 +56,13 @@ request parseargs(int argc, const char *const *argv);
 // option nor an option's value), or 0 when there is none.
 int commandword(int argc, const char *const *argv);
 
+constexpr long MAXDPI = 1200; // chart's --dpi: an A4 page at this size is 557 MB of pixels
+
+enum chartfmt { FMTPDF, FMTSVG, FMTPNG };
+
+// chartformat: the chartfmt of an output file by its extension (in any case), or -1.
+int chartformat(const char *path);
+
 // USAGE: the usage text, for --help.
 extern const char USAGE[];
 

@@ -133,6 +133,10 @@ static const struct {
         {"weight wire 12 500ft 3", CMDWEIGHT, KINDWIRE, "12,500ft,3", "", nullptr, -1, -1, ""},
         {"-f my.dat chart sheet -o s.pdf", CMDCHART, KINDWIRE, "sheet", "", "my.dat", -1, -1, ""},
         {"chart", CMDCHART, KINDWIRE, "", "", nullptr, -1, -1, ""},
+        {"chart swg W Sheet aluminum --dpi 1200 --paper LETTER -o a.B.SVG", CMDCHART, KINDWIRE,
+         "swg,W,Sheet,aluminum", "", nullptr, -1, -1, ""},
+        {"--sheet swg chart s --dpi 1 -o x/c.png", CMDCHART, KINDWIRE, "s", "", nullptr, -1, SWG,
+         ""},
         {"--help size", CMDHELP, KINDWIRE, "", "", nullptr, -1, -1, ""},
         {"size w 10 --help", CMDHELP, KINDWIRE, "", "", nullptr, -1, -1, ""},
         {"-t -h", CMDHELP, KINDWIRE, "", "t", nullptr, -1, -1, ""},
@@ -166,6 +170,25 @@ static const struct {
         {"--dpi 300", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "--dpi needs a command"},
         {"list w -o x.pdf", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "-o is an option of chart only"},
+        // chart's values and operands, refused before anything is drawn
+        {"chart --dpi 0", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--dpi must be a whole number from 1 to 1200: 0"},
+        {"chart --dpi 1300", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--dpi must be a whole number from 1 to 1200: 1300"},
+        {"chart --dpi 300x", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--dpi must be a whole number from 1 to 1200: 300x"},
+        {"chart --dpi=", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--dpi must be a whole number from 1 to 1200: "},
+        {"chart --paper legal", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "unknown paper: legal (a4 or letter)"},
+        {"chart -o chart.jpg", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "-o needs a file ending in .pdf, .svg or .png: chart.jpg"},
+        {"chart -o out/.pdf", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "-o needs a file ending in .pdf, .svg or .png: out/.pdf"},
+        {"chart -o pdf", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "-o needs a file ending in .pdf, .svg or .png: pdf"},
+        {"chart awg zinc", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "unknown gauge system: zinc"},
         {"--wire", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "--wire needs the name of a gauge system"},
         {"--wire zinc", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "unknown gauge system: zinc"},
@@ -201,6 +224,7 @@ TEST(Request, SystemErrorsListTheSystems)
 	EXPECT_EQ(names, parse("--sheet nope").hint);
 	EXPECT_EQ(names, parse("--sheet").hint);
 	EXPECT_EQ("", parse("bogus").hint);
+	EXPECT_EQ(names + "; wire and sheet are the run's tables", parse("chart zinc").hint);
 }
 
 TEST(Request, ChartValuesAndCommandWord)
