@@ -16,4 +16,8 @@ int listcmd(const request &rq);     // the whole table
 int identifycmd(const request &rq); // every shipped system's nearest gauge
 int systemscmd();                   // the shipped systems
 
+// chartcmd: runs the chart printer with argv, gage's own arguments; returns only when it
+// cannot, with 1 after saying why.
+int chartcmd(char **argv);
+
 #endif

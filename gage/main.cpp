@@ -23,6 +23,8 @@ static int finish(int status)
 int main(int argc, char **argv)
 {
 	request rq = parseargs(argc, argv);
+	if (rq.cmd == CMDCHART)
+		return finish(chartcmd(argv));
 	if (rq.cmd != CMDDIALOGUE)
 		return finish(runcommand(rq));
 

@@ -15,8 +15,7 @@
 
 static const char *const SHAREDIR = "/../share/torvanel"; // from the executable's directory
 
-// exedir -- the directory of the running executable, "" when it cannot be told.
-static std::string exedir()
+std::string exedir()
 {
 	char path[PATH_MAX];
 	ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);

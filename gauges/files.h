@@ -15,4 +15,7 @@ std::string gagedat();
 // tree's data/, for a binary run from its build tree.
 std::string datadir();
 
+// exedir: the directory of the running executable, "" when it cannot be told.
+std::string exedir();
+
 #endif

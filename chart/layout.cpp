@@ -1,0 +1,223 @@
+// layout.cpp: the page layout of a chart: header, rows with their marks, calibration bars and
+// footer, rows running on to further pages with the header repeated.
+#include "chart/layout.h"
+
+#include <algorithm>
+
+const char PRINTLINE[] =
+        "Print at actual size (100 %, no fit to page): the bars must measure 100 mm and 4 in.";
+
+constexpr double MARGIN = 15 * PTPERMM;  // page edge to anything drawn: inside most printers' reach
+constexpr double TITLESIZE = 14;         // points: the system's name
+constexpr double BODYSIZE = 10;          // points: rows, headings, description
+constexpr double SMALLSIZE = 8;          // points: the basis line and the footer
+constexpr double LABELSIZE = 9;          // points: the calibration labels and line
+constexpr double MINSIZE = 4;            // points: no text is shrunk below this to fit
+constexpr double LEADING = 1.25;         // line pitch, of the size: more than ascender+descender
+constexpr double COLGAP = 5 * PTPERMM;   // between columns, and before the marks
+constexpr double ROWGAP = 1.5 * PTPERMM; // clear space between neighbouring rows' marks
+constexpr double LABELGAP = 3 * PTPERMM; // from a calibration bar to its label
+constexpr double BARGAP = 3 * PTPERMM;   // between the two calibration bars
+constexpr double BLOCKGAP = 5 * PTPERMM; // between the rows and the calibration block
+constexpr const char *MARKHEAD = "true size";
+constexpr const char *TOOLARGE = "too large to draw";
+constexpr const char *NOROWS = "(no gauges in this table)";
+constexpr const char *DOT = " \u00b7 "; // between the footer's parts
+
+static double width(measurer m, const std::string &t, double size, bool bold)
+{
+	return m.fn(m.ctx, t, size, bold);
+}
+
+// fit -- size, or smaller, so that t is at most room wide.
+static double fit(measurer m, const std::string &t, double size, bool bold, double room)
+{
+	double w = width(m, t, size, bold);
+	for (int i = 0; i < 3 && w > room && size > MINSIZE; i++) {
+		size = std::max(MINSIZE, size * room / w * 0.98);
+		w = width(m, t, size, bold);
+	}
+	return size;
+}
+
+// line -- t as a line whose top is *top, moving *top below it.
+static void line(page *pg, measurer m, const std::string &t, double size, bool bold, double room,
+                 double *top)
+{
+	double s = fit(m, t, size, bold, room);
+	pg->texts.push_back({MARGIN, *top + ASCENT * s, s, bold, t});
+	*top += LEADING * size;
+}
+
+// calibration -- the two bars with their labels and the print line, above the footer's line;
+// returns the top of what it drew.
+static double calibration(page *pg, const paper &p, measurer m)
+{
+	double room = p.width - 2 * MARGIN;
+	double footertop = p.height - MARGIN - LEADING * SMALLSIZE;
+	double printtop = footertop - LEADING * LABELSIZE - 1 * PTPERMM;
+	double ps = fit(m, PRINTLINE, LABELSIZE, false, room);
+	pg->texts.push_back({MARGIN, printtop + ASCENT * ps, ps, false, PRINTLINE});
+	double inchtop = printtop - 2 * PTPERMM - CALHIGH;
+	double mmtop = inchtop - BARGAP - CALHIGH;
+	const struct {
+		double top, len;
+		const char *label;
+	} bars[] = {{mmtop, CALLONG, "100 mm"}, {inchtop, CALINCH, "4 in"}};
+	for (const auto &b : bars) {
+		pg->marks.push_back({MARGIN, b.top, b.len, CALHIGH, MARKBAR, true});
+		double base = b.top + CALHIGH / 2 + (ASCENT - DESCENT) / 2 * LABELSIZE;
+		pg->texts.push_back({MARGIN + b.len + LABELGAP, base, LABELSIZE, false, b.label});
+	}
+	return mmtop + CALHIGH / 2 - (ASCENT + DESCENT) / 2 * LABELSIZE;
+}
+
+// The columns of one sheet, the same on each of its pages.
+struct columns {
+	double size = BODYSIZE; // of the rows and headings
+	std::vector<double> x;  // left edge of each column, then of the marks
+	std::vector<double> w;  // width of each column
+	double markw = 0;       // width of the marks' column
+};
+
+// markheight -- how high row r's mark is, 0 when it is not drawn.
+static double markheight(const chartsheet &s, std::size_t r)
+{
+	double h = s.sizes[r] * PTPERIN;
+	return h > 0 && h <= MAXMARK ? h : 0;
+}
+
+static double colwidths(const chartsheet &s, measurer m, double size, columns *c)
+{
+	std::size_t n = s.headings.size();
+	c->size = size;
+	c->w.assign(n, 0);
+	for (std::size_t k = 0; k < n; k++)
+		c->w[k] = width(m, s.headings[k], size, true);
+	for (const auto &row : s.cells)
+		for (std::size_t k = 0; k < n && k < row.size(); k++)
+			c->w[k] = std::max(c->w[k], width(m, row[k], size, false));
+	c->markw = width(m, MARKHEAD, size, true);
+	for (std::size_t r = 0; r < s.sizes.size(); r++) {
+		double h = markheight(s, r);
+		if (h > 0)
+			c->markw = std::max(c->markw, s.shape == MARKCIRCLE ? h : SHEETBAR);
+		else if (s.sizes[r] > 0)
+			c->markw = std::max(c->markw, width(m, TOOLARGE, size, false));
+	}
+	double total = c->markw;
+	for (double w : c->w)
+		total += w + COLGAP;
+	return total;
+}
+
+// fitcolumns -- the columns at the body size, or smaller until they fit room.
+static columns fitcolumns(const chartsheet &s, measurer m, double room)
+{
+	columns c;
+	double size = BODYSIZE;
+	while (colwidths(s, m, size, &c) > room && size > MINSIZE)
+		size = std::max(MINSIZE, size * 0.9);
+	c.x.assign(1, MARGIN);
+	for (double w : c.w)
+		c.x.push_back(c.x.back() + w + COLGAP);
+	return c;
+}
+
+// header -- the sheet's name, description, basis and column headings; returns the top of
+// the rows.
+static double header(page *pg, const chartsheet &s, const columns &c, bool more, double room,
+                     measurer m)
+{
+	double top = MARGIN;
+	line(pg, m, s.name + (more ? " (continued)" : ""), TITLESIZE, true, room, &top);
+	line(pg, m, s.description, BODYSIZE, false, room, &top);
+	line(pg, m, s.basis, SMALLSIZE, false, room, &top);
+	top += 2 * PTPERMM;
+	double base = top + ASCENT * c.size;
+	for (std::size_t k = 0; k < s.headings.size(); k++) {
+		double x = c.x[k];
+		if (s.right[k])
+			x += c.w[k] - width(m, s.headings[k], c.size, true);
+		pg->texts.push_back({x, base, c.size, true, s.headings[k]});
+	}
+	pg->texts.push_back({c.x.back(), base, c.size, true, MARKHEAD});
+	return top + LEADING * c.size + 1 * PTPERMM;
+}
+
+// row -- row r of s with its mark, in the band from top, rh high.
+static void row(page *pg, const chartsheet &s, const columns &c, std::size_t r, double top,
+                double rh, measurer m)
+{
+	double mid = top + rh / 2;
+	double base = mid + (ASCENT - DESCENT) / 2 * c.size;
+	const auto &cells = s.cells[r];
+	for (std::size_t k = 0; k < cells.size() && k < s.headings.size(); k++) {
+		double x = c.x[k];
+		if (s.right[k])
+			x += c.w[k] - width(m, cells[k], c.size, false);
+		pg->texts.push_back({x, base, c.size, false, cells[k]});
+	}
+	double h = markheight(s, r);
+	double x = c.x.back();
+	if (h > 0 && s.shape == MARKCIRCLE)
+		pg->marks.push_back({x + (c.markw - h) / 2, mid - h / 2, h, h, MARKCIRCLE, false});
+	else if (h > 0)
+		pg->marks.push_back({x, mid - h / 2, SHEETBAR, h, MARKBAR, false});
+	else if (s.sizes[r] > 0)
+		pg->texts.push_back({x, base, c.size, false, TOOLARGE});
+}
+
+// sheetpages -- the pages of one sheet, footers still to come.
+static void sheetpages(const chartsheet &s, const paper &p, measurer m, std::vector<page> *pages,
+                       std::vector<const chartsheet *> *of)
+{
+	double room = p.width - 2 * MARGIN;
+	columns c = fitcolumns(s, m, room);
+	std::size_t r = 0;
+	do {
+		page pg;
+		double bottom = calibration(&pg, p, m) - BLOCKGAP;
+		double top = header(&pg, s, c, r > 0, room, m);
+		if (s.cells.empty())
+			pg.texts.push_back({MARGIN, top + ASCENT * c.size, c.size, false, NOROWS});
+		for (std::size_t onpage = 0; r < s.cells.size(); r++, onpage++) {
+			double h = markheight(s, r);
+			double rh = std::max(LEADING * c.size, h > 0 ? h + ROWGAP : 0);
+			if (top + rh > bottom && onpage > 0)
+				break;
+			row(&pg, s, c, r, top, rh, m);
+			top += rh;
+		}
+		pages->push_back(std::move(pg));
+		of->push_back(&s);
+	} while (r < s.cells.size());
+}
+
+std::vector<page> layout(const std::vector<chartsheet> &sheets, const paper &p,
+                         const std::string &program, measurer m)
+{
+	std::vector<page> pages;
+	std::vector<const chartsheet *> of; // the sheet of each page
+	for (const auto &s : sheets)
+		sheetpages(s, p, m, &pages, &of);
+	double room = p.width - 2 * MARGIN;
+	for (std::size_t i = 0; i < pages.size(); i++) {
+		std::string footer = program + DOT + of[i]->source + DOT + "page " +
+		                     std::to_string(i + 1) + " of " + std::to_string(pages.size());
+		double top = p.height - MARGIN - LEADING * SMALLSIZE;
+		line(&pages[i], m, footer, SMALLSIZE, false, room, &top);
+	}
+	return pages;
+}
+
+box textbox(const textitem &t, measurer m)
+{
+	return {t.x, t.y - ASCENT * t.size, t.x + width(m, t.text, t.size, t.bold),
+	        t.y + DESCENT * t.size};
+}
+
+box markbox(const markitem &k)
+{
+	return {k.x, k.y, k.x + k.w, k.y + k.h};
+}
