@@ -1,0 +1,321 @@
+// chart_layout_test.cpp: the chart's pages as geometry, without cairo: marks clear of one
+// another and of all text, every row once and in order with the header on each page, the
+// calibration bars exact, and the default paper in libpaper's order.
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "chart/layout.h"
+#include "chart/paper.h"
+#include "chart/rows.h"
+#include "gauges/load.h"
+#include "gauges/systems.h"
+#include "gauges/units.h"
+
+namespace
+{
+
+constexpr double CLEAR = 0.5;            // points: what "not touching" means here
+constexpr double LONGBAR = 60 * PTPERMM; // no mark but the calibration bars is this long
+constexpr const char *PROGRAM = "gage-chart (TORVANEL) 1.0.0";
+
+// wide -- a stand-in for the font, wider than DejaVu Sans for every ASCII text (its widest
+// glyphs, W and m, are under 1.0 em; digits are 0.64 em), so that a layout clear under it
+// is clear under the real font too.
+double wide(void * /*ctx*/, const std::string &text, double size, bool bold)
+{
+	double em = 0;
+	for (char c : text)
+		em += c == 'W' || c == 'm' || c == 'M' ? 1.0 : bold ? 0.75 : 0.7;
+	return em * size;
+}
+
+const measurer WIDE = {wide, nullptr};
+
+bool apart(const box &a, const box &b)
+{
+	return a.x1 + CLEAR <= b.x0 || b.x1 + CLEAR <= a.x0 || a.y1 + CLEAR <= b.y0 ||
+	       b.y1 + CLEAR <= a.y0;
+}
+
+bool inside(const box &b, const paper &p)
+{
+	return b.x0 >= 0 && b.y0 >= 0 && b.x1 <= p.width && b.y1 <= p.height;
+}
+
+// clearpage -- every mark keeps clear of every other mark and of all text, and no text runs
+// into another; everything lies on the paper.
+void clearpage(const page &pg, const paper &p)
+{
+	std::vector<box> texts, marks;
+	for (const auto &t : pg.texts)
+		texts.push_back(textbox(t, WIDE));
+	for (const auto &k : pg.marks)
+		marks.push_back(markbox(k));
+	for (std::size_t i = 0; i < marks.size(); i++) {
+		EXPECT_TRUE(inside(marks[i], p)) << "mark " << i;
+		for (std::size_t j = i + 1; j < marks.size(); j++)
+			EXPECT_TRUE(apart(marks[i], marks[j])) << "marks " << i << " and " << j;
+		for (std::size_t j = 0; j < texts.size(); j++)
+			EXPECT_TRUE(apart(marks[i], texts[j]))
+			        << "mark " << i << " and text " << pg.texts[j].text;
+	}
+	for (std::size_t i = 0; i < texts.size(); i++) {
+		EXPECT_TRUE(inside(texts[i], p)) << pg.texts[i].text;
+		for (std::size_t j = i + 1; j < texts.size(); j++)
+			EXPECT_TRUE(apart(texts[i], texts[j]))
+			        << pg.texts[i].text << " and " << pg.texts[j].text;
+	}
+}
+
+bool hastext(const page &pg, const std::string &text)
+{
+	for (const auto &t : pg.texts)
+		if (t.text == text)
+			return true;
+	return false;
+}
+
+// calibrated -- the page's two calibration bars are exactly 100 mm and 4 in by 3 mm, and no
+// other mark is as long as 60 mm either way.
+void calibrated(const page &pg)
+{
+	std::vector<double> lengths;
+	for (const auto &k : pg.marks) {
+		if (k.calibration) {
+			EXPECT_EQ(MARKBAR, k.shape);
+			EXPECT_DOUBLE_EQ(3 * 72 / 25.4, k.h);
+			lengths.push_back(k.w);
+		} else {
+			EXPECT_LT(k.w, LONGBAR);
+			EXPECT_LT(k.h, LONGBAR);
+		}
+	}
+	ASSERT_EQ(2u, lengths.size());
+	EXPECT_DOUBLE_EQ(100 * 72 / 25.4, lengths[0]);
+	EXPECT_DOUBLE_EQ(4 * 72.0, lengths[1]);
+	EXPECT_TRUE(hastext(pg, "100 mm"));
+	EXPECT_TRUE(hastext(pg, "4 in"));
+	EXPECT_TRUE(hastext(pg, PRINTLINE));
+}
+
+// rowsonce -- the sheet's rows come out on its pages once each and in order, each row's
+// cells on one baseline and its mark (when drawn) at true scale beside them; each page
+// carries the header, "(continued)" after the first, and the footer: the pages are first
+// (from 1) on of total in the document.
+void rowsonce(const chartsheet &s, const std::vector<page> &pages, std::size_t first = 1,
+              std::size_t total = 0)
+{
+	if (total == 0)
+		total = pages.size();
+	std::size_t r = 0;
+	for (std::size_t n = 0; n < pages.size(); n++) {
+		const page &pg = pages[n];
+		SCOPED_TRACE("page " + std::to_string(n + 1));
+		EXPECT_TRUE(hastext(pg, s.name + (n > 0 ? " (continued)" : "")));
+		EXPECT_TRUE(hastext(pg, s.description));
+		for (const auto &h : s.headings)
+			EXPECT_TRUE(hastext(pg, h)) << h;
+		std::string footer = std::string(PROGRAM) + " \u00b7 " + s.source +
+		                     " \u00b7 page " + std::to_string(first + n) + " of " +
+		                     std::to_string(total);
+		EXPECT_TRUE(hastext(pg, footer)) << footer;
+		std::size_t mark = 0;
+		for (std::size_t t = 0; t < pg.texts.size(); t++) {
+			if (r >= s.cells.size() || pg.texts[t].text != s.cells[r][0])
+				continue;
+			ASSERT_LE(t + s.cells[r].size(), pg.texts.size());
+			for (std::size_t c = 0; c < s.cells[r].size(); c++) {
+				EXPECT_EQ(s.cells[r][c], pg.texts[t + c].text);
+				EXPECT_DOUBLE_EQ(pg.texts[t].y, pg.texts[t + c].y);
+			}
+			double d = s.sizes[r] * 72;
+			if (d <= 0 || d > MAXMARK) { // listed, not drawn
+				r++;
+				continue;
+			}
+			while (mark < pg.marks.size() && pg.marks[mark].calibration)
+				mark++;
+			ASSERT_LT(mark, pg.marks.size()) << "row " << s.cells[r][0];
+			const markitem &k = pg.marks[mark++];
+			EXPECT_EQ(s.shape, k.shape);
+			EXPECT_DOUBLE_EQ(d, k.h);
+			EXPECT_DOUBLE_EQ(s.shape == MARKCIRCLE ? d : SHEETBAR, k.w);
+			// the mark is centred on the row's text
+			double mid = pg.texts[t].y - (ASCENT - DESCENT) / 2 * pg.texts[t].size;
+			EXPECT_NEAR(mid, k.y + k.h / 2, 1e-9);
+			r++;
+		}
+	}
+	EXPECT_EQ(s.cells.size(), r) << "rows laid out of " << s.name;
+}
+
+chartsheet named(const GageTable &t, markshape shape, const char *name)
+{
+	chartsheet s = sheetfrom(t, shape);
+	s.name = name;
+	s.description = std::string("the test table ") + name;
+	s.source = std::string(name) + ".dat";
+	return s;
+}
+
+} // namespace
+
+// Every shipped system, drawn the ways it can be, on both papers.
+TEST(ChartLayout, ShippedSystemsClearAndComplete)
+{
+	for (int i = 0; i < NSYSTEMS; i++) {
+		GageTable t;
+		ASSERT_EQ(LOADOK, loadsystem(i, &t)) << SYSTEMS[i].name;
+		for (markshape shape : {MARKCIRCLE, MARKBAR}) {
+			if ((shape == MARKCIRCLE) != (SYSTEMS[i].kinds != SHEETKIND) &&
+			    SYSTEMS[i].kinds != (WIREKIND | SHEETKIND))
+				continue;
+			for (const auto &p : PAPERS) {
+				SCOPED_TRACE(std::string(SYSTEMS[i].name) + " on " + p.name +
+				             (shape == MARKCIRCLE ? ", circles" : ", bars"));
+				chartsheet s = named(t, shape, SYSTEMS[i].name);
+				std::vector<page> pages = layout({s}, p, PROGRAM, WIDE);
+				ASSERT_FALSE(pages.empty());
+				for (const auto &pg : pages) {
+					clearpage(pg, p);
+					calibrated(pg);
+				}
+				rowsonce(s, pages);
+			}
+		}
+	}
+}
+
+// The cells of a row: designation, inches with 4 decimals and millimetres with 3, from the
+// same text functions as list, and anything unprintable in a designation made harmless.
+TEST(ChartLayout, RowCells)
+{
+	GageTable t{};
+	t.count = 3;
+	std::strcpy(t.entry[0].designation, "0000");
+	t.entry[0].size = 0.46;
+	std::strcpy(t.entry[1].designation, "\xc3\xa9t\x01");
+	t.entry[1].size = 0.0625;
+	std::strcpy(t.entry[2].designation, "40");
+	t.entry[2].size = 0.0031;
+	chartsheet s = sheetfrom(t, MARKCIRCLE);
+	ASSERT_EQ((std::vector<std::string>{"gauge", "in", "mm"}), s.headings);
+	EXPECT_EQ((std::vector<bool>{false, true, true}), s.right);
+	EXPECT_EQ((std::vector<std::string>{"0000", "0.4600", "11.684"}), s.cells[0]);
+	EXPECT_EQ((std::vector<std::string>{"??t?", "0.0625", "1.588"}), s.cells[1]);
+	EXPECT_EQ((std::vector<std::string>{"40", "0.0031", "0.079"}), s.cells[2]);
+	EXPECT_EQ((std::vector<double>{0.46, 0.0625, 0.0031}), s.sizes);
+	EXPECT_NE(std::string::npos, s.basis.find("circle"));
+	EXPECT_NE(std::string::npos, sheetfrom(t, MARKBAR).basis.find("bar"));
+}
+
+// Tables no shipped system has: one far too large to draw, an empty one, one of a hundred
+// thick wires over many pages, and designations too long for the columns at the body size.
+TEST(ChartLayout, Awkward)
+{
+	GageTable big{}, empty{}, many{}, longnames{};
+	big.count = 3;
+	const double bigsizes[] = {0.2, 3.0, 0.0}; // 3 in: over the 50 mm a mark may be
+	for (int i = 0; i < 3; i++) {
+		std::snprintf(big.entry[i].designation, NAMELEN, "B%d", i);
+		big.entry[i].size = bigsizes[i];
+	}
+	many.count = MAXGAGE;
+	longnames.count = 40;
+	for (int i = 0; i < MAXGAGE; i++) {
+		std::snprintf(many.entry[i].designation, NAMELEN, "%d", i);
+		many.entry[i].size = 0.45 + i * 0.001;
+		std::snprintf(longnames.entry[i].designation, NAMELEN, "WWWWWWWWWWWWWWWWW%02d",
+		              i % 100);
+		longnames.entry[i].size = 900 + i * 0.5; // a huge size: long cells, no mark
+	}
+	for (const auto &p : PAPERS) {
+		SCOPED_TRACE(p.name);
+		std::vector<chartsheet> sheets = {
+		        named(big, MARKCIRCLE, "big"), named(empty, MARKBAR, "empty"),
+		        named(many, MARKCIRCLE, "many"), named(longnames, MARKBAR, "long")};
+		std::vector<page> pages = layout(sheets, p, PROGRAM, WIDE);
+		for (const auto &pg : pages) {
+			clearpage(pg, p);
+			calibrated(pg);
+		}
+		// big: one page, one mark drawn, the 3 in row listed but not drawn, the zero
+		// row with no mark at all
+		ASSERT_GE(pages.size(), 5u);
+		EXPECT_EQ(3u, pages[0].marks.size());
+		EXPECT_TRUE(hastext(pages[0], "too large to draw"));
+		EXPECT_TRUE(hastext(pages[0], "B1"));
+		EXPECT_TRUE(hastext(pages[0], "B2"));
+		// empty: a page of its own that says so
+		EXPECT_TRUE(hastext(pages[1], "empty"));
+		EXPECT_TRUE(hastext(pages[1], "(no gauges in this table)"));
+		std::vector<page> manyp(pages.begin() + 2, pages.end());
+		std::size_t nmany = 0;
+		while (nmany < manyp.size() &&
+		       (hastext(manyp[nmany], "many") || hastext(manyp[nmany], "many (continued)")))
+			nmany++;
+		EXPECT_GE(nmany, 5u); // 100 rows of 12 mm and more
+		std::vector<page> longp(manyp.begin() + static_cast<std::ptrdiff_t>(nmany),
+		                        manyp.end());
+		manyp.resize(nmany);
+		rowsonce(sheets[2], manyp, 3, pages.size());
+		rowsonce(sheets[3], longp, 3 + nmany, pages.size());
+	}
+}
+
+TEST(ChartLayout, SheetsInOrder)
+{
+	GageTable t{};
+	t.count = 1;
+	std::strcpy(t.entry[0].designation, "1");
+	t.entry[0].size = 0.1;
+	std::vector<page> pages =
+	        layout({named(t, MARKBAR, "second"), named(t, MARKCIRCLE, "first")}, PAPERS[0],
+	               PROGRAM, WIDE);
+	ASSERT_EQ(2u, pages.size());
+	EXPECT_TRUE(hastext(pages[0], "second"));
+	EXPECT_TRUE(hastext(pages[1], "first"));
+	EXPECT_TRUE(
+	        hastext(pages[1], std::string(PROGRAM) + " \u00b7 first.dat \u00b7 page 2 of 2"));
+}
+
+static const struct {
+	const char *opt, *env, *conf; // --paper, PAPERSIZE, /etc/papersize's text (nullptr: none)
+	const char *paper;
+	const char *warning;
+} PAPERCASES[] = {
+        {nullptr, nullptr, nullptr, "A4", ""},
+        {"letter", "a4", "a4\n", "Letter", ""}, // --paper first
+        {"A4", "letter", nullptr, "A4", ""},
+        {nullptr, "Letter", "a4\n", "Letter", ""}, // then PAPERSIZE
+        {nullptr, "", "letter\n", "Letter", ""},   // an empty PAPERSIZE is none
+        {nullptr, nullptr, "# the default paper\n\n  letter  \n", "Letter", ""},
+        {nullptr, nullptr, "# only a comment\n", "A4", ""},
+        {nullptr, nullptr, "", "A4", ""},
+        {nullptr, "legal", "letter\n", "A4",
+         "unknown paper legal in PAPERSIZE (a4 or letter): using A4"},
+        {nullptr, nullptr, "a5\n", "A4",
+         "unknown paper a5 in /etc/papersize (a4 or letter): using A4"},
+};
+
+TEST(ChartPaper, DefaultOrder)
+{
+	for (const auto &c : PAPERCASES) {
+		SCOPED_TRACE(std::string(c.opt ? c.opt : "-") + " " + (c.env ? c.env : "-") + " " +
+		             (c.conf ? c.conf : "-"));
+		std::string warning;
+		const paper &p = choosepaper(c.opt, c.env, c.conf, &warning);
+		EXPECT_STREQ(c.paper, p.name);
+		EXPECT_EQ(c.warning, warning);
+	}
+	// the sizes themselves: 210 x 297 mm and 8.5 x 11 in, in points
+	EXPECT_NEAR(595.2756, findpaper("a4")->width, 1e-4);
+	EXPECT_NEAR(841.8898, findpaper("a4")->height, 1e-4);
+	EXPECT_DOUBLE_EQ(612, findpaper("LETTER")->width);
+	EXPECT_DOUBLE_EQ(792, findpaper("letter")->height);
+	EXPECT_EQ(nullptr, findpaper("legal"));
+}
