@@ -537,6 +537,17 @@ TEST(Installed, TablesBesideTheExecutable)
 		         "",
 		         "gage: FAILED TO OPEN DATA FILE: " + share + "/swg.dat\n",
 		         1},
+		        // no gage-chart beside this gage: the chart command says so
+		        {nullptr,
+		         {"chart", "awg", "-o", "c.pdf"},
+		         "",
+#ifdef GAGE_HAS_CHART
+		         "gage: this build has no chart printer: no gage-chart beside gage (" + p +
+		                 "/bin/gage-chart)\n",
+#else
+		         "gage: this build has no chart printer (it was built without cairo)\n",
+#endif
+		         1},
 		        {nullptr,
 		         {},
 		         HEAD("3,2") "Gage designation ? SIZE OF SHEET GAGE 10 = 0.1345 in\n",
