@@ -77,4 +77,30 @@ value with a default, with its CMake and pkg-config files.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+# ---- The chart printer: gage-chart and its page, in a package of its own -------------------
+# torvanel-chart holds what needs cairo, so the static gage alone never pulls in cairo's
+# tree. Everything above is the component "Unspecified", packaged as torvanel; the font is
+# no library dependency that dpkg-shlibdeps could find, so it is named here.
+if(GAGE_HAS_CHART)
+  install(TARGETS gage-chart RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT chart)
+  configure_file(${PROJECT_SOURCE_DIR}/man/gage-chart.1 ${PROJECT_BINARY_DIR}/man/gage-chart.1
+                 @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/man/gage-chart.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+          COMPONENT chart)
+endif()
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_NAME torvanel)
+set(CPACK_DEBIAN_CHART_PACKAGE_NAME torvanel-chart)
+set(CPACK_DEBIAN_CHART_PACKAGE_DEPENDS "torvanel (= ${PROJECT_VERSION}), fonts-dejavu-core")
+# cpack puts the one summary line above each component's description.
+set(CPACK_DEBIAN_UNSPECIFIED_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_DEBIAN_CHART_DESCRIPTION
+    "This package holds gage-chart, the chart printer that gage chart runs: it
+draws true-scale gauge charts as PDF, SVG and PNG, a page a gauge system,
+each gauge with its size in inches and millimetres beside a circle of the
+wire's diameter or a bar of the sheet's thickness, with calibration bars to
+check the print.")
+# ---- end of the chart printer --------------------------------------------------------------
+
 include(CPack)

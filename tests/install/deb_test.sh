@@ -79,6 +79,30 @@ if ! (cd "$work/empty" && "$root/usr/bin/gage" systems) |
 	fail "gage unpacked with dpkg -x does not read the systems from $share"
 fi
 
+# The chart printer's own package, when this build has one: gage-chart and its page,
+# depending on torvanel, the font and what dpkg-shlibdeps finds (cairo); gage runs it
+# from beside itself once both are unpacked.
+if [ -x "$build/bin/gage-chart" ]; then
+	chart=$work/torvanel-chart_${version}_$(dpkg --print-architecture).deb
+	if [ ! -f "$chart" ]; then
+		fail "cpack -G DEB did not make ${chart##*/}"
+	else
+		echo "made ${chart##*/}"
+		[ "$(dpkg-deb -c "$chart" | awk '$1 !~ /^d/ { print $6 }' | sort | tr '\n' ' ')" = \
+			"./usr/bin/gage-chart ./usr/share/man/man1/gage-chart.1 " ] ||
+			fail "torvanel-chart holds: $(dpkg-deb -c "$chart" | awk '{ print $6 }')"
+		cdeps=$(dpkg-deb -f "$chart" Depends)
+		for d in "torvanel (= $version)" fonts-dejavu-core libcairo2; do
+			[[ $cdeps == *"$d"* ]] || fail "torvanel-chart's Depends '$cdeps' lacks $d"
+		done
+		dpkg -x "$chart" "$root"
+		if ! (cd "$work/empty" && "$root/usr/bin/gage" chart awg -o "$work/c.pdf") ||
+			[ "$(head -c 5 "$work/c.pdf")" != "%PDF-" ]; then
+			fail "gage chart from the unpacked packages did not write a PDF"
+		fi
+	fi
+fi
+
 if [ "$failures" != 0 ]; then
 	echo "deb test: $failures failures"
 	exit 1

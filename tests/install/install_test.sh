@@ -111,6 +111,8 @@ lib=$LIBDIR
 	for p in dialogue cf mindec vpr vin; do echo "share/man/man3/$p.3"; done
 	echo share/torvanel/GAGE.DAT
 	for f in "$SRC"/data/*.dat; do [ -e "$f" ] && echo "share/torvanel/${f##*/}"; done
+	# the chart printer, in a build that has one
+	[ -x "$BUILD/bin/gage-chart" ] && printf '%s\n' bin/gage-chart share/man/man1/gage-chart.1
 } | sort >"$work/wanted"
 find "$prefix" \( -type f -o -type l \) -printf '%P\n' | sort >"$work/got"
 if ! diff "$work/wanted" "$work/got"; then
@@ -120,7 +122,7 @@ for p in cf mindec vpr vin; do
 	[ "$(readlink "$prefix/share/man/man3/$p.3")" = dialogue.3 ] ||
 		fail "share/man/man3/$p.3 is not a link to dialogue.3"
 done
-for page in man1/gage.1 man3/dialogue.3; do
+for page in man1/gage.1 man3/dialogue.3 $([ -x "$BUILD/bin/gage-chart" ] && echo man1/gage-chart.1); do
 	grep -q "TORVANEL $VERSION" "$prefix/share/man/$page" || fail "$page does not carry version $VERSION"
 done
 
