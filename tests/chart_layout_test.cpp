@@ -1,6 +1,7 @@
 // chart_layout_test.cpp: the chart's pages as geometry, without cairo: marks clear of one
 // another and of all text, every row once and in order with the header on each page, the
 // calibration bars exact, and the default paper in libpaper's order.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -73,10 +74,8 @@ void clearpage(const page &pg, const paper &p)
 
 bool hastext(const page &pg, const std::string &text)
 {
-	for (const auto &t : pg.texts)
-		if (t.text == text)
-			return true;
-	return false;
+	return std::any_of(pg.texts.begin(), pg.texts.end(),
+	                   [&](const textitem &t) { return t.text == text; });
 }
 
 // calibrated -- the page's two calibration bars are exactly 100 mm and 4 in by 3 mm, and no

@@ -7,15 +7,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -39,9 +43,16 @@ constexpr const char *PRINTLINE =
 // wire: AWG 0000 alone, 11.684 mm across; sheet: MSG 10 and 16
 const char ONEWIRE[] = "0000,0.4600\nxx\n10,0.1345\n16,0.0598\n";
 
+// have -- whether a program of that name is on PATH.
 bool have(const char *tool)
 {
-	return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+	const char *path = std::getenv("PATH");
+	std::istringstream dirs(path != nullptr ? path : "/usr/bin:/bin");
+	std::string dir;
+	while (std::getline(dirs, dir, ':'))
+		if (!dir.empty() && access((dir + "/" + tool).c_str(), X_OK) == 0)
+			return true;
+	return false;
 }
 
 #define NEEDPOPPLER()                                                                              \
@@ -51,18 +62,35 @@ bool have(const char *tool)
 			        << "poppler-utils (pdfinfo, pdftotext, pdftoppm) not installed";   \
 	} while (0)
 
-// sh -- the standard output of a shell command.
-std::string sh(const std::string &cmd)
+// tool -- the standard output of a program run with args (found on PATH); its standard
+// error is dropped.
+std::string tool(const std::vector<std::string> &args)
 {
+	std::vector<char *> argv;
+	argv.reserve(args.size() + 1);
+	for (const auto &a : args)
+		argv.push_back(const_cast<char *>(a.c_str()));
+	argv.push_back(nullptr);
+	int fd[2];
+	if (pipe(fd) != 0)
+		return "";
+	posix_spawn_file_actions_t fa;
+	posix_spawn_file_actions_init(&fa);
+	posix_spawn_file_actions_adddup2(&fa, fd[1], STDOUT_FILENO);
+	posix_spawn_file_actions_addclose(&fa, fd[0]);
+	posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+	pid_t pid = -1;
+	int st = posix_spawnp(&pid, argv[0], &fa, nullptr, argv.data(), environ);
+	posix_spawn_file_actions_destroy(&fa);
+	close(fd[1]);
 	std::string out;
-	std::FILE *p = popen(cmd.c_str(), "r");
-	if (p == nullptr)
-		return out;
 	char buf[4096];
-	std::size_t n;
-	while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-		out.append(buf, n);
-	pclose(p);
+	ssize_t n;
+	while (st == 0 && (n = read(fd[0], buf, sizeof buf)) > 0)
+		out.append(buf, static_cast<std::size_t>(n));
+	close(fd[0]);
+	if (st == 0)
+		waitpid(pid, &st, 0);
 	return out;
 }
 
@@ -85,7 +113,8 @@ struct scratch {
 	}
 	~scratch()
 	{
-		std::system(("rm -rf '" + dir + "'").c_str());
+		std::error_code ec;
+		std::filesystem::remove_all(dir, ec);
 	}
 	scratch(const scratch &) = delete;
 	scratch &operator=(const scratch &) = delete;
@@ -125,7 +154,7 @@ gagerun chart(const std::vector<std::string> &args, const char *dat = ONEWIRE,
 // info -- a field of pdfinfo's report ("Pages", "Page size").
 std::string info(const std::string &pdf, const char *field)
 {
-	std::istringstream in(sh("pdfinfo '" + pdf + "'"));
+	std::istringstream in(tool({"pdfinfo", pdf}));
 	std::string line;
 	while (std::getline(in, line))
 		if (line.compare(0, std::strlen(field) + 1, std::string(field) + ":") == 0) {
@@ -137,7 +166,7 @@ std::string info(const std::string &pdf, const char *field)
 
 int pages(const std::string &pdf)
 {
-	return std::atoi(info(pdf, "Pages").c_str());
+	return static_cast<int>(std::strtol(info(pdf, "Pages").c_str(), nullptr, 10));
 }
 
 // rowsin -- the first three words of each line of the text: the rows as pdftotext sees them.
@@ -150,7 +179,7 @@ std::vector<std::string> rowsin(const std::string &text)
 		std::istringstream w(line);
 		std::string a, b, c;
 		if (w >> a >> b >> c)
-			rows.push_back(a + " " + b + " " + c);
+			rows.push_back(a.append(" ").append(b).append(" ").append(c));
 	}
 	return rows;
 }
@@ -169,16 +198,24 @@ struct gray {
 gray render(const std::string &pdf, int n, const scratch &tmp)
 {
 	std::string base = tmp / ("page" + std::to_string(n));
-	sh("pdftoppm -r " + std::to_string(static_cast<int>(DPI)) + " -gray -singlefile -f " +
-	   std::to_string(n) + " -l " + std::to_string(n) + " '" + pdf + "' '" + base + "'");
+	std::string page = std::to_string(n);
+	tool({"pdftoppm", "-r", std::to_string(static_cast<int>(DPI)), "-gray", "-singlefile", "-f",
+	      page, "-l", page, pdf, base});
+	// sample header: "P5\n2480 3508\n255\n", then a byte a pixel
 	std::string pgm = slurp(base + ".pgm");
 	gray g;
-	int maxval = 0, used = 0;
-	if (std::sscanf(pgm.c_str(), "P5 %d %d %d%n", &g.w, &g.h, &maxval, &used) != 3)
+	if (pgm.compare(0, 2, "P5") != 0)
 		return g;
-	g.px = pgm.substr(static_cast<std::size_t>(used) + 1);
-	if (g.px.size() < static_cast<std::size_t>(g.w) * g.h)
-		g.w = g.h = 0;
+	char *end = nullptr;
+	long w = std::strtol(pgm.c_str() + 2, &end, 10);
+	long h = std::strtol(end, &end, 10);
+	std::strtol(end, &end, 10); // the maximum value, 255
+	std::size_t at = static_cast<std::size_t>(end - pgm.c_str()) + 1;
+	if (w <= 0 || h <= 0 || pgm.size() < at + static_cast<std::size_t>(w * h))
+		return g;
+	g.w = static_cast<int>(w);
+	g.h = static_cast<int>(h);
+	g.px = pgm.substr(at);
 	return g;
 }
 
@@ -278,7 +315,8 @@ TEST(Chart, EveryRowInTheText)
 	gagerun r = chart(args);
 	ASSERT_EQ(0, r.status) << r.err;
 	EXPECT_EQ("", r.err);
-	std::vector<std::string> rows = rowsin(sh("pdftotext -layout '" + tmp / "all.pdf" + "' -"));
+	std::vector<std::string> rows =
+	        rowsin(tool({"pdftotext", "-layout", tmp / "all.pdf", "-"}));
 	std::size_t at = 0; // rows of later systems come after earlier ones'
 	for (int i = NSYSTEMS - 1; i >= 0; i--) {
 		GageTable t;
@@ -312,7 +350,7 @@ TEST(Chart, PagesAndPaper)
 	EXPECT_GE(msg, 1);
 	EXPECT_EQ(awg + msg, pages(tmp / "both.pdf"));
 	EXPECT_EQ("595.276 x 841.89 pts (A4)", info(tmp / "awg.pdf", "Page size"));
-	std::string second = sh("pdftotext -f 2 -l 2 '" + tmp / "awg.pdf" + "' -");
+	std::string second = tool({"pdftotext", "-f", "2", "-l", "2", tmp / "awg.pdf", "-"});
 	EXPECT_NE(std::string::npos, second.find("awg (continued)"));
 	EXPECT_NE(std::string::npos, second.find("gauge"));
 	EXPECT_NE(std::string::npos, second.find(PRINTLINE));
@@ -366,7 +404,7 @@ TEST(Chart, WhatEachPageDraws)
 		ASSERT_EQ(0, r.status) << r.err;
 		// the columns' spacing squeezed to one space
 		std::string text;
-		for (char ch : sh("pdftotext -layout '" + tmp / "c.pdf" + "' -"))
+		for (char ch : tool({"pdftotext", "-layout", tmp / "c.pdf", "-"}))
 			if (ch != ' ' || text.empty() || text.back() != ' ')
 				text += ch;
 		std::size_t at = 0;
