@@ -560,3 +560,39 @@ TEST(Chart, RefusalsLeaveNothing)
 	EXPECT_EQ(0u, chart({"chart", "zinc"})
 	                      .err.find("gage: unknown gauge system: zinc\ngage: " + names));
 }
+
+// gage-chart run by itself takes gage's arguments, chart and all, and nothing but chart.
+TEST(Chart, RunDirectly)
+{
+	scratch tmp;
+	const struct {
+		std::vector<std::string> args;
+		int status;
+		std::string out, err;
+	} CASES[] = {
+	        {{"chart", "wire", "-o", tmp / "w.pdf"}, 0, "", ""},
+	        {{"--version"}, 0, "gage (TORVANEL) 1.0.0\n", ""},
+	        {{"size", "wire", "10"},
+	         2,
+	         "",
+	         "gage: gage-chart draws charts only: gage-chart [OPTION]... chart [SYSTEM]...\n"},
+	        {{"chart", "--dpi", "0"},
+	         2,
+	         "",
+	         "gage: --dpi must be a whole number from 1 to 1200: 0\n" + std::string(TRYHELP) +
+	                 "\n"},
+	};
+	for (const auto &c : CASES) {
+		SCOPED_TRACE(c.args[0]);
+		gageopts o;
+		o.data = ONEWIRE;
+		o.args = c.args;
+		o.bin = GAGE_CHARTBIN;
+		gagerun r;
+		ASSERT_TRUE(rungage(o, &r)) << r.err;
+		EXPECT_EQ(c.status, r.status);
+		EXPECT_EQ(c.out, r.out);
+		EXPECT_EQ(c.err, r.err);
+	}
+	EXPECT_EQ(0, slurp(tmp / "w.pdf").compare(0, 5, "%PDF-"));
+}
