@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -259,6 +260,13 @@ bool writechart(const std::vector<page> &pages, const paper &p, int format, int 
 		s.f = stdout;
 		return pdfto(pages, p, &s, "standard output", why);
 	}
+	// An interrupt, a hang-up or a kill while the files are written waits until each is
+	// renamed into place or removed: no signal leaves a temporary file behind.
+	sigset_t stops, old;
+	sigemptyset(&stops);
+	for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+		sigaddset(&stops, sig);
+	sigprocmask(SIG_BLOCK, &stops, &old);
 	int nfiles = format == FMTPDF ? 1 : static_cast<int>(pages.size());
 	std::vector<outfile> files;
 	bool ok = true;
@@ -283,5 +291,6 @@ bool writechart(const std::vector<page> &pages, const paper &p, int format, int 
 		if (!ok && !o.temp.empty())
 			unlink(o.temp.c_str());
 	}
+	sigprocmask(SIG_SETMASK, &old, nullptr);
 	return ok;
 }

@@ -3,6 +3,7 @@
 // circle measured in a 300 dpi rendering from pdftoppm; SVG and PNG files, PNG's resolution,
 // and refusals that leave no file behind.
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -595,4 +596,40 @@ TEST(Chart, RunDirectly)
 		EXPECT_EQ(c.err, r.err);
 	}
 	EXPECT_EQ(0, slurp(tmp / "w.pdf").compare(0, 5, "%PDF-"));
+}
+
+// A chart stopped by a signal while it writes leaves its files whole or not at all: never a
+// temporary file beside them.
+TEST(Chart, SignalLeavesNoTemporary)
+{
+	scratch tmp;
+	std::ofstream(tmp / "GAGE.DAT") << ONEWIRE;
+	for (int ms : {30, 150, 400}) {
+		SCOPED_TRACE(std::to_string(ms) + " ms");
+		std::vector<std::string> args = {GAGE_CHARTBIN, "-f", tmp / "GAGE.DAT", "chart",
+		                                 "awg",         "-o", tmp / "c.png"};
+		std::vector<char *> argv;
+		argv.reserve(args.size() + 1);
+		for (auto &a : args)
+			argv.push_back(a.data());
+		argv.push_back(nullptr);
+		pid_t pid = -1;
+		ASSERT_EQ(0, posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ));
+		usleep(static_cast<useconds_t>(ms) * 1000);
+		kill(pid, SIGTERM);
+		int st = 0;
+		ASSERT_EQ(pid, waitpid(pid, &st, 0));
+		EXPECT_TRUE(WIFSIGNALED(st) || (WIFEXITED(st) && WEXITSTATUS(st) == 0));
+		for (const auto &n : tmp.names()) {
+			if (n == "GAGE.DAT")
+				continue;
+			// c-1.png and c-2.png, each complete
+			EXPECT_TRUE(n.size() == 7 && n.compare(0, 2, "c-") == 0 &&
+			            n.compare(3, 4, ".png") == 0)
+			        << n;
+			std::string png = slurp(tmp / n);
+			EXPECT_EQ(0, png.compare(0, 4, "\x89PNG")) << n;
+			EXPECT_EQ(png.size() - 8, png.rfind("IEND")) << n;
+		}
+	}
 }
