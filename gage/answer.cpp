@@ -17,7 +17,7 @@ struct asked {
 	const GageTable *t;
 	const char *tname;         // "WIRE" or "SHEET", as the dialogue says it
 	const char *tword;         // "wire" or "sheet", for messages
-	std::string said[MAXGAGE]; // the answer naming each entry (for size, what follows the
+	std::string said[MAXROWS]; // the answer naming each entry (for size, what follows the
 	                           // designation as typed) with its newline, once asked for
 	const char *unit;          // " in" or " mm"
 	double lo, hi;             // the smallest and largest size, inches
@@ -127,7 +127,7 @@ static int asktable(const request &rq, inputfn *fn)
 	const GageTable *t = tablefor(rq);
 	if (t == nullptr)
 		return 1;
-	static asked a; // 100 texts: too big for the stack of a small thread, and made once
+	static asked a; // 250 texts: too big for the stack of a small thread, and made once
 	prepare(&a, rq, t);
 	if (fn == answerclosest && t->count == 0) {
 		complain("",

@@ -21,7 +21,7 @@ void alert()
 	tone(440, 100);
 }
 
-std::int8_t reportload(loadstatus st, const char *path)
+std::int8_t reportload(loadstatus st, const char *path, int limit)
 {
 	if (st == LOADERROR) {
 		std::printf("FAILED TO OPEN DATA FILE: %s\n", path);
@@ -29,7 +29,7 @@ std::int8_t reportload(loadstatus st, const char *path)
 		return 1;
 	}
 	if (st == LOADFULL) {
-		std::printf("More than maximum (%d) data items in data file\n", MAXGAGE);
+		std::printf("More than maximum (%d) data items in data file\n", limit);
 		alert();
 		std::exit(1); // flushes and closes every stream
 	}
@@ -59,8 +59,9 @@ int dialogueload(const request &rq)
 	if (rq.file == nullptr && rq.wiresys < 0 && rq.sheetsys < 0)
 		return loadgage(gagedat().c_str());
 	std::string failed;
-	loadstatus st = loadrun(planfor(rq), &wire, &sheet, &failed);
-	return reportload(st, failed.c_str());
+	int limit = MAXGAGE;
+	loadstatus st = loadrun(planfor(rq), &wire, &sheet, &failed, &limit);
+	return reportload(st, failed.c_str(), limit);
 }
 
 static const char *tablename(char material)

@@ -38,7 +38,7 @@ int identifycmd(const request &rq)
 	row rows[NSYSTEMS];
 	int n = 0;
 	for (int i = 0; i < NSYSTEMS; i++)
-		if (tables[i].count > 0) {
+		if (tables[i].count > 0 && (SYSTEMS[i].kinds & (WIREKIND | SHEETKIND)) != 0) {
 			int k = nearest(&tables[i], inches);
 			rows[n++] = {i, k, tables[i].entry[k].size - inches};
 		}

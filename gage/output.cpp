@@ -75,13 +75,14 @@ const GageTable *tablefor(const request &rq)
 {
 	GageTable &w = wire, &s = sheet; // the program's tables, unused by a command otherwise
 	std::string failed;
-	loadstatus st = loadrun(planfor(rq), &w, &s, &failed);
+	int limit = MAXGAGE;
+	loadstatus st = loadrun(planfor(rq), &w, &s, &failed, &limit);
 	if (st == LOADERROR) {
 		complain("", "FAILED TO OPEN DATA FILE: " + failed);
 		return nullptr;
 	}
 	if (st == LOADFULL) {
-		complain("", "More than maximum (" + std::to_string(MAXGAGE) +
+		complain("", "More than maximum (" + std::to_string(limit) +
 		                     ") data items in data file " + failed);
 		return nullptr;
 	}

@@ -15,6 +15,8 @@ const gagesystem SYSTEMS[NSYSTEMS] = {
          "Birmingham / Stubs' iron wire gauge, also tubing walls"},
         {"steelwire", nullptr, WIREKIND, "Washburn & Moen steel wire gauge"},
         {"musicwire", nullptr, WIREKIND, "music (piano) wire gauge, thicker as the number rises"},
+        {"drill", nullptr, DRILLKIND, "number and letter twist drills, 80 to 1 then A to Z"},
+        {"screw", nullptr, SCREWKIND, "machine and wood screw numbers, major diameter"},
 };
 
 int findsystem(const char *name)
@@ -28,7 +30,16 @@ int findsystem(const char *name)
 
 const char *kindname(unsigned kinds)
 {
-	if (kinds == (WIREKIND | SHEETKIND))
+	switch (kinds) {
+	case WIREKIND | SHEETKIND:
 		return "wire, sheet";
-	return kinds == SHEETKIND ? "sheet" : "wire";
+	case SHEETKIND:
+		return "sheet";
+	case DRILLKIND:
+		return "drill";
+	case SCREWKIND:
+		return "screw";
+	default:
+		return "wire";
+	}
 }

@@ -29,6 +29,14 @@ static const char SHOP[] = "000,0.4096\n10,0.1019\n10 ga,0.5\n#12,0.0808\n";
 static const char OTHER[] = "1,1.0\nxx\n2,2.0\n";
 static const char WIREONLY[] = "1,0.1\n2,0.2\n";
 
+// 101 wire gauges: one more than GAGE.DAT holds, well within the room of -f FILE
+static const std::string W101 = [] {
+	std::string t;
+	for (int i = 1; i <= 101; i++)
+		t += std::to_string(i) + ",0." + std::to_string(i) + "\n";
+	return t;
+}();
+
 static const char DIR[] = ""; // marks a row whose GAGE.DAT is a directory
 
 static std::string usage(const char *first)
@@ -205,7 +213,7 @@ static gageopts optsfor(const char *dat)
 	o.dat = dat == nullptr ? DATNONE : dat == DIR ? DATDIR : DATFILE;
 	if (o.dat == DATFILE)
 		o.data = dat;
-	o.files = {{"other.dat", OTHER}};
+	o.files = {{"other.dat", OTHER}, {"w101.dat", W101}};
 	return o;
 }
 
@@ -331,7 +339,8 @@ static std::string systemslist()
 {
 	return "gauge systems:\n  awg         wire\n  msg         sheet\n  galvanized  sheet\n"
 	       "  stainless   sheet\n  aluminium   sheet\n  swg         wire, sheet\n"
-	       "  bwg         wire, sheet\n  steelwire   wire\n  musicwire   wire\n" +
+	       "  bwg         wire, sheet\n  steelwire   wire\n  musicwire   wire\n"
+	       "  drill       drill\n  screw       screw\n" +
 	       std::string(USAGE);
 }
 
@@ -356,6 +365,31 @@ static const clicase SYSTEMRUNS[] = {
          FIX,
          "",
          "SIZE OF WIRE GAGE 14 = 0.0641 in\n",
+         "",
+         0},
+        // GAGE.DAT holds 100 a table; -f FILE and the shipped systems more
+        {{"size", "w", "101"},
+         W101.c_str(),
+         "",
+         "",
+         "gage: More than maximum (100) data items in data file GAGE.DAT\n",
+         1},
+        {{"-f", "w101.dat", "size", "w", "101"},
+         FIX,
+         "",
+         "SIZE OF WIRE GAGE 101 = 0.1010 in\n",
+         "",
+         0},
+        {{"-f", GAGE_SRCDIR "/data/drill.dat", "size", "w", "80", "Z"},
+         nullptr,
+         "",
+         "SIZE OF WIRE GAGE 80 = 0.0135 in\nSIZE OF WIRE GAGE Z = 0.4130 in\n",
+         "",
+         0},
+        {{"-f", "w101.dat"},
+         FIX,
+         "\n\n101\n",
+         HEAD("101,0") "Gage designation ? SIZE OF WIRE GAGE 101 = 0.1010 in\n",
          "",
          0},
         {{"--wire", "swg", "-f", "other.dat", "size", "s", "2"},
@@ -471,7 +505,12 @@ TEST(Systems, Listed)
 	              "steelwire.dat\n" +
 	              "musicwire\twire\t000000 to 45\tmusic (piano) wire gauge, thicker as the "
 	              "number rises\t" +
-	              d + "musicwire.dat\n",
+	              d + "musicwire.dat\n" +
+	              "drill\tdrill\t80 to Z\tnumber and letter twist drills, 80 to 1 then A to "
+	              "Z\t" +
+	              d + "drill.dat\n" +
+	              "screw\tscrew\t000 to 14\tmachine and wood screw numbers, major diameter\t" +
+	              d + "screw.dat\n",
 	      "", 0);
 }
 
