@@ -9,6 +9,7 @@
 #include "dialogue/dialogue.h"
 #include "gauges/files.h"
 #include "gauges/lookup.h"
+#include "gauges/systems.h"
 
 constexpr double DEFTHICK = 0.1; // inches, the thickness taken when none is typed
 
@@ -51,6 +52,11 @@ loadplan planfor(const request &rq)
 	bool one = rq.cmd == CMDSIZE || rq.cmd == CMDCLOSEST || rq.cmd == CMDLIST;
 	p.needwire = !one || rq.kind == KINDWIRE;
 	p.needsheet = !one || rq.kind == KINDSHEET;
+	if (one && (rq.kind == KINDDRILL || rq.kind == KINDSCREW)) {
+		// their table is the shipped system of that name, read as the wire table
+		p.wiresys = findsystem(rq.kind == KINDDRILL ? "drill" : "screw");
+		p.needwire = true;
+	}
 	return p;
 }
 

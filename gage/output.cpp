@@ -99,6 +99,42 @@ bool loadall(GageTable *tables)
 	return true;
 }
 
+const GageTable *systemtable(int i)
+{
+	static GageTable tables[NSYSTEMS]; // 11 tables of 250: no stack's business
+	static bool loaded[NSYSTEMS];
+	if (!loaded[i]) {
+		if (loadsystem(i, &tables[i]) != LOADOK) {
+			complain("", "FAILED TO OPEN DATA FILE: " + systempath(i));
+			return nullptr;
+		}
+		loaded[i] = true;
+	}
+	return &tables[i];
+}
+
+const char *kindtitle(gagekind k)
+{
+	static const char *const TITLES[] = {"WIRE", "SHEET", "DRILL", "SCREW"};
+	return TITLES[k];
+}
+
+const char *kindword(gagekind k)
+{
+	static const char *const WORDS[] = {"wire", "sheet", "drill", "screw"};
+	return WORDS[k];
+}
+
+bool otherreading(const char *text, bool mm, double *inches, std::string *spelt)
+{
+	double asis;
+	if (parsethick(text, mm, &asis) != THICKOK || parsethick(text, !mm, inches) != THICKOK ||
+	    asis == *inches)
+		return false; // a unit reads the same either way
+	*spelt = std::string(text) + (mm ? "in" : "mm");
+	return true;
+}
+
 // linewhere -- "stdin:N: ", where messages about line n of standard input begin. Written by
 // hand: snprintf took a quarter of the time of every line of a long input.
 static void linewhere(char (&where)[LINEWHERE], long n)
@@ -117,20 +153,19 @@ static void linewhere(char (&where)[LINEWHERE], long n)
 
 void eachinput(const request &rq, inputfn *fn, void *ctx)
 {
-	std::string text;
-	for (int k = 0; k < rq.ninputs; k++) {
-		text = rq.inputs[k];
-		fn(ctx, trim(text.data()), "");
-	}
+	for (const query &q : rq.queries)
+		fn(ctx, q, "");
 	if (!rq.fromstdin)
 		return;
 	char *line = nullptr;
 	std::size_t cap = 0;
 	long n = 0;
 	char where[LINEWHERE];
+	query q; // kept from line to line: its strings keep their room
 	while (getline(&line, &cap, stdin) >= 0) {
 		linewhere(where, ++n);
-		fn(ctx, trim(line), where);
+		readquery(rq, trim(line), &q);
+		fn(ctx, q, where);
 	}
 	std::free(line);
 }

@@ -10,12 +10,14 @@
 const gagesystem SYSTEMS[NSYSTEMS] = {
         {"awg", {}, WIREKIND, "American Wire Gauge (Brown & Sharpe)"},
         {"msg", {}, SHEETKIND, "Manufacturers' Standard Gauge, uncoated steel sheet"},
-        {"galvanized", {"galvanised", "gsg"}, SHEETKIND, "galvanized steel sheet, zinc coating included"},
+        {"galvanized",
+         {"galvanised", "gsg"},
+         SHEETKIND,
+         "galvanized steel sheet, zinc coating included"},
         {"stainless", {"usg"}, SHEETKIND, "stainless steel sheet (US Standard Gauge of 1893)"},
         {"aluminium", {"aluminum"}, SHEETKIND, "aluminium sheet (B&S, the AWG sizes)"},
         {"swg", {}, WIREKIND | SHEETKIND, "British Imperial Standard Wire Gauge"},
-        {"bwg", {}, WIREKIND | SHEETKIND,
-         "Birmingham / Stubs' iron wire gauge, also tubing walls"},
+        {"bwg", {}, WIREKIND | SHEETKIND, "Birmingham / Stubs' iron wire gauge, also tubing walls"},
         {"steelwire", {}, WIREKIND, "Washburn & Moen steel wire gauge"},
         {"musicwire", {"mwg"}, WIREKIND, "music (piano) wire gauge, thicker as the number rises"},
         {"drill", {}, DRILLKIND, "number and letter twist drills, 80 to 1 then A to Z"},
@@ -42,8 +44,9 @@ static bool oneslip(const char *typed, const char *name)
 	if (m + 1 < n || n + 1 < m)
 		return false;
 	std::size_t k = 0; // the first difference
-	while (k < m && k < n && std::tolower(static_cast<unsigned char>(typed[k])) ==
-	                                 std::tolower(static_cast<unsigned char>(name[k])))
+	while (k < m && k < n &&
+	       std::tolower(static_cast<unsigned char>(typed[k])) ==
+	               std::tolower(static_cast<unsigned char>(name[k])))
 		k++;
 	if (k == m && k == n)
 		return false;

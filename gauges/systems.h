@@ -14,7 +14,7 @@ constexpr int MAXALIAS = 2; // other names a system is known by, at most
 struct gagesystem {
 	const char *name; // as typed after --wire or --sheet, and the file's name without ".dat"
 	const char *alias[MAXALIAS]; // other spellings and names users type; unused ones nullptr
-	unsigned kinds;    // WIREKIND, SHEETKIND or both; or DRILLKIND or SCREWKIND alone
+	unsigned kinds;              // WIREKIND, SHEETKIND or both; or DRILLKIND or SCREWKIND alone
 	const char *description;
 };
 
