@@ -320,19 +320,19 @@ TEST(Systems, NearMisses)
 	static const struct {
 		const char *word, *near;
 	} NEAR[] = {
-	        {"galvanzied", "galvanized"}, // swapped
-	        {"galvanize", "galvanized"},  // missing
+	        {"galvanzied", "galvanized"},  // swapped
+	        {"galvanize", "galvanized"},   // missing
 	        {"galvanizeed", "galvanized"}, // extra
-	        {"galvanixed", "galvanized"}, // wrong
-	        {"GALVANZIED", "galvanized"}, // any case
-	        {"aluminim", "aluminium"},   // one system once, by its first near name
-	        {"galvanisde", "galvanised"}, // an alias
+	        {"galvanixed", "galvanized"},  // wrong
+	        {"GALVANZIED", "galvanized"},  // any case
+	        {"aluminim", "aluminium"},     // one system once, by its first near name
+	        {"galvanisde", "galvanised"},  // an alias
 	        {"awj", "awg"},
 	        {"mgs", "msg"},
 	        {"mxg", "msg or mwg"},
-	        {"awg", ""},   // a name is no near miss
-	        {"Usg", ""},   // nor an alias
-	        {"aw", ""},    // too short to guess at
+	        {"awg", ""}, // a name is no near miss
+	        {"Usg", ""}, // nor an alias
+	        {"aw", ""},  // too short to guess at
 	        {"ga", ""},
 	        {"galvnzd", ""}, // two slips
 	        {"xyz", ""},
