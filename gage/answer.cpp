@@ -151,12 +151,9 @@ static void answerclosest(void *ctx, const query &q, const char *where)
 // asked at all.
 static bool ownsystems(const request &rq)
 {
-	if (rq.cmd != CMDSIZE || rq.fromstdin)
-		return false;
-	for (const query &q : rq.queries)
-		if (q.sys < 0)
-			return false;
-	return true;
+	return rq.cmd == CMDSIZE && !rq.fromstdin &&
+	       std::all_of(rq.queries.begin(), rq.queries.end(),
+	                   [](const query &q) { return q.sys >= 0; });
 }
 
 static int asktable(const request &rq, inputfn *fn)

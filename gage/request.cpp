@@ -411,7 +411,7 @@ static std::vector<std::string> joinwords(const request &rq)
 	bool numbersign = false; // the last text is "No." waiting for its number
 	for (const char *in : rq.inputs) {
 		std::string typed = in;
-		std::string word = trim(&typed[0]); // as each query is trimmed
+		std::string word = trim(typed.data()); // as each query is trimmed
 		bool joins = false;
 		if (!texts.empty()) {
 			const char *last = texts.back().c_str();

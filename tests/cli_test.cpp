@@ -29,6 +29,8 @@ static const char SHOP[] = "000,0.4096\n10,0.1019\n10 ga,0.5\n#12,0.0808\n";
 static const char OTHER[] = "1,1.0\nxx\n2,2.0\n";
 static const char WIREONLY[] = "1,0.1\n2,0.2\n";
 
+static const std::string DRILLDAT = std::string(GAGE_SRCDIR) + "/data/drill.dat";
+
 // 101 wire gauges: one more than GAGE.DAT holds, well within the room of -f FILE
 static const std::string W101 = [] {
 	std::string t;
@@ -385,7 +387,7 @@ static const clicase SYSTEMRUNS[] = {
          "SIZE OF WIRE GAGE 101 = 0.1010 in\n",
          "",
          0},
-        {{"-f", GAGE_SRCDIR "/data/drill.dat", "size", "w", "80", "Z"},
+        {{"-f", DRILLDAT, "size", "w", "80", "Z"},
          nullptr,
          "",
          "SIZE OF WIRE GAGE 80 = 0.0135 in\nSIZE OF WIRE GAGE Z = 0.4130 in\n",
