@@ -2,6 +2,7 @@
 // they stand; the operands left, in order, are the command, its kind and its queries.
 #include "gage/request.h"
 
+#include <cctype>
 #include <cstring>
 
 #include <strings.h>
@@ -381,6 +382,13 @@ bool readquery(const request &rq, const char *text, query *q)
 	q->sys = -1;
 	q->why.clear();
 	if (!takesdesignations(rq.cmd))
+		return true;
+	// Without a letter there is no system, "No." or letter drill to read: the designation is
+	// the text, as for most lines of a long input.
+	const char *c = text;
+	while (*c != '\0' && !std::isalpha(static_cast<unsigned char>(*c)))
+		c++;
+	if (*c == '\0')
 		return true;
 	spelt sp = spell(text, kindbits(rq.kind));
 	if (!sp.why.empty()) {

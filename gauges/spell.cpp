@@ -56,7 +56,8 @@ spelt spell(const char *text, unsigned kind)
 	if (k > 0 && k < end && (digit(r.name[k - 1]) || blank(r.name[k - 1]))) {
 		std::string word = r.name.substr(k);
 		std::size_t keep = r.name.find_last_not_of(" \t", k - 1);
-		int sys = findsystem(word.c_str());
+		int sys =
+		        gaugeword(word.c_str()) ? -1 : findsystem(word.c_str()); // "10ga" is common
 		if (sys >= 0 && keep != std::string::npos) {
 			if ((SYSTEMS[sys].kinds & kind) == 0) {
 				r.why = std::string(SYSTEMS[sys].name) + " is a " +

@@ -24,13 +24,21 @@ const gagesystem SYSTEMS[NSYSTEMS] = {
         {"screw", {}, SCREWKIND, "machine and wood screw numbers, major diameter"},
 };
 
+// samecase -- a and b equal in any case; the first letters settle most words at once.
+static bool samecase(const char *a, const char *b)
+{
+	return std::tolower(static_cast<unsigned char>(a[0])) ==
+	               std::tolower(static_cast<unsigned char>(b[0])) &&
+	       strcasecmp(a, b) == 0;
+}
+
 int findsystem(const char *name)
 {
 	for (int i = 0; i < NSYSTEMS; i++) {
-		if (strcasecmp(SYSTEMS[i].name, name) == 0)
+		if (samecase(SYSTEMS[i].name, name))
 			return i;
 		for (const char *a : SYSTEMS[i].alias)
-			if (a != nullptr && strcasecmp(a, name) == 0)
+			if (a != nullptr && samecase(a, name))
 				return i;
 	}
 	return -1;
