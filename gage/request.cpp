@@ -386,7 +386,7 @@ bool readquery(const request &rq, const char *text, query *q)
 	// Without a letter there is no system, "No." or letter drill to read: the designation is
 	// the text, as for most lines of a long input.
 	const char *c = text;
-	while (*c != '\0' && !std::isalpha(static_cast<unsigned char>(*c)))
+	while (*c != '\0' && std::isalpha(static_cast<unsigned char>(*c)) == 0)
 		c++;
 	if (*c == '\0')
 		return true;
