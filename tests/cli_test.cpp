@@ -282,46 +282,111 @@ static std::string slurp(const std::string &path)
 	return data;
 }
 
-// Every row of the shipped tables in millimetres is its 4-decimal inch text x 25.4, rounded
-// half up to 3 decimals, worked out here in whole ten-thousandths of an inch.
+// nanoinches -- a data file's size text ("0.080808086", "0.1019") in billionths of an inch.
+static long long nanoinches(const std::string &text)
+{
+	std::size_t dot = text.find('.');
+	std::string frac = text.substr(dot + 1);
+	frac.resize(9, '0');
+	return std::stoll(text.substr(0, dot)) * 1000000000LL + std::stoll(frac);
+}
+
+// Every row of the shipped tables: inches are the stored size rounded half up to 4 decimals
+// (so the AWG rows, stored to 9, print as they always have), millimetres the stored size x
+// 25.4 rounded half up to 3, both worked out here in whole billionths of an inch from the
+// text of GAGE.DAT.
 TEST(Commands, MillimetresOfEveryShippedRow)
 {
 	std::string dat = slurp(GAGE_SRCDIR "/GAGE.DAT");
 	ASSERT_FALSE(dat.empty());
+	std::vector<std::string> rows[2]; // "designation\tinches\tmm" for wire, sheet
+	int section = 0;
+	for (size_t at = 0; at < dat.size();) {
+		size_t end = dat.find('\n', at);
+		std::string line = dat.substr(at, end - at);
+		at = end + 1;
+		if (line.rfind("xx", 0) == 0)
+			section++;
+		size_t comma = line.find(',');
+		if (line.empty() || line[0] == ';' || comma == std::string::npos)
+			continue;
+		long long n = nanoinches(line.substr(comma + 1));
+		long long tenk = (n + 50000) / 100000;     // inches x 10000, half up
+		long long thou = (n * 254 + 5000000) / 10000000; // mm x 1000, half up
+		char text[64];
+		std::snprintf(text, sizeof text, "\t%lld.%04lld\t%lld.%03lld", tenk / 10000,
+		              tenk % 10000, thou / 1000, thou % 1000);
+		rows[section].push_back(line.substr(0, comma) + text);
+	}
+	ASSERT_EQ(44u, rows[0].size());
+	ASSERT_EQ(36u, rows[1].size());
 	for (const char *material : {"w", "s"}) {
 		SCOPED_TRACE(material);
+		const std::vector<std::string> &want = rows[material[0] == 's' ? 1 : 0];
 		gageopts o;
 		o.data = dat;
 		o.args = {"list", material};
 		gagerun list;
 		ASSERT_TRUE(rungage(o, &list)) << list.err;
 		ASSERT_EQ(0, list.status);
-		std::string names, want;
-		int rows = 0;
-		for (size_t at = 0; at < list.out.size();) {
-			size_t end = list.out.find('\n', at);
-			std::string line = list.out.substr(at, end - at);
-			at = end + 1;
-			size_t t1 = line.find('\t'), t2 = line.find('\t', t1 + 1);
-			std::string in = line.substr(t1 + 1, t2 - t1 - 1);
-			ASSERT_EQ(6u, in.size()) << line; // "0.1019"
-			long tenk = std::stol(in.substr(0, 1)) * 10000 + std::stol(in.substr(2));
-			long thou = (tenk * 254 + 50) / 100; // mm x 1000, half up
-			char mm[32];
-			std::snprintf(mm, sizeof mm, "%ld.%03ld", thou / 1000, thou % 1000);
-			EXPECT_EQ(mm, line.substr(t2 + 1)) << line;
-			names += line.substr(0, t1) + "\n";
-			want += std::string(mm) + "\n";
-			rows++;
+		std::string wantlist, names, wantmm;
+		for (const std::string &r : want) {
+			wantlist += r + "\n";
+			names += r.substr(0, r.find('\t')) + "\n";
+			wantmm += r.substr(r.rfind('\t') + 1) + "\n";
 		}
-		EXPECT_EQ(material[0] == 'w' ? 44 : 36, rows);
+		EXPECT_EQ(wantlist, list.out);
 		o.args = {"--mm", "-t", "size", material, "-"};
 		o.input = names;
 		gagerun size;
 		ASSERT_TRUE(rungage(o, &size)) << size.err;
-		EXPECT_EQ(want, size.out);
+		EXPECT_EQ(wantmm, size.out);
 		EXPECT_EQ(0, size.status);
 	}
+}
+
+// The AWG sizes the dialogue has always printed, 0000 to 40 (the 4-decimal table): stored now
+// to 9 decimals, they must still print exactly these.
+static const char *const AWG4[] = {
+        "0000 0.4600", "000 0.4096", "00 0.3648", "0 0.3249",  "1 0.2893",  "2 0.2576",
+        "3 0.2294",    "4 0.2043",   "5 0.1819",  "6 0.1620",  "7 0.1443",  "8 0.1285",
+        "9 0.1144",    "10 0.1019",  "11 0.0907", "12 0.0808", "13 0.0720", "14 0.0641",
+        "15 0.0571",   "16 0.0508",  "17 0.0453", "18 0.0403", "19 0.0359", "20 0.0320",
+        "21 0.0285",   "22 0.0253",  "23 0.0226", "24 0.0201", "25 0.0179", "26 0.0159",
+        "27 0.0142",   "28 0.0126",  "29 0.0113", "30 0.0100", "31 0.0089", "32 0.0080",
+        "33 0.0071",   "34 0.0063",  "35 0.0056", "36 0.0050", "37 0.0045", "38 0.0040",
+        "39 0.0035",   "40 0.0031",
+};
+
+TEST(Dialogue, AwgSizesAsEver)
+{
+	gageopts o;
+	o.data = slurp(GAGE_SRCDIR "/GAGE.DAT");
+	ASSERT_FALSE(o.data.empty());
+	for (const char *row : AWG4) {
+		std::string r = row, name = r.substr(0, r.find(' '));
+		SCOPED_TRACE(name);
+		o.input = "\n\n" + name + "\n";
+		gagerun run;
+		ASSERT_TRUE(rungage(o, &run)) << run.err;
+		EXPECT_EQ(HEAD("44,36") "Gage designation ? SIZE OF WIRE GAGE " + name + " = " +
+		                  r.substr(r.find(' ') + 1) + " in\n",
+		          run.out);
+		EXPECT_EQ(0, run.status);
+	}
+}
+
+// 0.019 in is the midpoint of 24 (0.0201) and 25 (0.0179) as printed, where the tie went to
+// the thicker; the formula sizes (0.020100757, 0.017900241) make 25 the truly nearer.
+TEST(Dialogue, ClosestAtAPrintedMidpoint)
+{
+	gageopts o;
+	o.data = slurp(GAGE_SRCDIR "/GAGE.DAT");
+	o.input = "\ng\n0.019\n";
+	gagerun run;
+	ASSERT_TRUE(rungage(o, &run)) << run.err;
+	EXPECT_EQ(HEAD("44,36") "Thickness [0.1 in] ? CLOSEST WIRE GAGE = 25 WITH SIZE 0.0179 in\n",
+	          run.out);
 }
 
 // The shipped systems, from the source tree's data/ (the binary runs from its build tree).
@@ -424,7 +489,7 @@ static const clicase SYSTEMRUNS[] = {
          "",
          "stainless\t16\t1.588\t+0.000\nsteelwire\t16\t1.588\t+0.000\n"
          "musicwire\t26\t1.600\t+0.013\ngalvanized\t16\t1.613\t+0.025\n"
-         "swg\t16\t1.626\t+0.038\nawg\t14\t1.628\t+0.041\naluminium\t14\t1.628\t+0.041\n"
+         "swg\t16\t1.626\t+0.038\nawg\t14\t1.628\t+0.040\naluminium\t14\t1.628\t+0.040\n"
          "bwg\t16\t1.651\t+0.064\nmsg\t16\t1.519\t-0.069\n",
          "",
          0},
