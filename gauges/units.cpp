@@ -130,9 +130,7 @@ std::string intext(double inches)
 	return big;
 }
 
-// shortest -- the fewest significant digits that read back as v, and the decimal exponent
-// of the first: 0.0625 -> "625", -2.
-static void shortest(double v, std::string *sig, int *exp10)
+void shortestdigits(double v, std::string *sig, int *exp10)
 {
 	char buf[40];
 	for (int p = 1; p <= MAXDIGITS; p++) {
@@ -157,7 +155,7 @@ std::string mmtext(double inches, int places)
 	}
 	std::string sig;
 	int exp10;
-	shortest(std::fabs(inches), &sig, &exp10);
+	shortestdigits(std::fabs(inches), &sig, &exp10);
 	// |inches| = sig x 10^(exp10 - len + 1); x 25.4 is sig x 254 x 10^(exp10 - len).
 	std::string prod(sig.size() + 3, '0');
 	int carry = 0;

@@ -32,4 +32,8 @@ std::string intext(double inches);
 // away from zero to places decimals.
 std::string mmtext(double inches, int places);
 
+// shortestdigits: the fewest significant digits that read back as v (v >= 0, finite), and
+// the decimal exponent of the first: 0.0625 -> "625", -2.
+void shortestdigits(double v, std::string *sig, int *exp10);
+
 #endif
