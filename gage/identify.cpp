@@ -21,7 +21,8 @@ int identifycmd(const request &rq)
 	const char *text = rq.inputs[0];
 	std::string trimmed = text;
 	trim(trimmed.data());
-	thickerr e = parsethick(trimmed.c_str(), rq.mm, &inches);
+	bool area; // a wire's cross-section: only the wire systems are asked
+	thickerr e = parsewire(trimmed.c_str(), rq.mm, &inches, &area);
 	if (e != THICKOK) {
 		if (rq.terse)
 			std::fputc('\n', stdout);
@@ -38,7 +39,7 @@ int identifycmd(const request &rq)
 	row rows[NSYSTEMS];
 	int n = 0;
 	for (int i = 0; i < NSYSTEMS; i++)
-		if (tables[i].count > 0) {
+		if (tables[i].count > 0 && (!area || (SYSTEMS[i].kinds & WIREKIND) != 0)) {
 			int k = nearest(&tables[i], inches);
 			rows[n++] = {i, k, tables[i].entry[k].size - inches};
 		}

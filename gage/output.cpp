@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "gage/ask.h"
+#include "gauges/figures.h"
 #include "gauges/load.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
@@ -18,6 +19,37 @@ constexpr std::size_t LINEWHERE = 40; // "stdin:N: " and its NUL
 void complain(const char *where, const std::string &what)
 {
 	std::fprintf(stderr, "gage: %s%s\n", where, what.c_str());
+}
+
+int misuse(const std::string &what)
+{
+	complain("", what);
+	std::fprintf(stderr, "%s\n", TRYHELP);
+	return 2;
+}
+
+static int tablesystem(const request &rq)
+{
+	return rq.kind == KINDSHEET ? rq.sheetsys : rq.wiresys;
+}
+
+void figuresfor(const request &rq, matter *m, double *celsius)
+{
+	std::string why;
+	figkind kind = rq.kind == KINDSHEET ? FIGSHEET : FIGWIRE;
+	if (rq.material == nullptr || !parsematter(rq.material, m, &why))
+		*m = defaultmatter(tablesystem(rq), kind);
+	*celsius = ROOMTEMP;
+	if (rq.temp != nullptr && !parsetemp(rq.temp, celsius, &why))
+		*celsius = ROOMTEMP;
+}
+
+std::string tablename(const request &rq)
+{
+	int sys = tablesystem(rq);
+	if (sys >= 0)
+		return SYSTEMS[sys].name;
+	return rq.file != nullptr ? rq.file : DATAFILE;
 }
 
 void out(const std::string &s)

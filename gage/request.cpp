@@ -6,6 +6,7 @@
 
 #include <strings.h>
 
+#include "gauges/figures.h"
 #include "gauges/systems.h"
 
 const char USAGE[] =
@@ -359,6 +360,13 @@ request parseargs(int argc, const char *const *argv)
 	request &rq = s.rq;
 	if (rq.cmd == CMDHELP || rq.cmd == CMDVERSION)
 		return rq;
+	// The commands read these again; checked here so a bad one is a usage error at once.
+	matter m;
+	double celsius;
+	if (rq.material != nullptr && !parsematter(rq.material, &m, &why))
+		return usage(why, materialnames());
+	if (rq.temp != nullptr && !parsetemp(rq.temp, &celsius, &why))
+		return usage(why);
 	const std::vector<const char *> &ops = s.operands;
 	if (ops.empty()) {
 		if (!s.needscommand.empty() || !s.chartopt.empty())
