@@ -230,6 +230,7 @@ TEST(Request, ChartValuesAndCommandWord)
 		SCOPED_TRACE(w.argv);
 		std::vector<std::string> keep = words(w.argv);
 		std::vector<const char *> argv;
+		argv.reserve(keep.size());
 		for (const auto &k : keep)
 			argv.push_back(k.c_str());
 		EXPECT_EQ(w.at, commandword(static_cast<int>(argv.size()), argv.data()));
