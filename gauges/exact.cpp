@@ -12,6 +12,7 @@
 constexpr std::uint64_t LIMBBASE = 1ULL << 32;
 constexpr double LOG10OF2 = 0.30102999566398120; // decimal digits per bit
 constexpr int MAXFIXDIGITS = 18;                 // a fixtext value fits a 64-bit whole number
+constexpr int CONSTANTS = 64; // constants kept once read; more are read each time
 constexpr std::uint64_t FIXLIMIT = 1000000000000000000ULL; // 10^MAXFIXDIGITS
 
 static void trimbig(bignum *a)
@@ -39,6 +40,7 @@ static bool zerobig(const bignum &a)
 static bignum muladd(const bignum &a, std::uint32_t m, std::uint32_t c)
 {
 	bignum r;
+	r.limb.reserve(a.limb.size() + 1);
 	std::uint64_t carry = c;
 	for (std::uint32_t l : a.limb) {
 		std::uint64_t x = static_cast<std::uint64_t>(l) * m + carry;
@@ -90,6 +92,7 @@ static bignum addbig(const bignum &a, const bignum &b)
 	bignum r;
 	std::uint64_t carry = 0;
 	std::size_t n = a.limb.size() > b.limb.size() ? a.limb.size() : b.limb.size();
+	r.limb.reserve(n + 1);
 	for (std::size_t i = 0; i < n; i++) {
 		std::uint64_t x = carry;
 		x += i < a.limb.size() ? a.limb[i] : 0;
@@ -106,6 +109,7 @@ static bignum addbig(const bignum &a, const bignum &b)
 static bignum subbig(const bignum &a, const bignum &b)
 {
 	bignum r;
+	r.limb.reserve(a.limb.size());
 	std::int64_t borrow = 0;
 	for (std::size_t i = 0; i < a.limb.size(); i++) {
 		std::int64_t x = static_cast<std::int64_t>(a.limb[i]) - borrow -
@@ -186,9 +190,22 @@ bool ofdouble(double v, exact *out)
 
 exact constant(const char *text)
 {
+	// The same few constants are asked for in every figure of every row: read each once.
+	static struct {
+		std::string text;
+		exact value;
+	} known[CONSTANTS];
+	static int nknown = 0;
+	for (int i = 0; i < nknown; i++)
+		if (known[i].text == text)
+			return known[i].value;
 	exact r;
 	if (!decimal(text, &r))
 		std::abort(); // a constant of the program's own that is no decimal: a bug
+	if (nknown < CONSTANTS) {
+		known[nknown].text = text;
+		known[nknown++].value = r;
+	}
 	return r;
 }
 
@@ -264,6 +281,8 @@ static scaled scale(const exact &a, int k)
 // below -- whether top / bottom < n.
 static bool below(const scaled &s, std::uint64_t n)
 {
+	if (n < LIMBBASE)
+		return cmpbig(s.top, muladd(s.bottom, static_cast<std::uint32_t>(n), 0)) < 0;
 	return cmpbig(s.top, mulbig(s.bottom, ofuint(n))) < 0;
 }
 
