@@ -6,14 +6,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "gauges/units.h"
 
 constexpr std::uint64_t LIMBBASE = 1ULL << 32;
 constexpr double LOG10OF2 = 0.30102999566398120; // decimal digits per bit
-constexpr int MAXFIXDIGITS = 18;                 // a fixtext value fits a 64-bit whole number
-constexpr int CONSTANTS = 64; // constants kept once read; more are read each time
-constexpr std::uint64_t FIXLIMIT = 1000000000000000000ULL; // 10^MAXFIXDIGITS
+constexpr std::size_t MAXDECIMAL = 400; // characters of a decimal text read: the work grows
+                                        // as their square, and no constant needs more
+constexpr int CONSTANTS = 64;           // constants kept once read; more are read each time
+constexpr std::uint64_t FIXLIMIT = 1000000000000000000ULL; // 10^18: fixtext's values fit 64 bits
 
 static void trimbig(bignum *a)
 {
@@ -151,6 +153,8 @@ bool decimal(const char *text, exact *out)
 	if (*p == '-' || *p == '+')
 		p++;
 	int digits = 0, places = -1;
+	if (std::strlen(p) > MAXDECIMAL)
+		return false;
 	for (; (*p >= '0' && *p <= '9') || (*p == '.' && places < 0); p++) {
 		if (*p == '.') {
 			places = 0;

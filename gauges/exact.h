@@ -18,8 +18,8 @@ struct exact {
 	bool neg = false;
 };
 
-// decimal: the value of a plain decimal text ("41.82", "-0.00393", "58"); false for any
-// other text (an exponent, junk, no digits).
+// decimal: the value of a plain decimal text ("41.82", "-0.00393", "58") of at most 400
+// characters; false for any other text (longer, an exponent, junk, no digits).
 bool decimal(const char *text, exact *out);
 
 // ofdouble: v exactly as its shortest round-trip decimal (0.0808 is 808/10000, not the

@@ -74,11 +74,15 @@ static int findmaterial(const char *name)
 	return -1;
 }
 
-// plainnumber -- text is a decimal number without exponent, and its value.
+// plainnumber -- text is a decimal number without exponent ("-50", "7.9", "+.5"), and its
+// value. Read by strtod, however long: a text of any length costs one pass.
 static bool plainnumber(const char *text, double *v)
 {
-	exact e;
-	if (!decimal(text, &e))
+	const char *p = text + (*text == '-' || *text == '+' ? 1 : 0);
+	std::size_t whole = std::strspn(p, "0123456789");
+	std::size_t frac = p[whole] == '.' ? std::strspn(p + whole + 1, "0123456789") : 0;
+	const char *end = p + whole + (p[whole] == '.' ? 1 + frac : 0);
+	if (whole + frac == 0 || *end != '\0')
 		return false;
 	*v = std::strtod(text, nullptr);
 	return std::isfinite(*v);

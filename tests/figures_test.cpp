@@ -297,6 +297,8 @@ TEST(Exact, Rounding)
 	EXPECT_FALSE(ofdouble(HUGE_VAL, &v));
 	for (const char *bad : {"", "-", ".", "1e5", "1.2.3", "0x10", " 1", "1 "})
 		EXPECT_FALSE(decimal(bad, &v)) << bad;
+	EXPECT_TRUE(decimal(std::string(400, '1').c_str(), &v));
+	EXPECT_FALSE(decimal(std::string(401, '1').c_str(), &v)); // its work grows as the square
 }
 
 TEST(Materials, Parse)
