@@ -205,8 +205,9 @@ static void plain(const std::string &s)
 	if (s.find('.') == std::string::npos) // 211600: trailing zeros are the magnitude
 		digits.erase(digits.find_last_not_of('0') + 1);
 	EXPECT_LE(digits.size(), 4u) << s;
-	if (s.find('.') != std::string::npos)
+	if (s.find('.') != std::string::npos) {
 		EXPECT_EQ(4u, digits.size()) << s;
+	}
 }
 
 // Every row of every shipped system, as wire and as sheet, in every material, at the coldest
@@ -246,8 +247,9 @@ TEST(Figures, ExtremeSizes)
 	for (double bad : {0.0, -0.5, HUGE_VAL, -HUGE_VAL, std::nan("")}) {
 		SCOPED_TRACE(bad);
 		for (const std::string &f : rowfigures(FIGWIRE, bad, cu, ROOMTEMP))
-			if (f != intext(bad) && f != mmtext(bad, 3))
+			if (f != intext(bad) && f != mmtext(bad, 3)) {
 				EXPECT_EQ("-", f);
+			}
 		std::string frac, diff;
 		EXPECT_FALSE(nearest64(bad, &frac, &diff));
 	}
@@ -327,8 +329,9 @@ TEST(Materials, Parse)
 		matter m;
 		std::string why;
 		EXPECT_EQ(c.name != nullptr, parsematter(c.text, &m, &why));
-		if (c.name != nullptr)
+		if (c.name != nullptr) {
 			EXPECT_EQ(c.name, mattername(m));
+		}
 		EXPECT_EQ(c.why, why);
 	}
 	EXPECT_EQ("materials: steel, stainless, aluminium (aluminum), copper, brass, or a "
@@ -356,10 +359,11 @@ TEST(Materials, Temperature)
 		double v = -1;
 		std::string why;
 		EXPECT_EQ(c.ok, parsetemp(c.text, &v, &why));
-		if (c.ok)
+		if (c.ok) {
 			EXPECT_EQ(c.celsius, v);
-		else
+		} else {
 			EXPECT_EQ(0u, why.find(std::string("--temp ") + c.text + ": ")) << why;
+		}
 	}
 }
 

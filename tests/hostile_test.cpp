@@ -448,8 +448,9 @@ TEST(Hostile, FigureArguments)
 		EXPECT_FALSE(r.hung);
 		EXPECT_EQ(c.errstart, r.err.substr(0, c.errstart.size()));
 		EXPECT_FALSE(hasexponent(r.out)) << r.out.substr(0, 400);
-		if (c.status == 0)
+		if (c.status == 0) {
 			EXPECT_FALSE(r.out.empty());
+		}
 	}
 }
 
