@@ -2,9 +2,11 @@
 // no sign, no exponent, so "1e3x2" is refused rather than read as a thousand.
 #include "gauges/dimensions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include <strings.h>
 
@@ -19,8 +21,20 @@ static void blanks(const char **p)
 		++*p;
 }
 
-// unitat -- the unit that starts at *p (the longest spelling that fits, not followed by a
-// letter), and *p past it; false when none does.
+// unitlen -- the length of word when the text at p starts with it (any case) and no
+// letter but an 'x' follows ("mmm" is no "mm"; "inx8" is "in" then 'x'); else 0.
+static std::size_t unitlen(const char *p, const char *word)
+{
+	std::size_t n = std::strlen(word);
+	if (strncasecmp(p, word, n) != 0)
+		return 0;
+	char next = p[n];
+	bool letter = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z');
+	return letter && next != 'x' && next != 'X' ? 0 : n;
+}
+
+// unitat -- the unit that starts at *p (the longest spelling that fits), and *p past it;
+// false when none does.
 static bool unitat(const char **p, lengthunit *u)
 {
 	static const struct {
@@ -29,19 +43,13 @@ static bool unitat(const char **p, lengthunit *u)
 	} UNITS[] = {{"inches", UNITIN}, {"inch", UNITIN}, {"in", UNITIN}, {"\"", UNITIN},
 	             {"feet", UNITFT},   {"foot", UNITFT}, {"ft", UNITFT}, {"'", UNITFT},
 	             {"mm", UNITMM},     {"cm", UNITCM},   {"m", UNITM}};
-	for (const auto &w : UNITS) {
-		std::size_t n = std::strlen(w.word);
-		if (strncasecmp(*p, w.word, n) != 0)
-			continue;
-		char next = (*p)[n];
-		bool letter = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z');
-		if (letter && !(next == 'x' || next == 'X'))
-			continue; // "mmm", "inx" is "in" then 'x'
-		*p += n;
-		*u = w.unit;
-		return true;
-	}
-	return false;
+	const auto *w = std::find_if(std::begin(UNITS), std::end(UNITS),
+	                             [p](const auto &x) { return unitlen(*p, x.word) > 0; });
+	if (w == std::end(UNITS))
+		return false;
+	*p += unitlen(*p, w->word);
+	*u = w->unit;
+	return true;
 }
 
 // numberat -- a plain decimal at *p, as typed, and *p past it; "" when there is none.
