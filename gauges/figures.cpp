@@ -164,7 +164,7 @@ bool resists(const matter &m)
 	return m.index >= 0 && MATERIALS[m.index].iacs != nullptr;
 }
 
-// sizeof -- the stored size as an exact positive number; false for anything else.
+// exactsize -- the stored size as an exact positive number; false for anything else.
 static bool exactsize(double inches, exact *d)
 {
 	return inches > 0 && ofdouble(inches, d);

@@ -37,9 +37,9 @@ struct matter {
 	std::string typed;  // the density as typed, for the text that names it
 };
 
-// The kinds of row figures are given for. A kind with a diameter only (a drill, say) is one
-// more value here and a row in the column table of figures.cpp: its columns are those of
-// every kind, the size, millimetres and nearest 1/64.
+// The kinds of row figures are given for. A kind with a diameter only (a drill, a screw) is
+// one more value here, its names in columnnames and its row in rowfigures: the size, mm
+// and nearest64, which need nothing of a material.
 enum figkind { FIGWIRE, FIGSHEET };
 
 constexpr double MINDENSITY = 0.5; // g/cm3: the lightest density --material takes
