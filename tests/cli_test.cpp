@@ -909,6 +909,16 @@ TEST(Terminal, ListAndIdentifyAlign)
 	        {{"list", "w"},
 	         "GAGE  INCHES      MM\r\n0000  0.4600  11.684\r\n10    0.1019   2.588\r\n"},
 	        {{"--mm", "list", "s"}, "GAGE  INCHES     MM\r\n7     0.1793  4.554\r\n"},
+	        {{"list", "-l", "w"},
+	         "gauge      in      mm    cmil    mm2  metric_mm2  ohm/1000ft  ohm/km  lb/1000ft  "
+	         "kg/km\r\n"
+	         "0000   0.4600  11.684  211600  107.2         120     0.04901  0.1608      640.5  "
+	         "953.2\r\n"
+	         "10     0.1019   2.588   10380  5.261           6      0.9988   3.277      31.43  "
+	         "46.77\r\n"},
+	        {{"list", "-l", "s"},
+	         "gauge      in     mm  fraction  lb/ft2  kg/m2\r\n"
+	         "7      0.1793  4.554     11/64   7.498  36.61\r\n"},
 	        {{"-t", "identify", "0.064"}, "swg         16      0.0640 in   +0.0000\r\n"},
 	        {{"--mm", "-t", "identify", "1/16in"}, "stainless   16      1.588 mm   +0.000\r\n"},
 	};
