@@ -598,6 +598,33 @@ static const clicase FIGURES[] = {
          "steelwire\twire\t15\t0.0720\t+0.0018\n",
          "",
          0},
+        // drills and screws: a diameter is all there is to tell; a letter drill in any case
+        {{"info", "drill", "7", "f"},
+         nullptr,
+         "",
+         "DRILL GAGE 7 (drill)\n"
+         "  diameter      0.2010 in      5.105 mm       nearest 1/64: 13/64 in (+0.0021 in)\n\n"
+         "DRILL GAGE f (drill)\n"
+         "  diameter      0.2570 in      6.528 mm       nearest 1/64: 1/4 in (-0.0070 in)\n",
+         "",
+         0},
+        {{"-t", "list", "-l", "screw"},
+         nullptr,
+         "",
+         "000\t0.0340\t0.864\t1/32\n00\t0.0470\t1.194\t3/64\n0\t0.0600\t1.524\t1/16\n"
+         "1\t0.0730\t1.854\t5/64\n2\t0.0860\t2.184\t3/32\n3\t0.0990\t2.515\t3/32\n"
+         "4\t0.1120\t2.845\t7/64\n5\t0.1250\t3.175\t1/8\n6\t0.1380\t3.505\t9/64\n"
+         "8\t0.1640\t4.166\t5/32\n10\t0.1900\t4.826\t3/16\n12\t0.2160\t5.486\t7/32\n"
+         "14\t0.2420\t6.147\t15/64\n",
+         "",
+         0},
+        // a designation naming its system: that system's table and figures
+        {{"weight", "wire", "12awg", "500ft"},
+         FIX,
+         "",
+         "WEIGHT OF WIRE GAGE 12awg, 500 ft = 9.883 lb (4.483 kg)\n",
+         "",
+         0},
 };
 
 TEST(Commands, Figures)
