@@ -79,11 +79,11 @@ static std::string basename(const std::string &path)
 	return printable(slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
-static std::string loadwhy(loadstatus st, const std::string &file)
+static std::string loadwhy(loadstatus st, const std::string &file, int limit)
 {
 	if (st == LOADFULL)
-		return "More than maximum (" + std::to_string(MAXGAGE) +
-		       ") data items in data file " + file;
+		return "More than maximum (" + std::to_string(limit) + ") data items in data file " +
+		       file;
 	return "FAILED TO OPEN DATA FILE: " + file;
 }
 
@@ -135,9 +135,10 @@ bool chartsheets(const request &rq, std::vector<chartsheet> *out, std::string *w
 	static GageTable wire, sheet; // too large for the stack of a sanitized build
 	if (plan.needwire || plan.needsheet) {
 		std::string failed;
-		loadstatus st = loadrun(plan, &wire, &sheet, &failed);
+		int limit = MAXGAGE;
+		loadstatus st = loadrun(plan, &wire, &sheet, &failed, &limit);
 		if (st != LOADOK) {
-			*why = loadwhy(st, failed);
+			*why = loadwhy(st, failed, limit);
 			return false;
 		}
 	}
@@ -151,7 +152,7 @@ bool chartsheets(const request &rq, std::vector<chartsheet> *out, std::string *w
 		static GageTable t;
 		loadstatus st = loadsystem(i, &t);
 		if (st != LOADOK) {
-			*why = loadwhy(st, systempath(i));
+			*why = loadwhy(st, systempath(i), MAXROWS);
 			return false;
 		}
 		// Drill, screw and wire systems, and those that are wire and sheet (swg, bwg), are

@@ -9,6 +9,7 @@
 #include "dialogue/dialogue.h"
 #include "gauges/files.h"
 #include "gauges/lookup.h"
+#include "gauges/systems.h"
 
 constexpr double DEFTHICK = 0.1; // inches, the thickness taken when none is typed
 
@@ -21,7 +22,7 @@ void alert()
 	tone(440, 100);
 }
 
-std::int8_t reportload(loadstatus st, const char *path)
+std::int8_t reportload(loadstatus st, const char *path, int limit)
 {
 	if (st == LOADERROR) {
 		std::printf("FAILED TO OPEN DATA FILE: %s\n", path);
@@ -29,7 +30,7 @@ std::int8_t reportload(loadstatus st, const char *path)
 		return 1;
 	}
 	if (st == LOADFULL) {
-		std::printf("More than maximum (%d) data items in data file\n", MAXGAGE);
+		std::printf("More than maximum (%d) data items in data file\n", limit);
 		alert();
 		std::exit(1); // flushes and closes every stream
 	}
@@ -48,9 +49,15 @@ loadplan planfor(const request &rq)
 	p.wiresys = rq.wiresys;
 	p.sheetsys = rq.sheetsys;
 	// A command about one table needs no data file when a shipped system gives that table.
-	bool one = rq.cmd == CMDSIZE || rq.cmd == CMDCLOSEST || rq.cmd == CMDLIST;
+	bool one = rq.cmd == CMDSIZE || rq.cmd == CMDCLOSEST || rq.cmd == CMDLIST ||
+	           rq.cmd == CMDINFO || rq.cmd == CMDWEIGHT;
 	p.needwire = !one || rq.kind == KINDWIRE;
 	p.needsheet = !one || rq.kind == KINDSHEET;
+	if (one && (rq.kind == KINDDRILL || rq.kind == KINDSCREW)) {
+		// their table is the shipped system of that name, read as the wire table
+		p.wiresys = findsystem(rq.kind == KINDDRILL ? "drill" : "screw");
+		p.needwire = true;
+	}
 	return p;
 }
 
@@ -59,8 +66,9 @@ int dialogueload(const request &rq)
 	if (rq.file == nullptr && rq.wiresys < 0 && rq.sheetsys < 0)
 		return loadgage(gagedat().c_str());
 	std::string failed;
-	loadstatus st = loadrun(planfor(rq), &wire, &sheet, &failed);
-	return reportload(st, failed.c_str());
+	int limit = MAXGAGE;
+	loadstatus st = loadrun(planfor(rq), &wire, &sheet, &failed, &limit);
+	return reportload(st, failed.c_str(), limit);
 }
 
 static const char *tablename(char material)

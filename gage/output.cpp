@@ -8,6 +8,7 @@
 
 #include "console/console.h"
 #include "gage/ask.h"
+#include "gauges/figures.h"
 #include "gauges/load.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
@@ -18,6 +19,49 @@ constexpr std::size_t LINEWHERE = 40; // "stdin:N: " and its NUL
 void complain(const char *where, const std::string &what)
 {
 	std::fprintf(stderr, "gage: %s%s\n", where, what.c_str());
+}
+
+int misuse(const std::string &what)
+{
+	complain("", what);
+	std::fprintf(stderr, "%s\n", TRYHELP);
+	return 2;
+}
+
+// tablesystem -- the shipped system the run's table of rq's kind comes from, or -1 for a
+// data file; a drill or screw table is always its shipped system.
+static int tablesystem(const request &rq)
+{
+	if (rq.kind == KINDDRILL || rq.kind == KINDSCREW)
+		return findsystem(rq.kind == KINDDRILL ? "drill" : "screw");
+	return rq.kind == KINDSHEET ? rq.sheetsys : rq.wiresys;
+}
+
+figkind figkindof(gagekind kind)
+{
+	if (kind == KINDWIRE)
+		return FIGWIRE;
+	return kind == KINDSHEET ? FIGSHEET : FIGROUND;
+}
+
+void figuresfor(const request &rq, int sys, matter *m, double *celsius)
+{
+	std::string why;
+	figkind kind = figkindof(rq.kind);
+	if (rq.material == nullptr || !parsematter(rq.material, m, &why))
+		*m = defaultmatter(sys >= 0 ? sys : tablesystem(rq), kind);
+	*celsius = ROOMTEMP;
+	if (rq.temp != nullptr && !parsetemp(rq.temp, celsius, &why))
+		*celsius = ROOMTEMP;
+}
+
+std::string tablename(const request &rq, int sys)
+{
+	if (sys < 0)
+		sys = tablesystem(rq);
+	if (sys >= 0)
+		return SYSTEMS[sys].name;
+	return rq.file != nullptr ? rq.file : DATAFILE;
 }
 
 void out(const std::string &s)
@@ -75,13 +119,14 @@ const GageTable *tablefor(const request &rq)
 {
 	GageTable &w = wire, &s = sheet; // the program's tables, unused by a command otherwise
 	std::string failed;
-	loadstatus st = loadrun(planfor(rq), &w, &s, &failed);
+	int limit = MAXGAGE;
+	loadstatus st = loadrun(planfor(rq), &w, &s, &failed, &limit);
 	if (st == LOADERROR) {
 		complain("", "FAILED TO OPEN DATA FILE: " + failed);
 		return nullptr;
 	}
 	if (st == LOADFULL) {
-		complain("", "More than maximum (" + std::to_string(MAXGAGE) +
+		complain("", "More than maximum (" + std::to_string(limit) +
 		                     ") data items in data file " + failed);
 		return nullptr;
 	}
@@ -95,6 +140,42 @@ bool loadall(GageTable *tables)
 			complain("", "FAILED TO OPEN DATA FILE: " + systempath(i));
 			return false;
 		}
+	return true;
+}
+
+const GageTable *systemtable(int i)
+{
+	static GageTable tables[NSYSTEMS]; // 11 tables of 250: no stack's business
+	static bool loaded[NSYSTEMS];
+	if (!loaded[i]) {
+		if (loadsystem(i, &tables[i]) != LOADOK) {
+			complain("", "FAILED TO OPEN DATA FILE: " + systempath(i));
+			return nullptr;
+		}
+		loaded[i] = true;
+	}
+	return &tables[i];
+}
+
+const char *kindtitle(gagekind k)
+{
+	static const char *const TITLES[] = {"WIRE", "SHEET", "DRILL", "SCREW"};
+	return TITLES[k];
+}
+
+const char *kindword(gagekind k)
+{
+	static const char *const WORDS[] = {"wire", "sheet", "drill", "screw"};
+	return WORDS[k];
+}
+
+bool otherreading(const char *text, bool mm, double *inches, std::string *spelt)
+{
+	double asis;
+	if (parsethick(text, mm, &asis) != THICKOK || parsethick(text, !mm, inches) != THICKOK ||
+	    asis == *inches)
+		return false; // a unit reads the same either way
+	*spelt = std::string(text) + (mm ? "in" : "mm");
 	return true;
 }
 
@@ -116,20 +197,19 @@ static void linewhere(char (&where)[LINEWHERE], long n)
 
 void eachinput(const request &rq, inputfn *fn, void *ctx)
 {
-	std::string text;
-	for (int k = 0; k < rq.ninputs; k++) {
-		text = rq.inputs[k];
-		fn(ctx, trim(text.data()), "");
-	}
+	for (const query &q : rq.queries)
+		fn(ctx, q, "");
 	if (!rq.fromstdin)
 		return;
 	char *line = nullptr;
 	std::size_t cap = 0;
 	long n = 0;
 	char where[LINEWHERE];
+	query q; // kept from line to line: its strings keep their room
 	while (getline(&line, &cap, stdin) >= 0) {
 		linewhere(where, ++n);
-		fn(ctx, trim(line), where);
+		readquery(rq, trim(line), &q);
+		fn(ctx, q, where);
 	}
 	std::free(line);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gage/request.h"
+#include "gauges/figures.h"
 #include "gauges/tables.h"
 
 constexpr int INPLACES = 4; // decimals of a size in inches, as the dialogue prints them
@@ -14,6 +15,21 @@ constexpr int MMPLACES = 3; // decimals of a size in millimetres
 
 // complain: "gage: " where what on stderr; where is "" or "stdin:N: ".
 void complain(const char *where, const std::string &what);
+
+// misuse: a usage error found by a command: "gage: " what, the help hint; returns 2.
+int misuse(const std::string &what);
+
+// figkindof: the figures a table of kind has: a wire's, a sheet's, or a diameter's alone.
+figkind figkindof(gagekind kind);
+
+// figuresfor: the material and conductor temperature of rq's figures about its table, or
+// shipped system sys's when sys >= 0 (--material and --temp, already checked by the
+// parser, or the table's defaults).
+void figuresfor(const request &rq, int sys, matter *m, double *celsius);
+
+// tablename: what names rq's table in an answer, or shipped system sys's when sys >= 0: its
+// shipped system, else its file (GAGE.DAT or -f FILE).
+std::string tablename(const request &rq, int sys);
 
 // out: s on stdout as it is.
 void out(const std::string &s);
@@ -39,11 +55,28 @@ const GageTable *tablefor(const request &rq);
 // file that failed.
 bool loadall(GageTable *tables);
 
-// inputfn: answers one query text; where is "" for an argument or "stdin:N: ".
-typedef void inputfn(void *ctx, const char *text, const char *where);
+// systemtable: shipped system i's table, read the first time it is asked for; nullptr after
+// naming the file that failed.
+const GageTable *systemtable(int i);
 
-// eachinput: fn on every query of rq: the arguments, then (after a last "-") each line of
-// standard input to its end, each trimmed as the dialogue trims what is typed.
+// kindtitle: "WIRE", "SHEET", "DRILL" or "SCREW", as an answer line names its table.
+const char *kindtitle(gagekind k);
+
+// kindword: "wire", "sheet", "drill" or "screw", for messages.
+const char *kindword(gagekind k);
+
+// otherreading: a thickness text typed without a unit read the other way (as millimetres,
+// or as inches with --mm) into *inches, with the text that says so ("2.5mm", "0.06in");
+// false when the text has a unit or is no thickness.
+bool otherreading(const char *text, bool mm, double *inches, std::string *spelt);
+
+// inputfn: answers one query (or reports its q.why); where is "" for an argument or
+// "stdin:N: ".
+typedef void inputfn(void *ctx, const query &q, const char *where);
+
+// eachinput: fn on every query of rq: the arguments' rq.queries, then (after a last "-")
+// each line of standard input to its end, trimmed as the dialogue trims what is typed and
+// read by readquery.
 void eachinput(const request &rq, inputfn *fn, void *ctx);
 
 #endif

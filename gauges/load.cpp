@@ -12,10 +12,10 @@ std::string systempath(int i)
 loadstatus loadsystem(int i, GageTable *t)
 {
 	static GageTable unused; // a system file has one section; anything after it is dropped
-	return loadpath(systempath(i).c_str(), t, &unused);
+	return loadpath(systempath(i).c_str(), t, &unused, MAXROWS);
 }
 
-loadstatus loadrun(const loadplan &p, GageTable *w, GageTable *s, std::string *failed)
+loadstatus loadrun(const loadplan &p, GageTable *w, GageTable *s, std::string *failed, int *limit)
 {
 	loadstatus st = LOADOK;
 	w->count = 0;
@@ -26,7 +26,8 @@ loadstatus loadrun(const loadplan &p, GageTable *w, GageTable *s, std::string *f
 		// The current directory's file is tried first, and the installed copy is looked
 		// for only when that fails: a run in a directory with GAGE.DAT makes no extra call.
 		*failed = p.file != nullptr ? p.file : DATAFILE;
-		st = loadpath(failed->c_str(), w, s);
+		*limit = p.file != nullptr ? MAXROWS : MAXGAGE;
+		st = loadpath(failed->c_str(), w, s, *limit);
 		if (st == LOADERROR && p.file == nullptr) {
 			std::string copy = gagedat();
 			if (copy != DATAFILE) {
@@ -37,10 +38,12 @@ loadstatus loadrun(const loadplan &p, GageTable *w, GageTable *s, std::string *f
 	}
 	if (st == LOADOK && p.wiresys >= 0) {
 		*failed = systempath(p.wiresys);
+		*limit = MAXROWS;
 		st = loadsystem(p.wiresys, w);
 	}
 	if (st == LOADOK && p.sheetsys >= 0) {
 		*failed = systempath(p.sheetsys);
+		*limit = MAXROWS;
 		st = loadsystem(p.sheetsys, s);
 	}
 	return st;

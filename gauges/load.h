@@ -9,7 +9,7 @@
 // systempath: the file of shipped system i (an index in SYSTEMS).
 std::string systempath(int i);
 
-// loadsystem: the one table of shipped system i into t.
+// loadsystem: the one table of shipped system i into t, up to MAXROWS entries.
 loadstatus loadsystem(int i, GageTable *t);
 
 // What one run reads: the data file (file, or GAGE.DAT when nullptr) for the tables it
@@ -23,8 +23,9 @@ struct loadplan {
 };
 
 // loadrun: fills w and s as p says: the data file (p.file, or gagedat()) unless every table
-// the run needs comes from a shipped system, then the named systems over it. On a failure,
-// *failed is the file that failed. Prints nothing.
-loadstatus loadrun(const loadplan &p, GageTable *w, GageTable *s, std::string *failed);
+// the run needs comes from a shipped system, then the named systems over it. GAGE.DAT holds
+// MAXGAGE entries a table, -f FILE and a system MAXROWS. On a failure, *failed is the file
+// that failed and *limit the entries a table of it may hold. Prints nothing.
+loadstatus loadrun(const loadplan &p, GageTable *w, GageTable *s, std::string *failed, int *limit);
 
 #endif

@@ -89,8 +89,10 @@ void parseentry(const char *line, GageEntry *out)
 		out->size = std::strtod(text, nullptr);
 }
 
-loadstatus loadfrom(std::FILE *in, GageTable *w, GageTable *s)
+loadstatus loadfrom(std::FILE *in, GageTable *w, GageTable *s, int limit)
 {
+	if (limit > MAXROWS)
+		limit = MAXROWS;
 	GageTable *section[] = {w, s, nullptr};
 	int sect = 0;
 	w->count = 0;
@@ -113,7 +115,7 @@ loadstatus loadfrom(std::FILE *in, GageTable *w, GageTable *s)
 			GageTable *t = section[sect];
 			if (t == nullptr)
 				break;
-			if (t->count >= MAXGAGE)
+			if (t->count >= limit)
 				return LOADFULL;
 			parseentry(piece, &t->entry[t->count]);
 			t->count++;
@@ -148,12 +150,12 @@ static std::FILE *opendata(const char *path)
 	return f;
 }
 
-loadstatus loadpath(const char *path, GageTable *w, GageTable *s)
+loadstatus loadpath(const char *path, GageTable *w, GageTable *s, int limit)
 {
 	std::FILE *f = opendata(path);
 	if (f == nullptr)
 		return LOADERROR;
-	loadstatus st = loadfrom(f, w, s);
+	loadstatus st = loadfrom(f, w, s, limit);
 	std::fclose(f);
 	return st;
 }
