@@ -3,40 +3,80 @@
 
 #include <strings.h>
 
+#include "gauges/figures.h"
 #include "gauges/load.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
 
-constexpr int MMPLACES = 3;        // decimals of a size in millimetres, as list prints it
-constexpr unsigned FORCIRCLES = 1; // a column of wire-like sheets (circles)
-constexpr unsigned FORBARS = 2;    // a column of sheet sheets (bars)
+constexpr int MMPLACES = 3;      // decimals of a size in millimetres, as list prints it
+constexpr unsigned FORWIRE = 1;  // a column of a wire's row
+constexpr unsigned FORSHEET = 2; // of a sheet's
+constexpr unsigned FORROUND = 4; // of a drill's or a screw's
+constexpr unsigned FORALL = FORWIRE | FORSHEET | FORROUND;
 
-static std::string designation(const GageEntry &e)
+// What a cell is made from: the gauge, and the material of its figures.
+struct cellof {
+	const GageEntry *e;
+	const matter *m;
+};
+
+static std::string designation(const cellof &c)
 {
-	return printable(e.designation);
+	return printable(c.e->designation);
 }
 
-static std::string inches(const GageEntry &e)
+static std::string inches(const cellof &c)
 {
-	return intext(e.size); // the dialogue's four decimals
+	return intext(c.e->size); // the dialogue's four decimals
 }
 
-static std::string millimetres(const GageEntry &e)
+static std::string millimetres(const cellof &c)
 {
-	return mmtext(e.size, MMPLACES);
+	return mmtext(c.e->size, MMPLACES);
 }
 
-// The columns of a row, in order. The figures of list -l join as further rows here (wire's
-// area and metric size, sheet's weights and nearest 1/64), each for the shapes it suits.
+static std::string area(const cellof &c)
+{
+	return mm2text(c.e->size);
+}
+
+static std::string metric(const cellof &c)
+{
+	return iecabove(c.e->size);
+}
+
+static std::string lbft2(const cellof &c)
+{
+	return lbft2text(c.e->size, *c.m);
+}
+
+static std::string kgm2(const cellof &c)
+{
+	return kgm2text(c.e->size, *c.m);
+}
+
+static std::string fraction(const cellof &c)
+{
+	std::string f, diff;
+	return nearest64(c.e->size, &f, &diff) ? f : "-";
+}
+
+// The columns of a row, in order, each on the rows of the kinds it suits: the figures of
+// list -l that a chart has room for.
 static const struct chartcolumn {
 	const char *heading;
 	bool right; // numbers are right-aligned
-	unsigned shapes;
-	std::string (*cell)(const GageEntry &e);
+	unsigned kinds;
+	std::string (*cell)(const cellof &c);
 } COLUMNS[] = {
-        {"gauge", false, FORCIRCLES | FORBARS, designation},
-        {"in", true, FORCIRCLES | FORBARS, inches},
-        {"mm", true, FORCIRCLES | FORBARS, millimetres},
+        {"gauge", false, FORALL, designation},
+        {"in", true, FORALL, inches},
+        {"mm", true, FORALL, millimetres},
+        {"mm\u00b2", true, FORWIRE, area},                // list -l's mm2
+        {"metric mm\u00b2", true, FORWIRE, metric},       // list -l's metric_mm2
+        {"lb/ft\u00b2", true, FORSHEET, lbft2},           // list -l's lb/ft2
+        {"kg/m\u00b2", true, FORSHEET, kgm2},             // list -l's kg/m2
+        {"1/64 in", true, FORSHEET | FORROUND, fraction}, // the nearest 1/64, list -l's fraction
 };
 
 std::string printable(const std::string &s)
@@ -48,25 +88,28 @@ std::string printable(const std::string &s)
 	return p;
 }
 
-chartsheet sheetfrom(const GageTable &t, markshape shape)
+chartsheet sheetfrom(const GageTable &t, markshape shape, figkind kind, const matter &m)
 {
 	chartsheet s;
 	s.shape = shape;
-	unsigned want = shape == MARKCIRCLE ? FORCIRCLES : FORBARS;
+	unsigned want = kind == FIGWIRE ? FORWIRE : kind == FIGSHEET ? FORSHEET : FORROUND;
 	s.basis =
 	        std::string("Sizes in inches as the table gives them; mm = in \u00d7 25.4. ") +
 	        (shape == MARKCIRCLE ? "Each circle is the gauge's diameter, true to scale."
 	                             : "Each bar is as high as the sheet is thick, true to scale.");
+	if (kind == FIGSHEET)
+		s.basis += m.basis ? std::string(" Weights: ") + BASISTEXT + " lb/ft\u00b2 an inch."
+		                   : " Weights of " + mattername(m) + ".";
 	for (const auto &c : COLUMNS)
-		if ((c.shapes & want) != 0) {
+		if ((c.kinds & want) != 0) {
 			s.headings.emplace_back(c.heading);
 			s.right.push_back(c.right);
 		}
 	for (int i = 0; i < t.count; i++) {
 		std::vector<std::string> row;
 		for (const auto &c : COLUMNS)
-			if ((c.shapes & want) != 0)
-				row.push_back(c.cell(t.entry[i]));
+			if ((c.kinds & want) != 0)
+				row.push_back(c.cell({&t.entry[i], &m}));
 		s.cells.push_back(row);
 		s.sizes.push_back(t.entry[i].size);
 	}
@@ -82,17 +125,29 @@ static std::string basename(const std::string &path)
 static std::string loadwhy(loadstatus st, const std::string &file, int limit)
 {
 	if (st == LOADFULL)
-		return "More than maximum (" + std::to_string(limit) + ") data items in data file " +
-		       file;
+		return "More than maximum (" + std::to_string(limit) +
+		       ") data items in data file " + file;
 	return "FAILED TO OPEN DATA FILE: " + file;
+}
+
+// matterof -- the material of a table's figures: --material's, else the system's (sys, or
+// -1 for the run's data file) for that kind.
+static matter matterof(const request &rq, int sys, figkind kind)
+{
+	matter m;
+	std::string why;
+	if (rq.material == nullptr || !parsematter(rq.material, &m, &why)) // checked by the parser
+		m = defaultmatter(sys, kind);
+	return m;
 }
 
 // runsheet -- the run's wire (or sheet) table as a sheet: a shipped system's name when
 // --wire or --sheet chose one, else the data file's.
 static chartsheet runsheet(const request &rq, const GageTable &t, bool wire)
 {
-	chartsheet s = sheetfrom(t, wire ? MARKCIRCLE : MARKBAR);
 	int sys = wire ? rq.wiresys : rq.sheetsys;
+	figkind kind = wire ? FIGWIRE : FIGSHEET;
+	chartsheet s = sheetfrom(t, wire ? MARKCIRCLE : MARKBAR, kind, matterof(rq, sys, kind));
 	if (sys >= 0) {
 		s.name = SYSTEMS[sys].name;
 		s.description = SYSTEMS[sys].description;
@@ -157,7 +212,10 @@ bool chartsheets(const request &rq, std::vector<chartsheet> *out, std::string *w
 		}
 		// Drill, screw and wire systems, and those that are wire and sheet (swg, bwg), are
 		// drawn as circles when named; only a sheet-only system as bars.
-		chartsheet s = sheetfrom(t, SYSTEMS[i].kinds == SHEETKIND ? MARKBAR : MARKCIRCLE);
+		unsigned k = SYSTEMS[i].kinds;
+		figkind kind = (k & WIREKIND) != 0 ? FIGWIRE : k == SHEETKIND ? FIGSHEET : FIGROUND;
+		chartsheet s = sheetfrom(t, k == SHEETKIND ? MARKBAR : MARKCIRCLE, kind,
+		                         matterof(rq, i, kind));
 		s.name = SYSTEMS[i].name;
 		s.description = SYSTEMS[i].description;
 		s.source = basename(systempath(i));

@@ -12,6 +12,7 @@
 #include "chart/layout.h"
 #include "chart/paper.h"
 #include "chart/rows.h"
+#include "gauges/figures.h"
 #include "gauges/load.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
@@ -124,13 +125,14 @@ void rowsonce(const chartsheet &s, const std::vector<page> &pages, std::size_t f
 		EXPECT_TRUE(hastext(pg, footer)) << footer;
 		std::size_t mark = 0;
 		for (std::size_t t = 0; t < pg.texts.size(); t++) {
-			if (r >= s.cells.size() || pg.texts[t].text != s.cells[r][0])
+			// row r is its cells' texts in a row, all on one baseline
+			std::size_t c = 0;
+			while (r < s.cells.size() && c < s.cells[r].size() &&
+			       t + c < pg.texts.size() && pg.texts[t + c].text == s.cells[r][c] &&
+			       pg.texts[t + c].y == pg.texts[t].y)
+				c++;
+			if (r >= s.cells.size() || c < s.cells[r].size())
 				continue;
-			ASSERT_LE(t + s.cells[r].size(), pg.texts.size());
-			for (std::size_t c = 0; c < s.cells[r].size(); c++) {
-				EXPECT_EQ(s.cells[r][c], pg.texts[t + c].text);
-				EXPECT_DOUBLE_EQ(pg.texts[t].y, pg.texts[t + c].y);
-			}
 			double d = s.sizes[r] * 72;
 			if (d <= 0 || d > MAXMARK) { // listed, not drawn
 				r++;
@@ -152,9 +154,11 @@ void rowsonce(const chartsheet &s, const std::vector<page> &pages, std::size_t f
 	EXPECT_EQ(s.cells.size(), r) << "rows laid out of " << s.name;
 }
 
-chartsheet named(const GageTable &t, markshape shape, const char *name)
+chartsheet named(const GageTable &t, markshape shape, const char *name, figkind kind = FIGROUND)
 {
-	chartsheet s = sheetfrom(t, shape);
+	if (kind == FIGROUND && shape == MARKBAR)
+		kind = FIGSHEET;
+	chartsheet s = sheetfrom(t, shape, kind, defaultmatter(-1, kind));
 	s.name = name;
 	s.description = std::string("the test table ") + name;
 	s.source = std::string(name) + ".dat";
@@ -176,7 +180,11 @@ TEST(ChartLayout, ShippedSystemsClearAndComplete)
 			for (const auto &p : PAPERS) {
 				SCOPED_TRACE(std::string(SYSTEMS[i].name) + " on " + p.name +
 				             (shape == MARKCIRCLE ? ", circles" : ", bars"));
-				chartsheet s = named(t, shape, SYSTEMS[i].name);
+				unsigned k = SYSTEMS[i].kinds;
+				figkind kind = shape == MARKBAR      ? FIGSHEET
+				               : (k & WIREKIND) != 0 ? FIGWIRE
+				                                     : FIGROUND;
+				chartsheet s = named(t, shape, SYSTEMS[i].name, kind);
 				std::vector<page> pages = layout({s}, p, PROGRAM, WIDE);
 				ASSERT_FALSE(pages.empty());
 				for (const auto &pg : pages) {
@@ -189,8 +197,9 @@ TEST(ChartLayout, ShippedSystemsClearAndComplete)
 	}
 }
 
-// The cells of a row: designation, inches with 4 decimals and millimetres with 3, from the
-// same text functions as list, and anything unprintable in a designation made harmless.
+// The cells of a row: designation, inches with 4 decimals and millimetres with 3, then the
+// figures of list -l for the kind (as list -l prints them for AWG 0000, MSG 3 and a drill),
+// and anything unprintable in a designation made harmless.
 TEST(ChartLayout, RowCells)
 {
 	GageTable t{};
@@ -198,18 +207,34 @@ TEST(ChartLayout, RowCells)
 	std::strcpy(t.entry[0].designation, "0000");
 	t.entry[0].size = 0.46;
 	std::strcpy(t.entry[1].designation, "\xc3\xa9t\x01");
-	t.entry[1].size = 0.0625;
+	t.entry[1].size = 0.2391;
 	std::strcpy(t.entry[2].designation, "40");
 	t.entry[2].size = 0.0031;
-	chartsheet s = sheetfrom(t, MARKCIRCLE);
-	ASSERT_EQ((std::vector<std::string>{"gauge", "in", "mm"}), s.headings);
-	EXPECT_EQ((std::vector<bool>{false, true, true}), s.right);
-	EXPECT_EQ((std::vector<std::string>{"0000", "0.4600", "11.684"}), s.cells[0]);
-	EXPECT_EQ((std::vector<std::string>{"??t?", "0.0625", "1.588"}), s.cells[1]);
-	EXPECT_EQ((std::vector<std::string>{"40", "0.0031", "0.079"}), s.cells[2]);
-	EXPECT_EQ((std::vector<double>{0.46, 0.0625, 0.0031}), s.sizes);
-	EXPECT_NE(std::string::npos, s.basis.find("circle"));
-	EXPECT_NE(std::string::npos, sheetfrom(t, MARKBAR).basis.find("bar"));
+	chartsheet w = sheetfrom(t, MARKCIRCLE, FIGWIRE, defaultmatter(-1, FIGWIRE));
+	ASSERT_EQ((std::vector<std::string>{"gauge", "in", "mm", "mm\u00b2", "metric mm\u00b2"}),
+	          w.headings);
+	EXPECT_EQ((std::vector<bool>{false, true, true, true, true}), w.right);
+	EXPECT_EQ((std::vector<std::string>{"0000", "0.4600", "11.684", "107.2", "120"}),
+	          w.cells[0]);
+	EXPECT_EQ("??t?", w.cells[1][0]);
+	EXPECT_EQ((std::vector<std::string>{"40", "0.0031", "0.079", "0.004869", "0.5"}),
+	          w.cells[2]);
+	EXPECT_EQ((std::vector<double>{0.46, 0.2391, 0.0031}), w.sizes);
+	EXPECT_NE(std::string::npos, w.basis.find("circle"));
+
+	chartsheet s = sheetfrom(t, MARKBAR, FIGSHEET, defaultmatter(-1, FIGSHEET));
+	ASSERT_EQ((std::vector<std::string>{"gauge", "in", "mm", "lb/ft\u00b2", "kg/m\u00b2",
+	                                    "1/64 in"}),
+	          s.headings);
+	EXPECT_EQ((std::vector<std::string>{"??t?", "0.2391", "6.073", "9.999", "48.82", "15/64"}),
+	          s.cells[1]);
+	EXPECT_EQ("-", s.cells[2][5]); // under 1/128 in: no nearest 1/64
+	EXPECT_NE(std::string::npos, s.basis.find("bar"));
+	EXPECT_NE(std::string::npos, s.basis.find("41.82 lb/ft\u00b2 an inch"));
+
+	chartsheet d = sheetfrom(t, MARKCIRCLE, FIGROUND, defaultmatter(-1, FIGROUND));
+	ASSERT_EQ((std::vector<std::string>{"gauge", "in", "mm", "1/64 in"}), d.headings);
+	EXPECT_EQ("15/64", d.cells[1][3]);
 }
 
 // Tables no shipped system has: one far too large to draw, an empty one, one of a hundred
