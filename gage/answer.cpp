@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "console/console.h"
 #include "gage/commands.h"
 #include "gage/output.h"
 #include "gauges/lookup.h"
@@ -81,7 +82,7 @@ static void unanswered(asked *a, const char *where, const std::string &why)
 {
 	a->missed++;
 	if (a->rq->terse)
-		std::fputc('\n', stdout);
+		outnote(std::fputc('\n', stdout) != EOF);
 	complain(where, why);
 }
 
@@ -94,8 +95,8 @@ static void answersize(void *ctx, const char *name, const char *where)
 			unanswered(a, where, std::string("GAGE ") + name + " NOT FOUND");
 		} else {
 			a->missed++;
-			std::printf("GAGE %s NOT FOUND\n",
-			            name); // the dialogue's own report of a miss
+			// the dialogue's own report of a miss
+			outnote(std::printf("GAGE %s NOT FOUND\n", name) >= 0);
 		}
 		return;
 	}

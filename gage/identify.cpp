@@ -24,7 +24,7 @@ int identifycmd(const request &rq)
 	thickerr e = parsethick(trimmed.c_str(), rq.mm, &inches);
 	if (e != THICKOK) {
 		if (rq.terse)
-			std::fputc('\n', stdout);
+			outnote(std::fputc('\n', stdout) != EOF);
 		complain("", thickwhy(e, trimmed.c_str()));
 		return 1;
 	}

@@ -2,6 +2,7 @@
 #include "gage/output.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,7 +23,20 @@ void complain(const char *where, const std::string &what)
 
 void out(const std::string &s)
 {
-	std::fwrite(s.data(), 1, s.size(), stdout);
+	outnote(std::fwrite(s.data(), 1, s.size(), stdout) == s.size());
+}
+
+int finish(int status)
+{
+	bool ok = outflush();
+	// A close that finds no descriptor lost nothing: anything written would have failed the
+	// flush already.
+	if (std::fclose(stdout) != 0 && errno != EBADF)
+		ok = outnote(false);
+	if (ok)
+		return status;
+	std::fprintf(stderr, "gage: write error: %s\n", std::strerror(outreason()));
+	return status == 0 ? 1 : status;
 }
 
 std::string sizetext(double inches, bool mm)
@@ -127,7 +141,8 @@ void eachinput(const request &rq, inputfn *fn, void *ctx)
 	std::size_t cap = 0;
 	long n = 0;
 	char where[LINEWHERE];
-	while (getline(&line, &cap, stdin) >= 0) {
+	// Once answers are lost, the rest of a long input is not worth reading.
+	while (std::ferror(stdout) == 0 && getline(&line, &cap, stdin) >= 0) {
 		linewhere(where, ++n);
 		fn(ctx, trim(line), where);
 	}

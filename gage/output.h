@@ -18,6 +18,11 @@ void complain(const char *where, const std::string &what);
 // out: s on stdout as it is.
 void out(const std::string &s);
 
+// finish: the run's exit status once stdout is flushed and closed. Output that was lost on
+// the way (a full disk, a closed descriptor, a reader gone with SIGPIPE ignored) says
+// "gage: write error: REASON" on stderr, and a status of 0 becomes 1.
+int finish(int status);
+
 // sizetext: a size in inches as the dialogue prints it, or in millimetres (3 decimals).
 std::string sizetext(double inches, bool mm);
 

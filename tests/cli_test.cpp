@@ -1,6 +1,7 @@
 // cli_test.cpp: gage's commands end to end: each case runs the built binary with arguments
 // and piped input against a small inline GAGE.DAT and compares stdout, stderr and the exit
 // status whole.
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -608,28 +609,65 @@ TEST(Terminal, ListAndIdentifyAlign)
 	}
 }
 
-// Output nobody can take is a failure, never a success; long and binary input is answered
-// line by line like any other.
-TEST(Commands, HostileInputAndOutput)
+// Output nobody can take is a failure that says so, never a success, in every command.
+static const struct {
+	const char *what;
+	void (*sink)(gageopts *o);
+	const char *reason;
+} SINKS[] = {
+        {"stdout on /dev/full", [](gageopts *o) { o->outpath = "/dev/full"; },
+         "No space left on device"},
+        {"stdout closed", [](gageopts *o) { o->outclosed = true; }, "Bad file descriptor"},
+        {"reader gone, SIGPIPE ignored",
+         [](gageopts *o) {
+	         o->outgone = true;
+	         o->ignorepipe = true;
+         },
+         "Broken pipe"},
+};
+
+TEST(Commands, WriteError)
 {
+	const std::vector<std::vector<std::string>> RUNS = {
+	        {"size", "w", "10"}, {"-t", "closest", "w", "-"}, {"list", "w"},
+	        {"systems"},         {"identify", "0.064"},       {"--help"},
+	        {"--version"},
+	};
+	std::string lines;
+	for (int i = 0; i < 100000; i++)
+		lines += "0.05\n";
+	for (const auto &sink : SINKS)
+		for (const auto &args : RUNS) {
+			SCOPED_TRACE(std::string(sink.what) + ": " + argline(args));
+			gageopts o = optsfor(FIX);
+			o.args = args;
+			o.input = lines;
+			sink.sink(&o);
+			gagerun r;
+			ASSERT_TRUE(rungage(o, &r)) << r.err;
+			EXPECT_EQ(1, r.status);
+			EXPECT_EQ(0, r.sig);
+			EXPECT_EQ(std::string("gage: write error: ") + sink.reason + "\n", r.err);
+			// answers that are lost end the reading of more queries
+			if (args.back() == "-") {
+				EXPECT_LT(r.inpos, static_cast<long>(lines.size()) / 2);
+			}
+		}
 	{
-		SCOPED_TRACE("stdout on /dev/full");
-		gageopts o = optsfor(FIX);
-		o.args = {"size", "w", "10"};
-		o.outpath = "/dev/full";
-		gagerun r;
-		ASSERT_TRUE(rungage(o, &r)) << r.err;
-		EXPECT_EQ(1, r.status);
-	}
-	{
-		SCOPED_TRACE("stdout closed");
+		SCOPED_TRACE("reader gone: SIGPIPE's default, quietly");
 		gageopts o = optsfor(FIX);
 		o.args = {"list", "w"};
-		o.outclosed = true;
+		o.outgone = true;
 		gagerun r;
 		ASSERT_TRUE(rungage(o, &r)) << r.err;
-		EXPECT_EQ(1, r.status);
+		EXPECT_EQ(SIGPIPE, r.sig);
+		EXPECT_EQ("", r.err);
 	}
+}
+
+// Long and binary input is answered line by line like any other.
+TEST(Commands, HostileInput)
+{
 	{
 		SCOPED_TRACE("a megabyte line, a NUL and binary bytes");
 		std::string big = "0." + std::string(1 << 20, '7');

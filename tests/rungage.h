@@ -19,7 +19,11 @@ struct gageopts {
 	        nullptr; // stdout opened on this path (say "/dev/full") instead of captured
 	long outcap =
 	        -1; // keep at most this many stdout bytes, then close the pipe, as `| head -c N`
-	bool outclosed = false;        // stdout not open at all (outpath and outcap do not apply)
+	bool outclosed = false; // stdout not open at all (outpath and outcap do not apply)
+	bool outgone =
+	        false; // stdout a pipe whose reader is gone before the start: every write fails
+	long outlimit = -1; // stdout a file that may grow to this many bytes, no further (EFBIG);
+	                    // r->out is what it holds at the end
 	bool ignorepipe = false;       // SIGPIPE ignored, as a parent that ignores it passes it on
 	int limitms = 10000;           // the child is killed when it runs longer
 	std::vector<std::string> args; // argv after the program name
