@@ -63,7 +63,7 @@ static void prepare(asked *a, const request &rq, const GageTable *t)
 {
 	a->rq = &rq;
 	a->t = t;
-	bool sheet = rq.material == 's';
+	bool sheet = rq.kind == KINDSHEET;
 	a->tname = sheet ? "SHEET" : "WIRE";
 	a->tword = sheet ? "sheet" : "wire";
 	a->unit = rq.mm ? " mm" : " in";

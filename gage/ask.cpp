@@ -51,8 +51,8 @@ loadplan planfor(const request &rq)
 	p.sheetsys = rq.sheetsys;
 	// A command about one table needs no data file when a shipped system gives that table.
 	bool one = rq.cmd == CMDSIZE || rq.cmd == CMDCLOSEST || rq.cmd == CMDLIST;
-	p.needwire = !one || rq.material == 'w';
-	p.needsheet = !one || rq.material == 's';
+	p.needwire = !one || rq.kind == KINDWIRE;
+	p.needsheet = !one || rq.kind == KINDSHEET;
 	return p;
 }
 

@@ -12,13 +12,6 @@
 #define GAGE_VERSION "unknown"
 #endif
 
-static void showsystems(std::FILE *f)
-{
-	std::fputs("gauge systems:\n", f);
-	for (int i = 0; i < NSYSTEMS; i++)
-		std::fprintf(f, "  %-11s %s\n", SYSTEMS[i].name, kindname(SYSTEMS[i].kinds));
-}
-
 int runcommand(const request &rq)
 {
 	switch (rq.cmd) {
@@ -29,10 +22,12 @@ int runcommand(const request &rq)
 		std::puts("gage (TORVANEL) " GAGE_VERSION);
 		return 0;
 	case CMDUSAGE:
+		// What is wrong, what is allowed, and where to read more: no screenful of usage
+		// burying the one line that matters.
 		complain("", rq.message);
-		if (rq.showsystems)
-			showsystems(stderr);
-		std::fputs(USAGE, stderr);
+		if (!rq.hint.empty())
+			complain("", rq.hint);
+		std::fprintf(stderr, "%s\n", TRYHELP);
 		return 2;
 	case CMDSIZE:
 		return sizecmd(rq);
@@ -44,6 +39,14 @@ int runcommand(const request &rq)
 		return identifycmd(rq);
 	case CMDSYSTEMS:
 		return systemscmd();
+	case CMDINFO:
+	case CMDWEIGHT:
+	case CMDCHART:
+		complain("", std::string("this build cannot answer ") + (rq.cmd == CMDINFO ? "info"
+		                                                         : rq.cmd == CMDWEIGHT
+		                                                                 ? "weight"
+		                                                                 : "chart"));
+		return 1;
 	case CMDDIALOGUE:
 		break;
 	}

@@ -99,7 +99,7 @@ const GageTable *tablefor(const request &rq)
 		                     ") data items in data file " + failed);
 		return nullptr;
 	}
-	return rq.material == 's' ? &s : &w;
+	return rq.kind == KINDSHEET ? &s : &w;
 }
 
 bool loadall(GageTable *tables)

@@ -1,82 +1,170 @@
-// request.cpp: argv to a request. Options come first; after the command every argument is
-// a designation or a thickness, so "-0.05" is a thickness to refuse, not an option.
+// request.cpp: argv to a request. Options are scanned as getopt_long scans them, wherever
+// they stand; the operands left, in order, are the command, its kind and its queries.
 #include "gage/request.h"
 
 #include <cstring>
+
+#include <strings.h>
 
 #include "gauges/systems.h"
 
 const char USAGE[] =
         "usage: gage [-f FILE] [--wire NAME] [--sheet NAME]\n"
-        "       gage [OPTION]... size wire|sheet DESIGNATION...\n"
-        "       gage [OPTION]... closest wire|sheet THICKNESS...\n"
-        "       gage [OPTION]... list wire|sheet\n"
-        "       gage [OPTION]... identify THICKNESS\n"
+        "       gage [OPTION]... size     KIND DESIGNATION...\n"
+        "       gage [OPTION]... closest  KIND THICKNESS...\n"
+        "       gage [OPTION]... list     KIND\n"
+        "       gage [OPTION]... info     KIND DESIGNATION...\n"
+        "       gage [OPTION]... weight   sheet DESIGNATION WIDTHxLENGTH [COUNT]\n"
+        "       gage [OPTION]... weight   wire DESIGNATION LENGTH [COUNT]\n"
+        "       gage [OPTION]... identify [KIND] THICKNESS...\n"
+        "       gage [OPTION]... chart    [-o FILE] [--paper a4|letter] [--dpi N] [SYSTEM]...\n"
         "       gage systems\n"
         "       gage --help | --version\n"
-        "With no command gage asks its questions. w and s stand for wire and sheet; a last\n"
-        "argument - reads more designations or thicknesses from standard input, one a line.\n"
-        "A THICKNESS is a number or a fraction with an optional unit, in, \" or mm:\n"
-        "0.05, 1/16, 3/32in, 1.2 mm.\n"
+        "With no command gage asks its questions. KIND is wire, sheet, drill or screw (w and s\n"
+        "stand for wire and sheet); a last argument - reads more designations or thicknesses\n"
+        "from standard input, one a line. A THICKNESS is a number or a fraction with an\n"
+        "optional unit, in, \" or mm: 0.05, 1/16, 3/32in, 1.2 mm.\n"
         "Options:\n"
-        "  -f FILE       the tables from FILE instead of GAGE.DAT\n"
-        "  --wire NAME   the wire table from the shipped system NAME (see gage systems)\n"
-        "  --sheet NAME  the sheet table from the shipped system NAME\n"
-        "  --mm          sizes in millimetres; a thickness without a unit is in millimetres\n"
-        "  -t            terse: only the value, one line for each query\n"
-        "  -h, --help    this text\n"
-        "  --version     the version\n";
+        "  -f, --file FILE     the tables from FILE instead of GAGE.DAT\n"
+        "      --wire NAME     the wire table from the shipped system NAME (see gage systems)\n"
+        "      --sheet NAME    the sheet table from the shipped system NAME\n"
+        "      --mm            sizes in millimetres; a number without a unit is millimetres\n"
+        "  -t, --terse         only the value, one line for each query\n"
+        "  -l, --long          every figure of a row (list), the file of a system (systems)\n"
+        "      --material NAME the material of the figures, or its density in g/cm3\n"
+        "      --temp C        the conductor temperature of a resistance, in degrees C\n"
+        "  -o, --output FILE   chart: the file to write (.pdf, .svg or .png)\n"
+        "      --paper NAME    chart: a4 or letter\n"
+        "      --dpi N         chart: the resolution of a .png\n"
+        "  -h, --help          this text\n"
+        "      --version       the version\n";
+
+const char TRYHELP[] = "Try 'gage --help' for more information.";
+
+enum optid {
+	OPTFILE,
+	OPTWIRE,
+	OPTSHEET,
+	OPTMM,
+	OPTTERSE,
+	OPTLONG,
+	OPTMATERIAL,
+	OPTTEMP,
+	OPTOUTPUT,
+	OPTPAPER,
+	OPTDPI,
+	OPTHELP,
+	OPTVERSION
+};
+
+// The options, long name first: a short letter of '\0' has none. what names the value
+// an option takes, for the message when it is missing, or is nullptr for a flag.
+static const struct optdef {
+	const char *name;
+	char letter;
+	const char *what;
+	optid id;
+} OPTIONS[] = {
+        {"file", 'f', "a file name", OPTFILE},
+        {"wire", '\0', "the name of a gauge system", OPTWIRE},
+        {"sheet", '\0', "the name of a gauge system", OPTSHEET},
+        {"mm", '\0', nullptr, OPTMM},
+        {"terse", 't', nullptr, OPTTERSE},
+        {"long", 'l', nullptr, OPTLONG},
+        {"material", '\0', "a material name or a density", OPTMATERIAL},
+        {"temp", '\0', "a temperature in degrees C", OPTTEMP},
+        {"output", 'o', "a file name", OPTOUTPUT},
+        {"paper", '\0', "a paper name", OPTPAPER},
+        {"dpi", '\0', "a resolution", OPTDPI},
+        {"help", 'h', nullptr, OPTHELP},
+        {"version", '\0', nullptr, OPTVERSION},
+};
+
+// What a command takes after its word: a kind, queries (at least one, or a last "-").
+constexpr unsigned TAKESKIND = 1;
+constexpr unsigned TAKESQUERIES = 2;
 
 static const struct {
 	const char *word;
 	command cmd;
+	unsigned takes;
+	const char *query; // what one query is, for the message when none is given
 } COMMANDS[] = {
-        {"size", CMDSIZE},         {"closest", CMDCLOSEST}, {"list", CMDLIST},
-        {"identify", CMDIDENTIFY}, {"systems", CMDSYSTEMS},
+        {"size", CMDSIZE, TAKESKIND | TAKESQUERIES, "designation"},
+        {"closest", CMDCLOSEST, TAKESKIND | TAKESQUERIES, "thickness"},
+        {"list", CMDLIST, TAKESKIND, nullptr},
+        {"info", CMDINFO, TAKESKIND | TAKESQUERIES, "designation"},
+        {"weight", CMDWEIGHT, TAKESKIND, nullptr},
+        {"identify", CMDIDENTIFY, TAKESQUERIES, "thickness"},
+        {"systems", CMDSYSTEMS, 0, nullptr},
+        {"chart", CMDCHART, 0, nullptr},
 };
 
-static request usage(std::string message, bool systems = false)
+static const struct {
+	const char *word;
+	gagekind kind;
+} KINDS[] = {
+        {"wire", KINDWIRE}, {"w", KINDWIRE},      {"sheet", KINDSHEET},
+        {"s", KINDSHEET},   {"drill", KINDDRILL}, {"screw", KINDSCREW},
+};
+
+static request usage(std::string message, std::string hint = "")
 {
 	request rq;
 	rq.cmd = CMDUSAGE;
 	rq.message = std::move(message);
-	rq.showsystems = systems;
+	rq.hint = std::move(hint);
 	return rq;
 }
 
-// optvalue -- the value of an option that takes one, as "-f FILE", "-fFILE", "--wire NAME"
-// or "--wire=NAME"; nullptr when it is missing.
-static const char *optvalue(const char *name, int argc, const char *const *argv, int *i)
+// systemnames -- "gauge systems: awg, msg, ...", the second line of an error about one.
+static std::string systemnames()
 {
-	const char *a = argv[*i];
-	std::size_t n = std::strlen(name);
-	if (a[n] == '=' && a[1] == '-')
-		return a + n + 1;
-	if (a[n] != '\0' && a[1] != '-')
-		return a + n;
-	if (*i + 1 >= argc)
-		return nullptr;
-	++*i;
-	return argv[*i];
+	std::string s = "gauge systems:";
+	for (int i = 0; i < NSYSTEMS; i++)
+		s += std::string(i > 0 ? ", " : " ") + SYSTEMS[i].name;
+	return s;
 }
 
-// isopt -- whether a is the option name, alone or with its value attached.
-static bool isopt(const char *a, const char *name)
+// isoperand -- whether a word is an operand, not an option: "-" alone, and a negative
+// number or dimension ("-0.05", "-.5", "-48x96") that the command refuses as it should.
+static bool isoperand(const char *a)
 {
-	std::size_t n = std::strlen(name);
-	if (std::strncmp(a, name, n) != 0)
-		return false;
-	return a[n] == '\0' || (name[1] == '-' ? a[n] == '=' : name[2] == '\0');
+	if (a[0] != '-' || a[1] == '\0')
+		return true;
+	return (a[1] >= '0' && a[1] <= '9') || a[1] == '.';
 }
 
-// pickmaterial -- "wire", "w", "sheet" or "s", in any case.
-static char pickmaterial(const char *a)
+// findlong -- the option a long name (without "--", up to '=' or n characters) names:
+// itself, or the one option it is a prefix of; nullptr and *why when none or several.
+static const optdef *findlong(const char *name, std::size_t n, std::string *why)
 {
-	if (strcasecmp(a, "wire") == 0 || strcasecmp(a, "w") == 0)
-		return 'w';
-	if (strcasecmp(a, "sheet") == 0 || strcasecmp(a, "s") == 0)
-		return 's';
-	return '\0';
+	const optdef *found = nullptr;
+	int matches = 0;
+	std::string all;
+	for (const auto &o : OPTIONS) {
+		if (std::strncmp(o.name, name, n) != 0)
+			continue;
+		if (o.name[n] == '\0')
+			return &o; // exact, even where it also begins a longer name
+		all += std::string(matches > 0 ? ", " : "") + "--" + o.name;
+		found = &o;
+		matches++;
+	}
+	if (matches == 1)
+		return found;
+	std::string typed = "--" + std::string(name, n);
+	*why = matches == 0 ? "unknown option: " + typed
+	                    : "ambiguous option: " + typed + " (" + all + ")";
+	return nullptr;
+}
+
+static const optdef *findshort(char c)
+{
+	for (const auto &o : OPTIONS)
+		if (o.letter == c && c != '\0')
+			return &o;
+	return nullptr;
 }
 
 // pick -- the system --wire or --sheet names, checked against the table's kind.
@@ -97,85 +185,231 @@ static bool pick(const char *name, unsigned kind, int *out, std::string *why)
 	return true;
 }
 
+// The scan's state: the request being filled, the operands in order, and whether a flag
+// that needs a command was given (its spelling, for the message).
+struct scan {
+	request rq;
+	std::vector<const char *> operands;
+	std::string needscommand; // the first option given that means nothing to the dialogue
+	std::string chartopt;     // the first of -o, --paper and --dpi given
+};
+
+// setopt -- applies option o (spelt as typed) with its value v; false and *why when the
+// value cannot be used.
+static bool setopt(scan *s, const optdef &o, const std::string &spelt, const char *v,
+                   std::string *why, std::string *hint)
+{
+	request &rq = s->rq;
+	switch (o.id) {
+	case OPTFILE:
+		if (v[0] == '\0') {
+			*why = spelt + " needs a file name";
+			return false;
+		}
+		rq.file = v;
+		return true;
+	case OPTWIRE:
+	case OPTSHEET:
+		*hint = systemnames();
+		return pick(v, o.id == OPTWIRE ? WIREKIND : SHEETKIND,
+		            o.id == OPTWIRE ? &rq.wiresys : &rq.sheetsys, why);
+	case OPTMATERIAL:
+		rq.material = v;
+		break;
+	case OPTTEMP:
+		rq.temp = v;
+		break;
+	case OPTOUTPUT:
+		rq.output = v;
+		break;
+	case OPTPAPER:
+		rq.paper = v;
+		break;
+	case OPTDPI:
+		rq.dpi = v;
+		break;
+	case OPTMM:
+		rq.mm = true;
+		break;
+	case OPTTERSE:
+		rq.terse = true;
+		break;
+	case OPTLONG:
+		rq.longform = true;
+		break;
+	case OPTHELP:
+		rq.cmd = CMDHELP;
+		return true;
+	case OPTVERSION:
+		rq.cmd = CMDVERSION;
+		return true;
+	}
+	bool chart = o.id == OPTOUTPUT || o.id == OPTPAPER || o.id == OPTDPI;
+	std::string &first = chart ? s->chartopt : s->needscommand;
+	if (first.empty())
+		first = spelt;
+	return true;
+}
+
+// scanargs -- options applied to s, operands collected; false and *why (and *hint) at the
+// first argument that cannot be used. Stops early at --help or --version.
+static bool scanargs(scan *s, int argc, const char *const *argv, std::string *why,
+                     std::string *hint)
+{
+	bool options = true;
+	for (int i = 1; i < argc; i++) {
+		const char *a = argv[i];
+		if (!options || isoperand(a)) {
+			s->operands.push_back(a);
+			continue;
+		}
+		if (std::strcmp(a, "--") == 0) {
+			options = false;
+			continue;
+		}
+		if (a[1] == '-') {
+			const char *name = a + 2;
+			const char *eq = std::strchr(name, '=');
+			std::size_t n = eq != nullptr ? static_cast<std::size_t>(eq - name)
+			                              : std::strlen(name);
+			const optdef *o = findlong(name, n, why);
+			if (o == nullptr)
+				return false;
+			std::string typed = std::string("--") + o->name;
+			const char *v = nullptr;
+			if (o->what == nullptr && eq != nullptr) {
+				*why = typed + " takes no value";
+				return false;
+			}
+			if (o->what != nullptr) {
+				v = eq != nullptr ? eq + 1 : (i + 1 < argc ? argv[++i] : nullptr);
+				if (v == nullptr) {
+					*why = typed + " needs " + o->what;
+					if (o->id == OPTWIRE || o->id == OPTSHEET)
+						*hint = systemnames();
+					return false;
+				}
+			}
+			if (!setopt(s, *o, typed, v, why, hint))
+				return false;
+		} else {
+			for (const char *p = a + 1; *p != '\0'; p++) {
+				const optdef *o = findshort(*p);
+				std::string spelt = {'-', *p};
+				if (o == nullptr) {
+					*why = "unknown option: " + spelt;
+					return false;
+				}
+				const char *v = nullptr;
+				if (o->what != nullptr) {
+					v = p[1] != '\0' ? p + 1
+					                 : (i + 1 < argc ? argv[++i] : nullptr);
+					if (v == nullptr) {
+						*why = spelt + " needs " + o->what;
+						return false;
+					}
+				}
+				if (!setopt(s, *o, spelt, v, why, hint))
+					return false;
+				if (v != nullptr)
+					break; // the rest of the word was the value
+			}
+		}
+		if (s->rq.cmd == CMDHELP || s->rq.cmd == CMDVERSION)
+			return true;
+	}
+	return true;
+}
+
+int commandword(int argc, const char *const *argv)
+{
+	scan s;
+	std::string why, hint;
+	// The operands of a run that fails later are still the operands up to that point;
+	// the command word is the first of them either way.
+	scanargs(&s, argc, argv, &why, &hint);
+	if (s.operands.empty())
+		return 0;
+	for (int i = 1; i < argc; i++)
+		if (argv[i] == s.operands[0])
+			return i;
+	return 0;
+}
+
+// pickkind -- the kind a word names, in any case; false when it names none. drill and
+// screw are kinds only where their shipped systems are.
+static bool pickkind(const char *a, gagekind *kind)
+{
+	for (const auto &k : KINDS)
+		if (strcasecmp(a, k.word) == 0) {
+			if ((k.kind == KINDDRILL || k.kind == KINDSCREW) && findsystem(k.word) < 0)
+				return false;
+			*kind = k.kind;
+			return true;
+		}
+	return false;
+}
+
 request parseargs(int argc, const char *const *argv)
 {
-	request rq;
-	int i = 1;
-	for (; i < argc && argv[i][0] == '-' && argv[i][1] != '\0'; i++) {
-		const char *a = argv[i];
-		if (std::strcmp(a, "--") == 0) {
-			i++;
-			break;
-		}
-		if (std::strcmp(a, "-h") == 0 || std::strcmp(a, "--help") == 0) {
-			rq.cmd = CMDHELP;
-			return rq;
-		}
-		if (std::strcmp(a, "--version") == 0) {
-			rq.cmd = CMDVERSION;
-			return rq;
-		}
-		if (std::strcmp(a, "--mm") == 0) {
-			rq.mm = true;
-		} else if (std::strcmp(a, "-t") == 0) {
-			rq.terse = true;
-		} else if (isopt(a, "-f")) {
-			rq.file = optvalue("-f", argc, argv, &i);
-			if (rq.file == nullptr || rq.file[0] == '\0')
-				return usage("-f needs a file name");
-		} else if (isopt(a, "--wire") || isopt(a, "--sheet")) {
-			bool w = isopt(a, "--wire");
-			const char *opt = w ? "--wire" : "--sheet";
-			const char *name = optvalue(opt, argc, argv, &i);
-			if (name == nullptr)
-				return usage(std::string(opt) + " needs the name of a gauge system",
-				             true);
-			std::string why;
-			if (!pick(name, w ? WIREKIND : SHEETKIND, w ? &rq.wiresys : &rq.sheetsys,
-			          &why))
-				return usage(why, true);
-		} else {
-			return usage(std::string("unknown argument: ") + a);
-		}
-	}
-	if (i >= argc) {
-		if (rq.mm || rq.terse)
-			return usage(std::string(rq.mm ? "--mm" : "-t") + " needs a command");
+	scan s;
+	std::string why, hint;
+	if (!scanargs(&s, argc, argv, &why, &hint))
+		return usage(why, hint);
+	request &rq = s.rq;
+	if (rq.cmd == CMDHELP || rq.cmd == CMDVERSION)
+		return rq;
+	const std::vector<const char *> &ops = s.operands;
+	if (ops.empty()) {
+		if (!s.needscommand.empty() || !s.chartopt.empty())
+			return usage((s.needscommand.empty() ? s.chartopt : s.needscommand) +
+			             " needs a command");
 		return rq; // the dialogue
 	}
 
-	const char *word = argv[i++];
+	const char *word = ops[0];
+	unsigned takes = 0;
+	const char *query = nullptr;
 	for (const auto &c : COMMANDS)
-		if (std::strcmp(word, c.word) == 0)
+		if (std::strcmp(word, c.word) == 0) {
 			rq.cmd = c.cmd;
+			takes = c.takes;
+			query = c.query;
+		}
 	if (rq.cmd == CMDDIALOGUE)
-		return usage(std::string("unknown argument: ") + word);
+		return usage(std::string("unknown command: ") + word);
+	if (!s.chartopt.empty() && rq.cmd != CMDCHART)
+		return usage(s.chartopt + " is an option of chart only");
 
-	if (rq.cmd == CMDSIZE || rq.cmd == CMDCLOSEST || rq.cmd == CMDLIST) {
-		if (i >= argc)
+	std::size_t k = 1;
+	if ((takes & TAKESKIND) != 0) {
+		if (k >= ops.size())
 			return usage(std::string(word) + " needs a table: wire or sheet");
-		rq.material = pickmaterial(argv[i]);
-		if (rq.material == '\0')
-			return usage(std::string("unknown table: ") + argv[i] + " (wire or sheet)");
-		i++;
+		if (!pickkind(ops[k], &rq.kind))
+			return usage(std::string("unknown table: ") + ops[k] + " (wire or sheet)");
+		k++;
 	}
+	rq.inputs.assign(ops.begin() + static_cast<std::ptrdiff_t>(k), ops.end());
 	if (rq.cmd == CMDLIST || rq.cmd == CMDSYSTEMS) {
-		if (i < argc)
-			return usage(std::string("unexpected argument: ") + argv[i]);
+		if (!rq.inputs.empty())
+			return usage(std::string("unexpected argument: ") + rq.inputs[0]);
 		return rq;
 	}
-	if (rq.cmd == CMDIDENTIFY && argc - i != 1)
-		return usage(i < argc ? std::string("identify takes one thickness")
-		                      : std::string("identify needs a thickness"));
-	rq.inputs = argv + i;
-	rq.ninputs = argc - i;
-	if (rq.cmd != CMDIDENTIFY && rq.ninputs > 0 && std::strcmp(argv[argc - 1], "-") == 0) {
+	if ((takes & TAKESQUERIES) == 0) { // weight and chart read their operands themselves
+		rq.ninputs = static_cast<int>(rq.inputs.size());
+		return rq;
+	}
+	if (rq.cmd == CMDIDENTIFY && rq.inputs.size() != 1)
+		return usage(rq.inputs.empty() ? std::string("identify needs a thickness")
+		                               : std::string("identify takes one thickness"));
+	rq.ninputs = static_cast<int>(rq.inputs.size());
+	if (rq.cmd != CMDIDENTIFY && rq.ninputs > 0 && std::strcmp(rq.inputs.back(), "-") == 0) {
 		rq.fromstdin = true;
+		rq.inputs.pop_back();
 		rq.ninputs--;
 	}
 	if (rq.ninputs == 0 && !rq.fromstdin)
-		return usage(std::string(word) + " needs at least one " +
-		             (rq.cmd == CMDSIZE ? "designation" : "thickness") +
+		return usage(std::string(word) + " needs at least one " + query +
 		             " (or - to read them from standard input)");
 	return rq;
 }

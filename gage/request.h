@@ -3,39 +3,63 @@
 #define GAGE_REQUEST_H
 
 #include <string>
+#include <vector>
 
 enum command {
 	CMDDIALOGUE, // no command: the questions, exactly as without arguments
 	CMDSIZE,
 	CMDCLOSEST,
 	CMDLIST,
+	CMDINFO,
+	CMDWEIGHT,
 	CMDIDENTIFY,
 	CMDSYSTEMS,
+	CMDCHART, // handed whole to the chart printer
 	CMDHELP,
 	CMDVERSION,
 	CMDUSAGE // a usage error: message says what is wrong
 };
 
+// The kind of table a command asks about: the run's wire or sheet table, or a kind whose
+// table is the shipped system of that name.
+enum gagekind { KINDWIRE, KINDSHEET, KINDDRILL, KINDSCREW };
+
 struct request {
 	command cmd = CMDDIALOGUE;
-	char material = 'w';         // 'w' or 's': the table of size, closest and list
-	const char *file = nullptr;  // -f FILE, or nullptr for GAGE.DAT
-	int wiresys = -1;            // --wire: index in SYSTEMS, or -1
-	int sheetsys = -1;           // --sheet: index in SYSTEMS, or -1
-	bool mm = false;             // --mm
-	bool terse = false;          // -t
-	const char *const *inputs{}; // designations or thicknesses, from argv
-	int ninputs = 0;
-	bool fromstdin = false;   // a last "-": more inputs, one a line, from stdin
-	std::string message;      // CMDUSAGE: what is wrong, without the "gage: "
-	bool showsystems = false; // CMDUSAGE: about a system name, so list the systems
+	gagekind kind = KINDWIRE;         // the table of size, closest, list, info and weight
+	const char *file = nullptr;       // -f FILE, or nullptr for GAGE.DAT
+	int wiresys = -1;                 // --wire: index in SYSTEMS, or -1
+	int sheetsys = -1;                // --sheet: index in SYSTEMS, or -1
+	bool mm = false;                  // --mm
+	bool terse = false;               // -t
+	bool longform = false;            // -l: every figure of a row
+	const char *material = nullptr;   // --material, as typed, or nullptr
+	const char *temp = nullptr;       // --temp, as typed, or nullptr
+	const char *output = nullptr;     // chart's -o FILE, or nullptr
+	const char *paper = nullptr;      // chart's --paper, as typed, or nullptr
+	const char *dpi = nullptr;        // chart's --dpi, as typed, or nullptr
+	std::vector<const char *> inputs; // the operands after the command (and its kind)
+	int ninputs = 0;                  // inputs.size(), a last "-" left out
+	bool fromstdin = false;           // a last "-": more inputs, one a line, from stdin
+	std::string message;              // CMDUSAGE: what is wrong, without the "gage: "
+	std::string hint;                 // CMDUSAGE: a second line, such as the names allowed
 };
 
-// parseargs: the request argv asks for. Looks nothing up outside argv and the table of
+// parseargs: the request argv asks for. Options may come anywhere among the operands, as
+// getopt_long takes them: "-tf FILE", "-fFILE", "--wire=NAME", "--wire NAME", a unique
+// prefix such as "--she"; "--" ends them. "-" alone, and a word of "-" and a digit or '.'
+// ("-0.05", "-48x96"), are operands. Looks nothing up outside argv and the table of
 // shipped systems; prints nothing.
 request parseargs(int argc, const char *const *argv);
 
-// USAGE: the usage text, for --help (stdout) and usage errors (stderr).
+// commandword: the index in argv of the command word (the first word that is neither an
+// option nor an option's value), or 0 when there is none.
+int commandword(int argc, const char *const *argv);
+
+// USAGE: the usage text, for --help.
 extern const char USAGE[];
+
+// TRYHELP: the last line of every usage error.
+extern const char TRYHELP[];
 
 #endif

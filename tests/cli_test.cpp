@@ -32,9 +32,10 @@ static const char WIREONLY[] = "1,0.1\n2,0.2\n";
 
 static const char DIR[] = ""; // marks a row whose GAGE.DAT is a directory
 
+// usage: a usage error as gage prints it: what is wrong, then where to read more.
 static std::string usage(const char *first)
 {
-	return std::string("gage: ") + first + "\n" + USAGE;
+	return std::string("gage: ") + first + "\n" + TRYHELP + "\n";
 }
 
 // One run: its arguments, GAGE.DAT and standard input, and all it must print and end with.
@@ -74,6 +75,11 @@ static const clicase CASES[] = {
          "gage: GAGE nope NOT FOUND\n",
          1},
         {{"-t", "--mm", "size", "w", "10"}, FIX, "", "2.588\n", "", 0},
+        // options among the operands, bundled and abbreviated, and "--"
+        {{"size", "w", "10", "--mm"}, FIX, "", "SIZE OF WIRE GAGE 10 = 2.588 mm\n", "", 0},
+        {{"-tf", "other.dat", "size", "s", "2"}, FIX, "", "2.0000\n", "", 0},
+        {{"size", "-fother.dat", "--ter", "s", "2"}, FIX, "", "2.0000\n", "", 0},
+        {{"size", "w", "--", "--mm"}, FIX, "", "GAGE --mm NOT FOUND\n", "", 1},
         // shop spellings, shown as typed; exact text wins
         {{"size", "w", "3/0", "#10", "10ga", "10 gauge", "10 ga", "#12", "12"},
          SHOP,
@@ -175,8 +181,8 @@ static const clicase CASES[] = {
         {{"--help"}, nullptr, "", USAGE, "", 0},
         {{"-h", "size"}, nullptr, "", USAGE, "", 0},
         {{"--version"}, nullptr, "", "gage (TORVANEL) 1.0.0\n", "", 0},
-        {{"bogus"}, FIX, "", "", usage("unknown argument: bogus"), 2},
-        {{"--colour"}, FIX, "", "", usage("unknown argument: --colour"), 2},
+        {{"bogus"}, FIX, "", "", usage("unknown command: bogus"), 2},
+        {{"--colour"}, FIX, "", "", usage("unknown option: --colour"), 2},
         {{"size", "plate", "10"}, FIX, "", "", usage("unknown table: plate (wire or sheet)"), 2},
         {{"closest"}, FIX, "", "", usage("closest needs a table: wire or sheet"), 2},
         {{"--mm"}, FIX, "", "", usage("--mm needs a command"), 2},
@@ -328,12 +334,12 @@ TEST(Commands, MillimetresOfEveryShippedRow)
 // The shipped systems, from the source tree's data/ (the binary runs from its build tree).
 static const std::string GALV16 = "SIZE OF SHEET GAGE 16 = 0.0635 in\n";
 
+// systemslist: the two lines after an error about a system's name.
 static std::string systemslist()
 {
-	return "gauge systems:\n  awg         wire\n  msg         sheet\n  galvanized  sheet\n"
-	       "  stainless   sheet\n  aluminium   sheet\n  swg         wire, sheet\n"
-	       "  bwg         wire, sheet\n  steelwire   wire\n  musicwire   wire\n" +
-	       std::string(USAGE);
+	return "gage: gauge systems: awg, msg, galvanized, stainless, aluminium, swg, bwg, "
+	       "steelwire, musicwire\n" +
+	       std::string(TRYHELP) + "\n";
 }
 
 static const clicase SYSTEMRUNS[] = {

@@ -59,76 +59,119 @@ const int ALU = findsystem("aluminium");
 
 } // namespace
 
+// flags: the options that are on, as letters: m --mm, t -t, l -l, i a last "-" (stdin).
+static std::string flags(const request &rq)
+{
+	std::string f;
+	if (rq.mm)
+		f += 'm';
+	if (rq.terse)
+		f += 't';
+	if (rq.longform)
+		f += 'l';
+	if (rq.fromstdin)
+		f += 'i';
+	return f;
+}
+
 static const struct {
 	const char *argv;
 	command cmd;
-	char material;
+	gagekind kind;
 	const char *inputs; // the designations or thicknesses, comma-joined
-	bool fromstdin, mm, terse;
+	const char *flags;  // as flags() spells them
 	const char *file;
 	int wiresys, sheetsys;
 	const char *message; // usage error, or ""
 } ARGS[] = {
-        {"", CMDDIALOGUE, 'w', "", false, false, false, nullptr, -1, -1, ""},
-        {"-f my.dat", CMDDIALOGUE, 'w', "", false, false, false, "my.dat", -1, -1, ""},
-        {"-fmy.dat --wire swg", CMDDIALOGUE, 'w', "", false, false, false, "my.dat", SWG, -1, ""},
-        {"--sheet=galvanized --wire awg", CMDDIALOGUE, 'w', "", false, false, false, nullptr, AWG,
-         GALV, ""},
-        {"--sheet aluminum size s 16", CMDSIZE, 's', "16", false, false, false, nullptr, -1, ALU,
+        {"", CMDDIALOGUE, KINDWIRE, "", "", nullptr, -1, -1, ""},
+        {"-f my.dat", CMDDIALOGUE, KINDWIRE, "", "", "my.dat", -1, -1, ""},
+        {"-fmy.dat --wire swg", CMDDIALOGUE, KINDWIRE, "", "", "my.dat", SWG, -1, ""},
+        {"--file=my.dat", CMDDIALOGUE, KINDWIRE, "", "", "my.dat", -1, -1, ""},
+        {"--sheet=galvanized --wire awg", CMDDIALOGUE, KINDWIRE, "", "", nullptr, AWG, GALV, ""},
+        {"--sheet aluminum size s 16", CMDSIZE, KINDSHEET, "16", "", nullptr, -1, ALU, ""},
+        {"--sheet swg", CMDDIALOGUE, KINDWIRE, "", "", nullptr, -1, SWG, ""},
+        {"size wire 10 12", CMDSIZE, KINDWIRE, "10,12", "", nullptr, -1, -1, ""},
+        {"size W 10", CMDSIZE, KINDWIRE, "10", "", nullptr, -1, -1, ""},
+        {"--mm -t size Sheet 10 -", CMDSIZE, KINDSHEET, "10", "mti", nullptr, -1, -1, ""},
+        {"size s -", CMDSIZE, KINDSHEET, "", "i", nullptr, -1, -1, ""},
+        // options anywhere among the operands
+        {"size wire 12 --mm", CMDSIZE, KINDWIRE, "12", "m", nullptr, -1, -1, ""},
+        {"list -t sheet", CMDLIST, KINDSHEET, "", "t", nullptr, -1, -1, ""},
+        {"size -f x.dat w 10 -t", CMDSIZE, KINDWIRE, "10", "t", "x.dat", -1, -1, ""},
+        {"list -l wire", CMDLIST, KINDWIRE, "", "l", nullptr, -1, -1, ""},
+        {"list --long wire", CMDLIST, KINDWIRE, "", "l", nullptr, -1, -1, ""},
+        // bundles: flags together, a value attached or in the next word
+        {"-tf x.dat size w 10", CMDSIZE, KINDWIRE, "10", "t", "x.dat", -1, -1, ""},
+        {"-tfx.dat size w 10", CMDSIZE, KINDWIRE, "10", "t", "x.dat", -1, -1, ""},
+        {"-tl list s", CMDLIST, KINDSHEET, "", "tl", nullptr, -1, -1, ""},
+        // unambiguous prefixes; an exact name wins over a longer one it begins
+        {"--she galvanized", CMDDIALOGUE, KINDWIRE, "", "", nullptr, -1, GALV, ""},
+        {"--wi=swg --ters size w 10", CMDSIZE, KINDWIRE, "10", "t", nullptr, SWG, -1, ""},
+        {"--te size w 10", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "ambiguous option: --te (--terse, --temp)"},
+        {"--m size w 10", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "ambiguous option: --m (--mm, --material)"},
+        {"--mm size w 10", CMDSIZE, KINDWIRE, "10", "m", nullptr, -1, -1, ""},
+        // "--" ends the options: what follows is an operand, "-" too
+        {"-- size w 10", CMDSIZE, KINDWIRE, "10", "", nullptr, -1, -1, ""},
+        {"size w -- -t --mm", CMDSIZE, KINDWIRE, "-t,--mm", "", nullptr, -1, -1, ""},
+        {"size w -- -", CMDSIZE, KINDWIRE, "", "i", nullptr, -1, -1, ""},
+        {"size w 10 -- -", CMDSIZE, KINDWIRE, "10", "i", nullptr, -1, -1, ""},
+        // a "-" and a digit or '.' is a number to refuse, not an option
+        {"closest s -0.05 -.5 -1/16", CMDCLOSEST, KINDSHEET, "-0.05,-.5,-1/16", "", nullptr, -1, -1,
          ""},
-        {"--sheet swg", CMDDIALOGUE, 'w', "", false, false, false, nullptr, -1, SWG, ""},
-        {"size wire 10 12", CMDSIZE, 'w', "10,12", false, false, false, nullptr, -1, -1, ""},
-        {"size W 10", CMDSIZE, 'w', "10", false, false, false, nullptr, -1, -1, ""},
-        {"--mm -t size Sheet 10 -", CMDSIZE, 's', "10", true, true, true, nullptr, -1, -1, ""},
-        {"size s -", CMDSIZE, 's', "", true, false, false, nullptr, -1, -1, ""},
-        // after the command everything is a query, options and "-" not last included
-        {"closest s -0.05 - --mm -t", CMDCLOSEST, 's', "-0.05,-,--mm,-t", false, false, false,
-         nullptr, -1, -1, ""},
-        {"closest w 1/16 3/32in", CMDCLOSEST, 'w', "1/16,3/32in", false, false, false, nullptr, -1,
-         -1, ""},
-        {"-- size w 10", CMDSIZE, 'w', "10", false, false, false, nullptr, -1, -1, ""},
-        {"list sheet", CMDLIST, 's', "", false, false, false, nullptr, -1, -1, ""},
-        {"--mm identify 1.6", CMDIDENTIFY, 'w', "1.6", false, true, false, nullptr, -1, -1, ""},
-        {"identify -", CMDIDENTIFY, 'w', "-", false, false, false, nullptr, -1, -1, ""},
-        {"systems", CMDSYSTEMS, 'w', "", false, false, false, nullptr, -1, -1, ""},
-        {"--help size", CMDHELP, 'w', "", false, false, false, nullptr, -1, -1, ""},
-        {"-t -h", CMDHELP, 'w', "", false, false, true, nullptr, -1, -1, ""},
-        {"--version", CMDVERSION, 'w', "", false, false, false, nullptr, -1, -1, ""},
+        {"closest s - 0.05", CMDCLOSEST, KINDSHEET, "-,0.05", "", nullptr, -1, -1, ""},
+        {"weight sheet 16 -48x96", CMDWEIGHT, KINDSHEET, "16,-48x96", "", nullptr, -1, -1, ""},
+        {"closest w 1/16 3/32in", CMDCLOSEST, KINDWIRE, "1/16,3/32in", "", nullptr, -1, -1, ""},
+        {"list sheet", CMDLIST, KINDSHEET, "", "", nullptr, -1, -1, ""},
+        {"--mm identify 1.6", CMDIDENTIFY, KINDWIRE, "1.6", "m", nullptr, -1, -1, ""},
+        {"identify -", CMDIDENTIFY, KINDWIRE, "-", "", nullptr, -1, -1, ""},
+        {"systems", CMDSYSTEMS, KINDWIRE, "", "", nullptr, -1, -1, ""},
+        {"systems -l", CMDSYSTEMS, KINDWIRE, "", "l", nullptr, -1, -1, ""},
+        {"info wire 12 14", CMDINFO, KINDWIRE, "12,14", "", nullptr, -1, -1, ""},
+        {"weight wire 12 500ft 3", CMDWEIGHT, KINDWIRE, "12,500ft,3", "", nullptr, -1, -1, ""},
+        {"-f my.dat chart sheet -o s.pdf", CMDCHART, KINDWIRE, "sheet", "", "my.dat", -1, -1, ""},
+        {"chart", CMDCHART, KINDWIRE, "", "", nullptr, -1, -1, ""},
+        {"--help size", CMDHELP, KINDWIRE, "", "", nullptr, -1, -1, ""},
+        {"size w 10 --help", CMDHELP, KINDWIRE, "", "", nullptr, -1, -1, ""},
+        {"-t -h", CMDHELP, KINDWIRE, "", "t", nullptr, -1, -1, ""},
+        {"-th", CMDHELP, KINDWIRE, "", "t", nullptr, -1, -1, ""},
+        {"--version", CMDVERSION, KINDWIRE, "", "", nullptr, -1, -1, ""},
+        {"--vers", CMDVERSION, KINDWIRE, "", "", nullptr, -1, -1, ""},
         // usage errors
-        {"bogus", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
-         "unknown argument: bogus"},
-        {"-x size w 10", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
-         "unknown argument: -x"},
-        {"--mmm", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
-         "unknown argument: --mmm"},
-        {"-", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1, "unknown argument: -"},
-        {"size", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
-         "size needs a table: wire or sheet"},
-        {"size plate 10", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
+        {"bogus", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "unknown command: bogus"},
+        {"-x size w 10", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "unknown option: -x"},
+        {"-tx size w 10", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "unknown option: -x"},
+        {"--mmm", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "unknown option: --mmm"},
+        {"--mm=1 size w 1", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "--mm takes no value"},
+        {"-", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "unknown command: -"},
+        {"size", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "size needs a table: wire or sheet"},
+        {"size plate 10", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "unknown table: plate (wire or sheet)"},
-        {"size w", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
+        {"size w", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "size needs at least one designation (or - to read them from standard input)"},
-        {"closest s", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
+        {"closest s", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "closest needs at least one thickness (or - to read them from standard input)"},
-        {"list w 10", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
-         "unexpected argument: 10"},
-        {"systems awg", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
-         "unexpected argument: awg"},
-        {"identify", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
-         "identify needs a thickness"},
-        {"identify 1 2", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
+        {"list w 10", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "unexpected argument: 10"},
+        {"systems awg", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "unexpected argument: awg"},
+        {"identify", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "identify needs a thickness"},
+        {"identify 1 2", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "identify takes one thickness"},
-        {"-f", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1, "-f needs a file name"},
-        {"-f |", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1, "-f needs a file name"},
-        {"--mm", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1, "--mm needs a command"},
-        {"-t -f x", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1, "-t needs a command"},
-        {"--wire", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
+        {"-f", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "-f needs a file name"},
+        {"--file", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "--file needs a file name"},
+        {"-f |", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "-f needs a file name"},
+        {"--mm", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "--mm needs a command"},
+        {"-t -f x", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "-t needs a command"},
+        {"--dpi 300", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "--dpi needs a command"},
+        {"list w -o x.pdf", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "-o is an option of chart only"},
+        {"--wire", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "--wire needs the name of a gauge system"},
-        {"--wire zinc", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
-         "unknown gauge system: zinc"},
-        {"--wire galvanized", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
+        {"--wire zinc", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "unknown gauge system: zinc"},
+        {"--wire galvanized", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "galvanized is a sheet system, not a wire system"},
-        {"--sheet=musicwire list s", CMDUSAGE, 'w', "", false, false, false, nullptr, -1, -1,
+        {"--sheet=musicwire list s", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "musicwire is a wire system, not a sheet system"},
 };
 
@@ -141,11 +184,9 @@ TEST(Request, Table)
 		EXPECT_EQ(c.message, rq.message);
 		if (rq.cmd == CMDUSAGE)
 			continue;
-		EXPECT_EQ(c.material, rq.material);
+		EXPECT_EQ(c.kind, rq.kind);
 		EXPECT_EQ(c.inputs, joined(rq));
-		EXPECT_EQ(c.fromstdin, rq.fromstdin);
-		EXPECT_EQ(c.mm, rq.mm);
-		EXPECT_EQ(c.terse, rq.terse);
+		EXPECT_EQ(c.flags, flags(rq));
 		EXPECT_STREQ(c.file != nullptr ? c.file : "(none)",
 		             rq.file != nullptr ? rq.file : "(none)");
 		EXPECT_EQ(c.wiresys, rq.wiresys);
@@ -155,9 +196,45 @@ TEST(Request, Table)
 
 TEST(Request, SystemErrorsListTheSystems)
 {
-	EXPECT_TRUE(parse("--wire galvanized").showsystems);
-	EXPECT_TRUE(parse("--sheet nope").showsystems);
-	EXPECT_FALSE(parse("bogus").showsystems);
+	const std::string names = parse("--wire galvanized").hint;
+	EXPECT_EQ(0u, names.find("gauge systems: awg, msg, "));
+	EXPECT_EQ(names, parse("--sheet nope").hint);
+	EXPECT_EQ(names, parse("--sheet").hint);
+	EXPECT_EQ("", parse("bogus").hint);
+}
+
+TEST(Request, ChartValuesAndCommandWord)
+{
+	request rq = parse("-f my.dat chart --paper=letter awg --dpi 600 -o a.png sheet");
+	ASSERT_EQ(CMDCHART, rq.cmd);
+	EXPECT_STREQ("letter", rq.paper);
+	EXPECT_STREQ("600", rq.dpi);
+	EXPECT_STREQ("a.png", rq.output);
+	EXPECT_EQ("awg,sheet", joined(rq));
+
+	static const struct {
+		const char *argv;
+		int at; // the command word's index in argv, 0 for none
+	} WORDS[] = {
+	        {"chart", 1},
+	        {"-f my.dat chart sheet", 3},
+	        {"--wire=awg -t chart", 3},
+	        {"-fchart size", 2},
+	        {"-f chart", 0},
+	        {"", 0},
+	        {"-- -x chart", 2},
+	        {"--paper a4 chart", 3},
+	        {"-x chart", 0},
+	};
+	for (const auto &w : WORDS) {
+		SCOPED_TRACE(w.argv);
+		std::vector<std::string> keep = words(w.argv);
+		std::vector<const char *> argv;
+		argv.reserve(keep.size());
+		for (const auto &k : keep)
+			argv.push_back(k.c_str());
+		EXPECT_EQ(w.at, commandword(static_cast<int>(argv.size()), argv.data()));
+	}
 }
 
 static const struct {

@@ -2,6 +2,7 @@
 // millimetre writer and the shop spellings on arbitrary text.
 // sample input: the arguments separated by NUL bytes, "size\0w\0-0.05\0-"; each argument is
 // also read as a thickness and a designation.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -38,8 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 	int argc = static_cast<int>(args.size());
 	request rq = parseargs(argc, argv.data());
 	check((rq.cmd == CMDUSAGE) == !rq.message.empty());
-	if (rq.ninputs > 0) // the inputs are a tail of argv, never past its end
-		check(rq.inputs >= argv.data() + 1 && rq.inputs + rq.ninputs <= argv.data() + argc);
+	// every input is one of argv's words, never a pointer of the parser's own
+	check(rq.ninputs <= static_cast<int>(rq.inputs.size()));
+	for (const char *in : rq.inputs)
+		check(std::find(argv.begin() + 1, argv.begin() + argc, in) != argv.begin() + argc);
+	int at = commandword(argc, argv.data());
+	check(at >= 0 && at < argc);
 
 	for (std::size_t k = 1; k < args.size(); k++) {
 		const char *text = args[k].c_str();
