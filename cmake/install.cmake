@@ -11,9 +11,7 @@ set(TORVANEL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/torvanel) # on find_package'
 
 install(TARGETS gage RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# GAGE.DAT and every shipped gauge system. A table added to data/ later is picked up on the
-# next build, which then configures again.
-file(GLOB TORVANEL_TABLES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*.dat)
+# GAGE.DAT and every shipped gauge system (TORVANEL_TABLES: see buildtree.cmake).
 install(FILES ${PROJECT_SOURCE_DIR}/GAGE.DAT ${TORVANEL_TABLES} DESTINATION ${TORVANEL_DATADIR})
 
 install(TARGETS dialogue EXPORT torvanel-targets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})

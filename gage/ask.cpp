@@ -60,9 +60,9 @@ int dialogueload(const request &rq)
 {
 	if (rq.file == nullptr && rq.wiresys < 0 && rq.sheetsys < 0)
 		return loadgage(gagedat().c_str());
-	std::string failed;
+	loadfail failed;
 	loadstatus st = loadrun(planfor(rq), &wire, &sheet, &failed);
-	return reportload(st, failed.c_str());
+	return reportload(st, failed.file.c_str());
 }
 
 static const char *tablename(char material)

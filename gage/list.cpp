@@ -34,8 +34,11 @@ int systemscmd()
 		GageTable t;
 		std::string path = systempath(i);
 		std::string range = "?";
-		if (loadsystem(i, &t) != LOADOK) {
-			complain("", "FAILED TO OPEN DATA FILE: " + path);
+		loadfail failed;
+		failed.file = path;
+		loadstatus st = loadsystem(i, &t, &failed.why);
+		if (st != LOADOK) {
+			complain("", failtext(st, failed));
 			status = 1;
 		} else if (t.count > 0) {
 			range = std::string(t.entry[0].designation) + " to " +

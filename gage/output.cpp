@@ -88,15 +88,10 @@ void table(const std::vector<std::vector<std::string>> &rows, const bool *right,
 const GageTable *tablefor(const request &rq)
 {
 	GageTable &w = wire, &s = sheet; // the program's tables, unused by a command otherwise
-	std::string failed;
+	loadfail failed;
 	loadstatus st = loadrun(planfor(rq), &w, &s, &failed);
-	if (st == LOADERROR) {
-		complain("", "FAILED TO OPEN DATA FILE: " + failed);
-		return nullptr;
-	}
-	if (st == LOADFULL) {
-		complain("", "More than maximum (" + std::to_string(MAXGAGE) +
-		                     ") data items in data file " + failed);
+	if (st != LOADOK) {
+		complain("", failtext(st, failed));
 		return nullptr;
 	}
 	return rq.kind == KINDSHEET ? &s : &w;
@@ -104,11 +99,15 @@ const GageTable *tablefor(const request &rq)
 
 bool loadall(GageTable *tables)
 {
-	for (int i = 0; i < NSYSTEMS; i++)
-		if (loadsystem(i, &tables[i]) != LOADOK) {
-			complain("", "FAILED TO OPEN DATA FILE: " + systempath(i));
+	for (int i = 0; i < NSYSTEMS; i++) {
+		loadfail failed;
+		failed.file = systempath(i);
+		loadstatus st = loadsystem(i, &tables[i], &failed.why);
+		if (st != LOADOK) {
+			complain("", failtext(st, failed));
 			return false;
 		}
+	}
 	return true;
 }
 

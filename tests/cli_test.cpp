@@ -1,8 +1,10 @@
 // cli_test.cpp: gage's commands end to end: each case runs the built binary with arguments
 // and piped input against a small inline GAGE.DAT and compares stdout, stderr and the exit
 // status whole.
+#include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,9 @@ static const char SHOP[] = "000,0.4096\n10,0.1019\n10 ga,0.5\n#12,0.0808\n";
 static const char OTHER[] = "1,1.0\nxx\n2,2.0\n";
 static const char WIREONLY[] = "1,0.1\n2,0.2\n";
 
-static const char DIR[] = ""; // marks a row whose GAGE.DAT is a directory
+static const char DIR[] = "";  // marks a row whose GAGE.DAT is a directory
+static const char BARE[] = ""; // marks a row with no GAGE.DAT and no installed tables at all;
+                               // "@SHARE@" in its messages is where gage looked for them
 
 // usage: a usage error as gage prints it: what is wrong, then where to read more.
 static std::string usage(const char *first)
@@ -165,10 +169,25 @@ static const clicase CASES[] = {
          FIX,
          "",
          "",
-         "gage: FAILED TO OPEN DATA FILE: none.dat\n",
+         "gage: cannot open none.dat: No such file or directory\n",
          1},
-        {{"size", "w", "10"}, nullptr, "", "", "gage: FAILED TO OPEN DATA FILE: GAGE.DAT\n", 1},
-        {{"closest", "w", "1"}, DIR, "", "", "gage: FAILED TO OPEN DATA FILE: GAGE.DAT\n", 1},
+        {{"-f", ".", "list", "w"}, FIX, "", "", "gage: cannot open .: Is a directory\n", 1},
+        {{"-f", "/dev/null", "list", "w"},
+         FIX,
+         "",
+         "",
+         "gage: cannot open /dev/null: not a regular file\n",
+         1},
+        // no GAGE.DAT here: the installed copy, the build tree's as any other's
+        {{"size", "w", "10"}, nullptr, "", "SIZE OF WIRE GAGE 10 = 0.1019 in\n", "", 0},
+        {{"size", "w", "10"},
+         BARE,
+         "",
+         "",
+         "gage: cannot open GAGE.DAT: No such file or directory (looked in the current "
+         "directory and in @SHARE@)\n",
+         1},
+        {{"closest", "w", "1"}, DIR, "", "", "gage: cannot open GAGE.DAT: Is a directory\n", 1},
         // the dialogue with -f: the same questions, the failure naming the file
         {{"-f", "other.dat"},
          FIX,
@@ -209,7 +228,8 @@ static std::string argline(const std::vector<std::string> &args)
 static gageopts optsfor(const char *dat)
 {
 	gageopts o;
-	o.dat = dat == nullptr ? DATNONE : dat == DIR ? DATDIR : DATFILE;
+	o.dat = dat == nullptr || dat == BARE ? DATNONE : dat == DIR ? DATDIR : DATFILE;
+	o.bare = dat == BARE;
 	if (o.dat == DATFILE)
 		o.data = dat;
 	o.files = {{"other.dat", OTHER}};
@@ -226,7 +246,11 @@ template <std::size_t N> static void runall(const clicase (&cases)[N])
 		o.input = c.in;
 		gagerun r;
 		ASSERT_TRUE(rungage(o, &r)) << r.err;
-		check(r, c.out, c.err, c.status);
+		std::string err = c.err;
+		std::size_t at = err.find("@SHARE@");
+		if (at != std::string::npos)
+			err.replace(at, 7, r.share);
+		check(r, c.out, err, c.status);
 	}
 }
 
@@ -353,10 +377,11 @@ static const clicase SYSTEMRUNS[] = {
         // the table asked for comes from the system: no GAGE.DAT is needed
         {{"--sheet", "galvanized", "size", "s", "16"}, nullptr, "", GALV16, "", 0},
         {{"--sheet", "galvanized", "size", "w", "16"},
-         nullptr,
+         BARE,
          "",
          "",
-         "gage: FAILED TO OPEN DATA FILE: GAGE.DAT\n",
+         "gage: cannot open GAGE.DAT: No such file or directory (looked in the current "
+         "directory and in @SHARE@)\n",
          1},
         // the other table still comes from GAGE.DAT
         {{"--sheet", "galvanized", "size", "w", "14"},
@@ -396,7 +421,7 @@ static const clicase SYSTEMRUNS[] = {
          HEAD("57,41") "Thickness [0.1 in] ? CLOSEST WIRE GAGE = 16 WITH SIZE 0.0640 in\n",
          "",
          0},
-        {{"--wire", "swg"}, nullptr, "", "TORVANEL\n\nFAILED TO OPEN DATA FILE: GAGE.DAT\n", "", 1},
+        {{"--wire", "swg"}, BARE, "", "TORVANEL\n\nFAILED TO OPEN DATA FILE: GAGE.DAT\n", "", 1},
         // names and kinds
         {{"--wire", "galvanized"},
          FIX,
@@ -456,7 +481,12 @@ TEST(Systems, Listed)
 	o.args = {"systems"};
 	gagerun r;
 	ASSERT_TRUE(rungage(o, &r)) << r.err;
-	const std::string d = GAGE_SRCDIR "/data/";
+	// the build tree's share/torvanel, beside its bin/ as in an install tree
+	std::string bin = gagebin();
+	bin.erase(bin.rfind('/'));
+	char real[PATH_MAX];
+	ASSERT_NE(nullptr, realpath((bin + "/../share/torvanel").c_str(), real));
+	const std::string d = std::string(real) + "/";
 	check(r,
 	      "awg\twire\t0000 to 40\tAmerican Wire Gauge (Brown & Sharpe)\t" + d + "awg.dat\n" +
 	              "msg\tsheet\t3 to 38\tManufacturers' Standard Gauge, uncoated steel sheet\t" +
@@ -530,13 +560,13 @@ TEST(Installed, TablesBesideTheExecutable)
 		        {DIR,
 		         {"size", "s", "10"},
 		         "",
-		         "gage: FAILED TO OPEN DATA FILE: GAGE.DAT\n",
+		         "gage: cannot open GAGE.DAT: Is a directory\n",
 		         1},
 		        {nullptr, {"--wire", "awg", "list", "w"}, "10\t0.1019\t2.588\n", "", 0},
 		        {nullptr,
 		         {"--wire", "swg", "list", "w"},
 		         "",
-		         "gage: FAILED TO OPEN DATA FILE: " + share + "/swg.dat\n",
+		         "gage: cannot open " + share + "/swg.dat: No such file or directory\n",
 		         1},
 		        {nullptr,
 		         {},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -89,6 +90,23 @@ void droprundir(const std::string &dir)
 		nftw(dir.c_str(), rmone, 8, FTW_DEPTH | FTW_PHYS);
 }
 
+// copybin -- the binary copied into dir (made) as dir/gage.
+static bool copybin(const std::string &bin, const std::string &dir)
+{
+	int in = open(bin.c_str(), O_RDONLY | O_CLOEXEC);
+	if (in < 0)
+		return false;
+	bool ok = mkdir(dir.c_str(), 0755) == 0;
+	int out = ok ? open((dir + "/gage").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0755)
+	             : -1;
+	char buf[CHUNK];
+	ssize_t got = 0;
+	while (out >= 0 && ok && (got = read(in, buf, sizeof buf)) > 0)
+		ok = writeall(out, std::string(buf, static_cast<size_t>(got)));
+	close(in);
+	return out >= 0 && close(out) == 0 && ok && got == 0;
+}
+
 // stdinfile -- an unlinked temporary file holding input, at offset 0; -1 on failure.
 static int stdinfile(const std::string &input)
 {
@@ -105,8 +123,8 @@ static int stdinfile(const std::string &input)
 }
 
 // child -- never returns. Only async-signal-safe calls: the parent may have threads.
-static void child(const gageopts &o, const char *dir, char *const *argv, int infd, int outfd,
-                  int outw, int errw)
+static void child(const gageopts &o, const char *bin, const char *dir, char *const *argv, int infd,
+                  int outfd, int outw, int errw)
 {
 	setsid(); // no controlling terminal: the alert cannot reach the tester's own screen
 	// `| head -c N` must be able to kill it as a shell would, unless the test says otherwise
@@ -143,7 +161,7 @@ static void child(const gageopts &o, const char *dir, char *const *argv, int inf
 		_exit(126);
 	if (chdir(dir) != 0)
 		_exit(126);
-	execv(o.bin.empty() ? GAGE_BIN : o.bin.c_str(), argv);
+	execv(bin, argv);
 	static const char why[] = "gage harness: cannot exec " GAGE_BIN "\n";
 	ssize_t said = write(2, why, sizeof why - 1);
 	(void)said; // nobody to tell if even that fails
@@ -228,6 +246,17 @@ bool rungage(const gageopts &o, gagerun *r)
 			return false;
 		}
 	}
+	std::string bin = o.bin.empty() ? GAGE_BIN : o.bin;
+	if (o.bare) {
+		char real[PATH_MAX];
+		if (!copybin(bin, dir + "/bin") || realpath(dir.c_str(), real) == nullptr) {
+			r->err = "gage harness: cannot copy the binary\n";
+			droprundir(dir);
+			return false;
+		}
+		bin = dir + "/bin/gage";
+		r->share = std::string(real) + "/share/torvanel";
+	}
 	// argv is made before the fork: the child may not allocate
 	std::vector<char *> argv{const_cast<char *>("gage")};
 	for (const std::string &a : o.args)
@@ -247,7 +276,7 @@ bool rungage(const gageopts &o, gagerun *r)
 	long start = nowms();
 	pid_t pid = ready ? fork() : -1;
 	if (pid == 0)
-		child(o, dir.c_str(), argv.data(), infd, outfd, outp[1], errp[1]);
+		child(o, bin.c_str(), dir.c_str(), argv.data(), infd, outfd, outp[1], errp[1]);
 	for (int fd : {outp[1], errp[1]})
 		if (fd >= 0)
 			close(fd);

@@ -124,6 +124,15 @@ for page in man1/gage.1 man3/dialogue.3; do
 	grep -q "TORVANEL $VERSION" "$prefix/share/man/$page" || fail "$page does not carry version $VERSION"
 done
 
+echo "== no path of the source or build tree in the installed programs"
+if command -v strings >/dev/null; then
+	for b in "$prefix"/bin/*; do
+		bash "$SRC/tests/install/nopaths.sh" "$b" "$SRC" "$BUILD" || fail "${b#"$prefix"/} holds a path of the trees"
+	done
+else
+	skipped+=("installed programs not checked for paths: strings is not installed")
+fi
+
 echo "== gage from the prefix, then from the prefix moved"
 run "$empty" "" "$prefix/bin/gage" --version
 expect "gage --version" "gage (TORVANEL) $VERSION
