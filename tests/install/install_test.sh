@@ -125,7 +125,9 @@ for page in man1/gage.1 man3/dialogue.3; do
 done
 
 echo "== no path of the source or build tree in the installed programs"
-if command -v strings >/dev/null; then
+if [[ $CXXFLAGS == *-fsanitize* ]]; then
+	skipped+=("installed programs not checked for paths: a sanitizer build names its sources")
+elif command -v strings >/dev/null; then
 	for b in "$prefix"/bin/*; do
 		bash "$SRC/tests/install/nopaths.sh" "$b" "$SRC" "$BUILD" || fail "${b#"$prefix"/} holds a path of the trees"
 	done

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # paths_test.sh: the programs in the build tree hold no absolute path of the source or the
 # build tree (nopaths.sh), and the check itself finds such a path where one is baked in.
-# ctest runs it with BUILD, SRC and CXX in the environment. Exit 0, 1 after a failure, 77
+# ctest runs it with BUILD, SRC, CXX and CXXFLAGS in the environment. Exit 0, 1 after a failure, 77
 # (ctest: skipped) when strings is not installed.
 set -u
 here=$(dirname "$0")
 command -v strings >/dev/null || { echo "SKIPPED: strings (binutils) is not installed"; exit 77; }
+# The sanitizers keep each check's source file as the compiler was given it, whatever the
+# prefix maps: an instrumented build is for finding faults, not for shipping.
+if [[ ${CXXFLAGS:-} == *-fsanitize* ]]; then
+	echo "SKIPPED: a sanitizer build names its sources in its checks"
+	exit 77
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
