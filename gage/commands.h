@@ -14,6 +14,6 @@ int sizecmd(const request &rq);     // the size of each designation
 int closestcmd(const request &rq);  // the gauge nearest each thickness
 int listcmd(const request &rq);     // the whole table
 int identifycmd(const request &rq); // every shipped system's nearest gauge
-int systemscmd();                   // the shipped systems
+int systemscmd(const request &rq);  // the shipped systems
 
 #endif

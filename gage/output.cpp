@@ -61,6 +61,35 @@ std::string column(const std::string &text, std::size_t width, bool right)
 	return right ? pad + text : text + pad;
 }
 
+std::vector<std::string> wrap(const std::string &text, std::size_t width)
+{
+	std::vector<std::string> lines;
+	std::size_t at = 0;
+	if (width == 0)
+		width = 1;
+	while (at < text.size()) {
+		while (at < text.size() && text[at] == ' ')
+			at++;
+		if (at == text.size())
+			break;
+		if (text.size() - at <= width) {
+			lines.push_back(text.substr(at));
+			break;
+		}
+		std::size_t cut = text.rfind(' ', at + width);
+		if (cut == std::string::npos || cut <= at)
+			cut = at + width; // one word wider than the line
+		std::size_t end = cut;
+		while (end > at && text[end - 1] == ' ')
+			end--;
+		lines.push_back(text.substr(at, end - at));
+		at = cut;
+	}
+	if (lines.empty())
+		lines.emplace_back();
+	return lines;
+}
+
 void table(const std::vector<std::vector<std::string>> &rows, const bool *right, bool aligned)
 {
 	std::vector<std::size_t> width;

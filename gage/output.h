@@ -32,6 +32,10 @@ std::string signedtext(double d, int places);
 // column: text padded to width, on the left (right) or on the right.
 std::string column(const std::string &text, std::size_t width, bool right);
 
+// wrap: text cut at spaces into lines of at most width characters (a longer word is cut
+// where the width ends); at least one line, "" for empty text.
+std::vector<std::string> wrap(const std::string &text, std::size_t width);
+
 // table: rows of cells aligned under their widths (aligned), or tab-separated for a pipe;
 // right[c] right-aligns column c.
 void table(const std::vector<std::vector<std::string>> &rows, const bool *right, bool aligned);

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "gage/request.h"
+#include "gauges/systems.h"
 #include "rungage.h"
 
 #ifndef GAGE_SRCDIR
@@ -642,6 +643,61 @@ TEST(Terminal, ListAndIdentifyAlign)
 		ASSERT_TRUE(onterminal(c.args, DAT, &out, &status));
 		EXPECT_EQ(c.out, out);
 		EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+	}
+}
+
+// systems on a terminal fits its width (COLUMNS, else the terminal's, else 80), the file
+// only with -l; its rows stay whole, the description wrapped under its column.
+TEST(Systems, OnTerminal)
+{
+	const struct {
+		const char *columns; // nullptr: unset, and the pseudo-terminal tells no width
+		bool longform;
+		std::size_t fit; // every line shorter than this
+	} RUNS[] = {
+	        {nullptr, false, 80},
+	        {"66", false, 66},
+	        {"200", false, 200},
+	        {"junk", false, 80},
+	        {"66", true, 0},
+	        // narrower than the first columns and 20 for the description: it keeps its 20
+	        {"30", false, 61},
+	};
+	for (const auto &c : RUNS) {
+		SCOPED_TRACE(std::string(c.columns != nullptr ? c.columns : "unset") +
+		             (c.longform ? " -l" : ""));
+		if (c.columns != nullptr)
+			setenv("COLUMNS", c.columns, 1);
+		else
+			unsetenv("COLUMNS");
+		std::string out;
+		int status = -1;
+		std::vector<std::string> args = {"systems"};
+		if (c.longform)
+			args.push_back("-l");
+		bool ran = onterminal(args, FIX, &out, &status);
+		unsetenv("COLUMNS");
+		ASSERT_TRUE(ran);
+		EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+		EXPECT_EQ(std::string::npos, out.find('\t'));
+		EXPECT_EQ(0u,
+		          out.find("awg         wire         0000 to 40     American Wire Gauge"));
+		EXPECT_EQ(c.longform, out.find("share/torvanel/awg.dat") != std::string::npos)
+		        << out;
+		std::size_t rows = 0, at = 0, next;
+		for (; (next = out.find("\r\n", at)) != std::string::npos; at = next + 2) {
+			std::string line = out.substr(at, next - at);
+			if (c.fit > 0) {
+				EXPECT_LT(line.size(), c.fit) << line;
+			}
+			if (line[0] != ' ')
+				rows++;
+		}
+		EXPECT_EQ(static_cast<std::size_t>(NSYSTEMS), rows);
+		// the widest description is on one line where the screen is wide enough
+		EXPECT_EQ(c.fit == 200,
+		          out.find("music (piano) wire gauge, thicker as the number rises") !=
+		                  std::string::npos);
 	}
 }
 

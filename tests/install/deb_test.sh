@@ -6,7 +6,8 @@
 # multiarch directory, the compressed manual pages, the completion files, the copyright and
 # changelog, declares what dpkg-shlibdeps finds, holds no path of the trees it was built
 # from, and gage unpacked anywhere with dpkg -x answers from its own tables.
-# Exit 0, 1 after a failure, 77 when lintian is not installed and everything else passed.
+# Exit 0, 1 after a failure, 77 (ctest: skipped) when cpack, dpkg-deb or lintian is not
+# installed, or (with SKIPUNLESSUSR set, as ctest runs it) the tree is not configured for /usr.
 set -u
 build=$(cd "${1:?usage: deb_test.sh BUILD}" && pwd)
 src=$(cd "$(dirname "$0")/../.." && pwd)
@@ -25,7 +26,15 @@ cached()
 
 version=$(cached CMAKE_PROJECT_VERSION)
 lib=$(cached CMAKE_INSTALL_LIBDIR)
+for tool in cpack dpkg-deb; do
+	command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
+done
 if [ "$(cached CMAKE_INSTALL_PREFIX)" != /usr ]; then
+	# ctest runs it in every build tree; only one configured for /usr makes the package
+	if [ -n "${SKIPUNLESSUSR:-}" ]; then
+		echo "SKIPPED: $build is configured for $(cached CMAKE_INSTALL_PREFIX), a package's tree for /usr"
+		exit 77
+	fi
 	echo "FAIL: $build is not configured with -DCMAKE_INSTALL_PREFIX=/usr, as a package's tree must be"
 	exit 1
 fi
