@@ -88,9 +88,13 @@ _gage()
 	if [[ -n $opt ]]; then
 		case $(_gage_longopt "$opt") in
 		--wire | --sheet)
+			# the systems of that kind: piped, gage systems gives name and kinds first
 			prog=${COMP_WORDS[0]}
 			[[ $prog == */* && -x $prog ]] || prog=gage
-			COMPREPLY=($(compgen -W "$("$prog" systems 2>/dev/null | cut -f1)" -- "$cur"))
+			local kind=wire
+			[[ $(_gage_longopt "$opt") == --sheet ]] && kind=sheet
+			COMPREPLY=($(compgen -W "$("$prog" systems 2>/dev/null |
+				awk -F'\t' -v k="$kind" 'index($2, k) { print $1 }')" -- "$cur"))
 			;;
 		--material)
 			COMPREPLY=($(compgen -W "steel stainless aluminium aluminum copper brass" -- "$cur"))

@@ -16,9 +16,9 @@ constexpr double SLACK = 0.1; // beyond 10 % past a table's sizes, a closest gau
 struct asked {
 	const request *rq;
 	const GageTable *t;
-	const char *tname;         // "WIRE" or "SHEET", as the dialogue says it
-	const char *tword;         // "wire" or "sheet", for messages
-	std::string said[MAXGAGE]; // the answer naming each entry (for size, what follows the
+	const char *tname;         // "WIRE", "SHEET", ..., as the dialogue says it
+	const char *tword;         // "wire", "sheet", ..., for messages
+	std::string said[MAXROWS]; // the answer naming each entry (for size, what follows the
 	                           // designation as typed) with its newline, once asked for
 	const char *unit;          // " in" or " mm"
 	double lo, hi;             // the smallest and largest size, inches
@@ -63,9 +63,8 @@ static void prepare(asked *a, const request &rq, const GageTable *t)
 {
 	a->rq = &rq;
 	a->t = t;
-	bool sheet = rq.kind == KINDSHEET;
-	a->tname = sheet ? "SHEET" : "WIRE";
-	a->tword = sheet ? "sheet" : "wire";
+	a->tname = kindtitle(rq.kind);
+	a->tword = kindword(rq.kind);
 	a->unit = rq.mm ? " mm" : " in";
 	a->missed = 0;
 	a->lo = a->hi = t->count > 0 ? t->entry[0].size : 0;
@@ -86,29 +85,49 @@ static void unanswered(asked *a, const char *where, const std::string &why)
 	complain(where, why);
 }
 
-static void answersize(void *ctx, const char *name, const char *where)
+static void answersize(void *ctx, const query &q, const char *where)
 {
 	auto *a = static_cast<asked *>(ctx);
-	int i = findshop(a->t, name);
+	if (!q.why.empty()) {
+		unanswered(a, where, q.why);
+		return;
+	}
+	const char *typed = q.text.c_str();
+	// A designation that names its system is looked up there, whatever the run's table.
+	const GageTable *t = q.sys >= 0 ? systemtable(q.sys) : a->t;
+	if (t == nullptr) {
+		unanswered(a, where, std::string("GAGE ") + typed + " NOT ANSWERED");
+		return;
+	}
+	int i = findshop(t, q.name.c_str());
 	if (i < 0) {
 		if (a->rq->terse) {
-			unanswered(a, where, std::string("GAGE ") + name + " NOT FOUND");
+			unanswered(a, where, std::string("GAGE ") + typed + " NOT FOUND");
 		} else {
 			a->missed++;
 			// the dialogue's own report of a miss
-			outnote(std::printf("GAGE %s NOT FOUND\n", name) >= 0);
+			outnote(std::printf("GAGE %s NOT FOUND\n", typed) >= 0);
 		}
 		return;
 	}
+	std::string other; // the texts of the run's table are made once, another's each time
+	const std::string &answer = t == a->t ? said(a, i) : (other = saying(a, t->entry[i]));
 	if (a->rq->terse)
-		out(said(a, i));
+		out(answer);
 	else
-		put({"SIZE OF ", a->tname, " GAGE ", name, said(a, i).c_str()});
+		put({"SIZE OF ", a->tname, " GAGE ", typed, answer.c_str()});
 }
 
-static void answerclosest(void *ctx, const char *text, const char *where)
+// outside -- whether a thickness is more than SLACK outside the sizes lo to hi.
+static bool outside(double inches, double lo, double hi)
+{
+	return inches < lo * (1 - SLACK) || inches > hi * (1 + SLACK);
+}
+
+static void answerclosest(void *ctx, const query &q, const char *where)
 {
 	auto *a = static_cast<asked *>(ctx);
+	const char *text = q.text.c_str();
 	double inches;
 	thickerr e = parsethick(text, a->rq->mm, &inches);
 	if (e != THICKOK) {
@@ -116,19 +135,35 @@ static void answerclosest(void *ctx, const char *text, const char *where)
 		return;
 	}
 	int i = nearest(a->t, inches);
-	if (inches < a->lo * (1 - SLACK) || inches > a->hi * (1 + SLACK))
-		complain(where, std::string("warning: \"") + text + "\": outside the " + a->tword +
-		                        " table's range, " + sizetext(a->lo, a->rq->mm) + " to " +
-		                        sizetext(a->hi, a->rq->mm) + a->unit);
+	if (outside(inches, a->lo, a->hi)) {
+		std::string warn = std::string("warning: \"") + text + "\": outside the " +
+		                   a->tword + " table's range, " + sizetext(a->lo, a->rq->mm) +
+		                   " to " + sizetext(a->hi, a->rq->mm) + a->unit;
+		double other;
+		std::string spelt;
+		if (otherreading(text, a->rq->mm, &other, &spelt) && !outside(other, a->lo, a->hi))
+			warn += "; did you mean " + spelt + "?";
+		complain(where, warn);
+	}
 	out(said(a, i));
+}
+
+// ownsystems -- whether every query of rq names its own system, so the run's table is not
+// asked at all.
+static bool ownsystems(const request &rq)
+{
+	return rq.cmd == CMDSIZE && !rq.fromstdin &&
+	       std::all_of(rq.queries.begin(), rq.queries.end(),
+	                   [](const query &q) { return q.sys >= 0; });
 }
 
 static int asktable(const request &rq, inputfn *fn)
 {
-	const GageTable *t = tablefor(rq);
+	static const GageTable none{}; // the table of a run whose every query names its own
+	const GageTable *t = ownsystems(rq) ? &none : tablefor(rq);
 	if (t == nullptr)
 		return 1;
-	static asked a; // 100 texts: too big for the stack of a small thread, and made once
+	static asked a; // 250 texts: too big for the stack of a small thread, and made once
 	prepare(&a, rq, t);
 	if (fn == answerclosest && t->count == 0) {
 		complain("",

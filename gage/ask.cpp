@@ -10,6 +10,7 @@
 #include "gage/output.h"
 #include "gauges/files.h"
 #include "gauges/lookup.h"
+#include "gauges/systems.h"
 
 constexpr double DEFTHICK = 0.1; // inches, the thickness taken when none is typed
 
@@ -22,7 +23,7 @@ void alert()
 	tone(440, 100);
 }
 
-std::int8_t reportload(loadstatus st, const char *path)
+std::int8_t reportload(loadstatus st, const char *path, int limit)
 {
 	if (st == LOADERROR) {
 		outnote(std::printf("FAILED TO OPEN DATA FILE: %s\n", path) >= 0);
@@ -30,7 +31,7 @@ std::int8_t reportload(loadstatus st, const char *path)
 		return 1;
 	}
 	if (st == LOADFULL) {
-		outnote(std::printf("More than maximum (%d) data items in data file\n", MAXGAGE) >=
+		outnote(std::printf("More than maximum (%d) data items in data file\n", limit) >=
 		        0);
 		alert();
 		std::exit(finish(1));
@@ -53,6 +54,11 @@ loadplan planfor(const request &rq)
 	bool one = rq.cmd == CMDSIZE || rq.cmd == CMDCLOSEST || rq.cmd == CMDLIST;
 	p.needwire = !one || rq.kind == KINDWIRE;
 	p.needsheet = !one || rq.kind == KINDSHEET;
+	if (one && (rq.kind == KINDDRILL || rq.kind == KINDSCREW)) {
+		// their table is the shipped system of that name, read as the wire table
+		p.wiresys = findsystem(rq.kind == KINDDRILL ? "drill" : "screw");
+		p.needwire = true;
+	}
 	return p;
 }
 
@@ -62,7 +68,7 @@ int dialogueload(const request &rq)
 		return loadgage(gagedat().c_str());
 	loadfail failed;
 	loadstatus st = loadrun(planfor(rq), &wire, &sheet, &failed);
-	return reportload(st, failed.file.c_str());
+	return reportload(st, failed.file.c_str(), failed.limit);
 }
 
 static const char *tablename(char material)

@@ -16,9 +16,9 @@ extern GageTable sheet;
 void alert();
 
 // reportload: the dialogue's report of a load of path that ended in st: 0 when it loaded;
-// 1 after "FAILED TO OPEN DATA FILE: path" and the tone; an overflow's message and tone end
-// the program.
-std::int8_t reportload(loadstatus st, const char *path);
+// 1 after "FAILED TO OPEN DATA FILE: path" and the tone; an overflow's message (naming
+// limit, the entries a table of path may hold) and tone end the program.
+std::int8_t reportload(loadstatus st, const char *path, int limit = MAXGAGE);
 
 // loadgage: loads the data file at path (DATAFILE, as a rule) into wire and sheet. Returns 0,
 // or 1 when the file cannot be opened or read (after the message naming path and the tone).

@@ -1,4 +1,5 @@
-// identify.cpp: which gauge a measured piece is, in every shipped system, nearest first.
+// identify.cpp: which gauge a measured piece is, in every shipped system of the kinds looked
+// at, nearest first.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -13,61 +14,154 @@
 #include "gauges/units.h"
 
 constexpr int IDNAMEWIDTH = 12; // identify's columns on a terminal
+constexpr int IDKINDWIDTH = 13; // "wire, sheet" and two blanks
 constexpr int IDDESWIDTH = 8;
+constexpr double IDSLACK = 0.1; // as closest: 10 % past a system's sizes is outside it
+
+// The systems looked at, their tables and ranges, and how the answers are laid out.
+struct looked {
+	const request *rq;
+	int sys[NSYSTEMS]; // indexes in SYSTEMS, in its order
+	const GageTable *t[NSYSTEMS];
+	int n;
+	double lo, hi;  // the smallest and largest size of them all, inches
+	bool blocks;    // a header line before each thickness's rows
+	bool aligned;   // on a terminal
+	int printed;    // blocks printed so far
+	int missed;     // thicknesses refused
+	std::string of; // "wire and sheet", "drill", ...: the systems looked at, for messages
+};
+
+// within -- whether a thickness is within SLACK of the sizes of system k.
+static bool within(const looked *l, int k, double inches)
+{
+	const GageTable *t = l->t[k];
+	double lo = t->entry[0].size, hi = lo;
+	for (int i = 1; i < t->count; i++) {
+		lo = std::min(lo, t->entry[i].size);
+		hi = std::max(hi, t->entry[i].size);
+	}
+	return inches >= lo * (1 - IDSLACK) && inches <= hi * (1 + IDSLACK);
+}
+
+static bool withinany(const looked *l, double inches)
+{
+	for (int k = 0; k < l->n; k++)
+		if (within(l, k, inches))
+			return true;
+	return false;
+}
+
+// warnfar -- the warning for a thickness outside every system looked at, with the reading
+// the user probably meant when that one is inside.
+static void warnfar(const looked *l, const char *text, const char *where)
+{
+	bool mm = l->rq->mm;
+	std::string warn = std::string("warning: \"") + text + "\": outside every " + l->of +
+	                   " system's range, " + sizetext(l->lo, mm) + " to " +
+	                   sizetext(l->hi, mm) + (mm ? " mm" : " in");
+	double other;
+	std::string spelt;
+	if (otherreading(text, mm, &other, &spelt) && withinany(l, other))
+		warn += "; did you mean " + spelt + "?";
+	complain(where, warn);
+}
+
+struct row {
+	int k, entry;
+	double diff; // inches, size minus measurement
+};
+
+// rowtext -- one row: system, kind, gauge, size and difference.
+static std::string rowtext(const looked *l, const row &r)
+{
+	const request &rq = *l->rq;
+	const gagesystem &sys = SYSTEMS[l->sys[r.k]];
+	const GageEntry &g = l->t[r.k]->entry[r.entry];
+	std::string size = sizetext(g.size, rq.mm);
+	std::string diff =
+	        signedtext(rq.mm ? r.diff * MMPERINCH : r.diff, rq.mm ? MMPLACES : INPLACES);
+	if (!l->aligned)
+		return std::string(sys.name) + "\t" + kindname(sys.kinds) + "\t" + g.designation +
+		       "\t" + size + "\t" + diff + "\n";
+	return column(sys.name, IDNAMEWIDTH - 1, false) + " " +
+	       column(kindname(sys.kinds), IDKINDWIDTH - 1, false) + " " +
+	       column(g.designation, IDDESWIDTH - 1, false) + " " + size + (rq.mm ? " mm" : " in") +
+	       "   " + diff + "\n";
+}
+
+static void answerid(void *ctx, const query &q, const char *where)
+{
+	auto *l = static_cast<looked *>(ctx);
+	const request &rq = *l->rq;
+	const char *text = q.text.c_str();
+	double inches;
+	thickerr e = parsethick(text, rq.mm, &inches);
+	if (e != THICKOK) {
+		l->missed++;
+		if (rq.terse)
+			outnote(std::fputc('\n', stdout) != EOF);
+		complain(where, thickwhy(e, text));
+		return;
+	}
+	if (!withinany(l, inches))
+		warnfar(l, text, where);
+	row rows[NSYSTEMS];
+	for (int k = 0; k < l->n; k++) {
+		int i = nearest(l->t[k], inches);
+		rows[k] = {k, i, l->t[k]->entry[i].size - inches};
+	}
+	// stable: on a tie the system first in SYSTEMS comes first
+	std::stable_sort(rows, rows + l->n, [](const row &x, const row &y) {
+		return std::fabs(x.diff) < std::fabs(y.diff);
+	});
+	if (rq.terse) {
+		out(std::string(SYSTEMS[l->sys[rows[0].k]].name) + "\t" +
+		    l->t[rows[0].k]->entry[rows[0].entry].designation + "\n");
+		return;
+	}
+	std::string block;
+	if (l->blocks)
+		block = (l->printed > 0 ? "\n" : "") + q.text + ":\n";
+	for (int k = 0; k < l->n; k++)
+		block += rowtext(l, rows[k]);
+	out(block);
+	l->printed++;
+}
 
 int identifycmd(const request &rq)
 {
-	double inches;
-	const char *text = rq.inputs[0];
-	std::string trimmed = text;
-	trim(trimmed.data());
-	thickerr e = parsethick(trimmed.c_str(), rq.mm, &inches);
-	if (e != THICKOK) {
-		if (rq.terse)
-			outnote(std::fputc('\n', stdout) != EOF);
-		complain("", thickwhy(e, trimmed.c_str()));
+	static looked l; // NSYSTEMS of everything: kept off the stack
+	l = looked{};
+	l.rq = &rq;
+	unsigned kinds = WIREKIND | SHEETKIND;
+	if (rq.kindgiven) {
+		static const unsigned BITS[] = {WIREKIND, SHEETKIND, DRILLKIND, SCREWKIND};
+		kinds = BITS[rq.kind];
+	}
+	l.of = rq.kindgiven ? kindword(rq.kind) : "wire and sheet";
+	for (int i = 0; i < NSYSTEMS; i++) {
+		if ((SYSTEMS[i].kinds & kinds) == 0)
+			continue;
+		const GageTable *t = systemtable(i);
+		if (t == nullptr)
+			return 1;
+		if (t->count == 0)
+			continue;
+		for (int e = 0; e < t->count; e++) {
+			double size = t->entry[e].size;
+			l.lo = l.n == 0 && e == 0 ? size : std::min(l.lo, size);
+			l.hi = l.n == 0 && e == 0 ? size : std::max(l.hi, size);
+		}
+		l.sys[l.n] = i;
+		l.t[l.n++] = t;
+	}
+	if (l.n == 0) {
+		complain("", "no " + l.of + " system has a gauge to compare with");
 		return 1;
 	}
-	static GageTable tables[NSYSTEMS];
-	if (!loadall(tables))
-		return 1;
-	struct row {
-		int sys, entry;
-		double diff; // inches, size minus measurement
-	};
-	row rows[NSYSTEMS];
-	int n = 0;
-	for (int i = 0; i < NSYSTEMS; i++)
-		if (tables[i].count > 0) {
-			int k = nearest(&tables[i], inches);
-			rows[n++] = {i, k, tables[i].entry[k].size - inches};
-		}
-	std::stable_sort(rows, rows + n, [](const row &x, const row &y) {
-		return std::fabs(x.diff) < std::fabs(y.diff);
-	});
-	if (rq.terse && n > 1)
-		n = 1;
-	bool aligned = outterminal();
-	const char *unit = rq.mm ? " mm" : " in";
-	int places = rq.mm ? MMPLACES : INPLACES;
-	for (int k = 0; k < n; k++) {
-		const row &r = rows[k];
-		const GageEntry &g = tables[r.sys].entry[r.entry];
-		std::string size = sizetext(g.size, rq.mm);
-		std::string diff = signedtext(rq.mm ? r.diff * MMPERINCH : r.diff, places);
-		std::string line;
-		if (aligned) {
-			line = column(SYSTEMS[r.sys].name, IDNAMEWIDTH - 1, false);
-			line += " ";
-			line += column(g.designation, IDDESWIDTH - 1, false);
-			line += " " + size + unit + "   ";
-		} else {
-			line = SYSTEMS[r.sys].name;
-			line += "\t";
-			line += g.designation;
-			line += "\t" + size + "\t";
-		}
-		out(line + diff + "\n");
-	}
-	return 0;
+	l.blocks = rq.queries.size() > 1 || rq.fromstdin;
+	l.aligned = outterminal();
+	eachinput(rq, answerid, &l);
+	return l.missed > 0 ? 1 : 0;
 }

@@ -75,6 +75,7 @@ int systemscmd(const request &rq)
 		std::string range = "?";
 		loadfail failed;
 		failed.file = path;
+		failed.limit = MAXROWS;
 		loadstatus st = loadsystem(i, &t, &failed.why);
 		if (st != LOADOK) {
 			complain("", failtext(st, failed));

@@ -131,12 +131,53 @@ bool loadall(GageTable *tables)
 	for (int i = 0; i < NSYSTEMS; i++) {
 		loadfail failed;
 		failed.file = systempath(i);
+		failed.limit = MAXROWS;
 		loadstatus st = loadsystem(i, &tables[i], &failed.why);
 		if (st != LOADOK) {
 			complain("", failtext(st, failed));
 			return false;
 		}
 	}
+	return true;
+}
+
+const GageTable *systemtable(int i)
+{
+	static GageTable tables[NSYSTEMS]; // 11 tables of 250: no stack's business
+	static bool loaded[NSYSTEMS];
+	if (!loaded[i]) {
+		loadfail failed;
+		failed.file = systempath(i);
+		failed.limit = MAXROWS;
+		loadstatus st = loadsystem(i, &tables[i], &failed.why);
+		if (st != LOADOK) {
+			complain("", failtext(st, failed));
+			return nullptr;
+		}
+		loaded[i] = true;
+	}
+	return &tables[i];
+}
+
+const char *kindtitle(gagekind k)
+{
+	static const char *const TITLES[] = {"WIRE", "SHEET", "DRILL", "SCREW"};
+	return TITLES[k];
+}
+
+const char *kindword(gagekind k)
+{
+	static const char *const WORDS[] = {"wire", "sheet", "drill", "screw"};
+	return WORDS[k];
+}
+
+bool otherreading(const char *text, bool mm, double *inches, std::string *spelt)
+{
+	double asis;
+	if (parsethick(text, mm, &asis) != THICKOK || parsethick(text, !mm, inches) != THICKOK ||
+	    asis == *inches)
+		return false; // a unit reads the same either way
+	*spelt = std::string(text) + (mm ? "in" : "mm");
 	return true;
 }
 
@@ -158,21 +199,20 @@ static void linewhere(char (&where)[LINEWHERE], long n)
 
 void eachinput(const request &rq, inputfn *fn, void *ctx)
 {
-	std::string text;
-	for (int k = 0; k < rq.ninputs; k++) {
-		text = rq.inputs[k];
-		fn(ctx, trim(text.data()), "");
-	}
+	for (const query &q : rq.queries)
+		fn(ctx, q, "");
 	if (!rq.fromstdin)
 		return;
 	char *line = nullptr;
 	std::size_t cap = 0;
 	long n = 0;
 	char where[LINEWHERE];
+	query q; // kept from line to line: its strings keep their room
 	// Once answers are lost, the rest of a long input is not worth reading.
 	while (std::ferror(stdout) == 0 && getline(&line, &cap, stdin) >= 0) {
 		linewhere(where, ++n);
-		fn(ctx, trim(line), where);
+		readquery(rq, trim(line), &q);
+		fn(ctx, q, where);
 	}
 	std::free(line);
 }

@@ -48,11 +48,28 @@ const GageTable *tablefor(const request &rq);
 // file that failed.
 bool loadall(GageTable *tables);
 
-// inputfn: answers one query text; where is "" for an argument or "stdin:N: ".
-typedef void inputfn(void *ctx, const char *text, const char *where);
+// systemtable: shipped system i's table, read the first time it is asked for; nullptr after
+// naming the file that failed.
+const GageTable *systemtable(int i);
 
-// eachinput: fn on every query of rq: the arguments, then (after a last "-") each line of
-// standard input to its end, each trimmed as the dialogue trims what is typed.
+// kindtitle: "WIRE", "SHEET", "DRILL" or "SCREW", as an answer line names its table.
+const char *kindtitle(gagekind k);
+
+// kindword: "wire", "sheet", "drill" or "screw", for messages.
+const char *kindword(gagekind k);
+
+// otherreading: a thickness text typed without a unit read the other way (as millimetres,
+// or as inches with --mm) into *inches, with the text that says so ("2.5mm", "0.06in");
+// false when the text has a unit or is no thickness.
+bool otherreading(const char *text, bool mm, double *inches, std::string *spelt);
+
+// inputfn: answers one query (or reports its q.why); where is "" for an argument or
+// "stdin:N: ".
+typedef void inputfn(void *ctx, const query &q, const char *where);
+
+// eachinput: fn on every query of rq: the arguments' rq.queries, then (after a last "-")
+// each line of standard input to its end, trimmed as the dialogue trims what is typed and
+// read by readquery.
 void eachinput(const request &rq, inputfn *fn, void *ctx);
 
 #endif

@@ -2,11 +2,15 @@
 // they stand; the operands left, in order, are the command, its kind and its queries.
 #include "gage/request.h"
 
+#include <cctype>
 #include <cstring>
 
 #include <strings.h>
 
+#include "console/console.h"
+#include "gauges/spell.h"
 #include "gauges/systems.h"
+#include "gauges/units.h"
 
 const char USAGE[] =
         "usage: gage [-f FILE] [--wire NAME] [--sheet NAME]\n"
@@ -173,7 +177,7 @@ static bool pick(const char *name, unsigned kind, int *out, std::string *why)
 	const char *what = kind == WIREKIND ? "wire" : "sheet";
 	int i = findsystem(name);
 	if (i < 0) {
-		*why = std::string("unknown gauge system: ") + name;
+		*why = unknownsystem(name);
 		return false;
 	}
 	if ((SYSTEMS[i].kinds & kind) == 0) {
@@ -350,6 +354,94 @@ static bool pickkind(const char *a, gagekind *kind)
 	return false;
 }
 
+// kindbits -- the SYSTEMS kind of a request's table.
+static unsigned kindbits(gagekind k)
+{
+	switch (k) {
+	case KINDSHEET:
+		return SHEETKIND;
+	case KINDDRILL:
+		return DRILLKIND;
+	case KINDSCREW:
+		return SCREWKIND;
+	case KINDWIRE:
+		break;
+	}
+	return WIREKIND;
+}
+
+static bool takesdesignations(command cmd)
+{
+	return cmd == CMDSIZE || cmd == CMDINFO;
+}
+
+bool readquery(const request &rq, const char *text, query *q)
+{
+	q->text = text;
+	q->name = text;
+	q->sys = -1;
+	q->why.clear();
+	if (!takesdesignations(rq.cmd))
+		return true;
+	// Without a letter there is no system, "No." or letter drill to read: the designation is
+	// the text, as for most lines of a long input.
+	const char *c = text;
+	while (*c != '\0' && std::isalpha(static_cast<unsigned char>(*c)) == 0)
+		c++;
+	if (*c == '\0')
+		return true;
+	spelt sp = spell(text, kindbits(rq.kind));
+	if (!sp.why.empty()) {
+		q->why = "\"" + q->text + "\": " + sp.why;
+		return false;
+	}
+	q->name = sp.name;
+	q->sys = sp.sys;
+	return true;
+}
+
+// barenumber -- a thickness typed without a unit: it reads differently as inches and as
+// millimetres.
+static bool barenumber(const char *text)
+{
+	double in, mm;
+	return parsethick(text, false, &in) == THICKOK && parsethick(text, true, &mm) == THICKOK &&
+	       in != mm;
+}
+
+// joinwords -- the queries of rq.inputs, with the words a shell splits one query into put
+// together again: a unit after a bare number ("2.5" "mm"), a system or gauge word after a
+// designation ("12" "AWG", "16" "ga" "galvanized"), and "No." before one ("No." "12").
+static std::vector<std::string> joinwords(const request &rq)
+{
+	std::vector<std::string> texts;
+	bool designations = takesdesignations(rq.cmd);
+	bool numbersign = false; // the last text is "No." waiting for its number
+	for (const char *in : rq.inputs) {
+		std::string typed = in;
+		std::string word = trim(typed.data()); // as each query is trimmed
+		bool joins = false;
+		if (!texts.empty()) {
+			const char *last = texts.back().c_str();
+			if (!designations) {
+				joins = unitword(word.c_str()) && barenumber(last);
+			} else if (numbersign) {
+				joins = true;
+			} else if (designationword(word.c_str())) {
+				spelt sp =
+				        spell(last, kindbits(rq.kind)); // one system a designation
+				joins = sp.sys < 0 && sp.why.empty();
+			}
+		}
+		if (joins)
+			texts.back() += " " + word;
+		else
+			texts.push_back(word);
+		numbersign = designations && !joins && numberword(word.c_str());
+	}
+	return texts;
+}
+
 request parseargs(int argc, const char *const *argv)
 {
 	scan s;
@@ -399,11 +491,12 @@ request parseargs(int argc, const char *const *argv)
 		rq.ninputs = static_cast<int>(rq.inputs.size());
 		return rq;
 	}
-	if (rq.cmd == CMDIDENTIFY && rq.inputs.size() != 1)
-		return usage(rq.inputs.empty() ? std::string("identify needs a thickness")
-		                               : std::string("identify takes one thickness"));
+	if (rq.cmd == CMDIDENTIFY && !rq.inputs.empty() && pickkind(rq.inputs[0], &rq.kind)) {
+		rq.kindgiven = true;
+		rq.inputs.erase(rq.inputs.begin());
+	}
 	rq.ninputs = static_cast<int>(rq.inputs.size());
-	if (rq.cmd != CMDIDENTIFY && rq.ninputs > 0 && std::strcmp(rq.inputs.back(), "-") == 0) {
+	if (rq.ninputs > 0 && std::strcmp(rq.inputs.back(), "-") == 0) {
 		rq.fromstdin = true;
 		rq.inputs.pop_back();
 		rq.ninputs--;
@@ -411,5 +504,11 @@ request parseargs(int argc, const char *const *argv)
 	if (rq.ninputs == 0 && !rq.fromstdin)
 		return usage(std::string(word) + " needs at least one " + query +
 		             " (or - to read them from standard input)");
+	for (const std::string &text : joinwords(rq)) {
+		::query q; // "query" here is also the word for one in messages
+		if (!readquery(rq, text.c_str(), &q))
+			return usage(q.why, systemnames());
+		rq.queries.push_back(q);
+	}
 	return rq;
 }

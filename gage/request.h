@@ -24,6 +24,14 @@ enum command {
 // table is the shipped system of that name.
 enum gagekind { KINDWIRE, KINDSHEET, KINDDRILL, KINDSCREW };
 
+// One query of size, closest, info or identify, as the parser reads it.
+struct query {
+	std::string text; // as typed; words a shell split apart joined again ("12 AWG", "2.5 mm")
+	std::string name; // a designation to look up, its spelling taken apart ("12"); else text
+	int sys = -1;     // the shipped system the designation names (index in SYSTEMS), or -1
+	std::string why;  // not empty: the query cannot be asked, and why (a line of stdin)
+};
+
 struct request {
 	command cmd = CMDDIALOGUE;
 	gagekind kind = KINDWIRE;         // the table of size, closest, list, info and weight
@@ -40,6 +48,8 @@ struct request {
 	const char *dpi = nullptr;        // chart's --dpi, as typed, or nullptr
 	std::vector<const char *> inputs; // the operands after the command (and its kind)
 	int ninputs = 0;                  // inputs.size(), a last "-" left out
+	std::vector<query> queries;       // size, closest, info, identify: the inputs as queries
+	bool kindgiven = false;           // identify: a kind narrows the systems looked at
 	bool fromstdin = false;           // a last "-": more inputs, one a line, from stdin
 	std::string message;              // CMDUSAGE: what is wrong, without the "gage: "
 	std::string hint;                 // CMDUSAGE: a second line, such as the names allowed
@@ -51,6 +61,11 @@ struct request {
 // ("-0.05", "-48x96"), are operands. Looks nothing up outside argv and the table of
 // shipped systems; prints nothing.
 request parseargs(int argc, const char *const *argv);
+
+// readquery: one query text of rq's command (an argument's words joined, or a line of
+// standard input, trimmed) as a query; false and q->why when a designation's system is
+// misspelt or of another kind.
+bool readquery(const request &rq, const char *text, query *q);
 
 // commandword: the index in argv of the command word (the first word that is neither an
 // option nor an option's value), or 0 when there is none.

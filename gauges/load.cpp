@@ -14,7 +14,7 @@ std::string systempath(int i)
 loadstatus loadsystem(int i, GageTable *t, int *why)
 {
 	static GageTable unused; // a system file has one section; anything after it is dropped
-	return loadpath(systempath(i).c_str(), t, &unused, why);
+	return loadpath(systempath(i).c_str(), t, &unused, MAXROWS, why);
 }
 
 loadstatus loadrun(const loadplan &p, GageTable *w, GageTable *s, loadfail *failed)
@@ -30,12 +30,13 @@ loadstatus loadrun(const loadplan &p, GageTable *w, GageTable *s, loadfail *fail
 		// for only when there is none: a run in a directory with GAGE.DAT makes no extra
 		// call, and one of that name that cannot be read is the failure.
 		failed->file = p.file != nullptr ? p.file : DATAFILE;
-		st = loadpath(failed->file.c_str(), w, s, &failed->why);
+		failed->limit = p.file != nullptr ? MAXROWS : MAXGAGE;
+		st = loadpath(failed->file.c_str(), w, s, failed->limit, &failed->why);
 		if (st == LOADERROR && p.file == nullptr) {
 			std::string copy = gagedat();
 			if (copy != DATAFILE) {
 				failed->file = copy;
-				st = loadpath(copy.c_str(), w, s, &failed->why);
+				st = loadpath(copy.c_str(), w, s, failed->limit, &failed->why);
 			} else if (failed->why == ENOENT && !entryhere()) {
 				failed->alsoin = datadir(); // the copy is not there either
 			}
@@ -43,10 +44,12 @@ loadstatus loadrun(const loadplan &p, GageTable *w, GageTable *s, loadfail *fail
 	}
 	if (st == LOADOK && p.wiresys >= 0) {
 		failed->file = systempath(p.wiresys);
+		failed->limit = MAXROWS;
 		st = loadsystem(p.wiresys, w, &failed->why);
 	}
 	if (st == LOADOK && p.sheetsys >= 0) {
 		failed->file = systempath(p.sheetsys);
+		failed->limit = MAXROWS;
 		st = loadsystem(p.sheetsys, s, &failed->why);
 	}
 	return st;
@@ -55,7 +58,7 @@ loadstatus loadrun(const loadplan &p, GageTable *w, GageTable *s, loadfail *fail
 std::string failtext(loadstatus st, const loadfail &f)
 {
 	if (st == LOADFULL)
-		return "More than maximum (" + std::to_string(MAXGAGE) +
+		return "More than maximum (" + std::to_string(f.limit) +
 		       ") data items in data file " + f.file;
 	std::string text = "cannot open " + f.file + ": " + whytext(f.why);
 	if (!f.alsoin.empty())

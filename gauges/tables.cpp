@@ -90,8 +90,10 @@ void parseentry(const char *line, GageEntry *out)
 		out->size = std::strtod(text, nullptr);
 }
 
-loadstatus loadfrom(std::FILE *in, GageTable *w, GageTable *s)
+loadstatus loadfrom(std::FILE *in, GageTable *w, GageTable *s, int limit)
 {
+	if (limit > MAXROWS)
+		limit = MAXROWS;
 	GageTable *section[] = {w, s, nullptr};
 	int sect = 0;
 	w->count = 0;
@@ -114,7 +116,7 @@ loadstatus loadfrom(std::FILE *in, GageTable *w, GageTable *s)
 			GageTable *t = section[sect];
 			if (t == nullptr)
 				break;
-			if (t->count >= MAXGAGE)
+			if (t->count >= limit)
 				return LOADFULL;
 			parseentry(piece, &t->entry[t->count]);
 			t->count++;
@@ -154,7 +156,7 @@ static std::FILE *opendata(const char *path, int *why)
 	return f;
 }
 
-loadstatus loadpath(const char *path, GageTable *w, GageTable *s, int *why)
+loadstatus loadpath(const char *path, GageTable *w, GageTable *s, int limit, int *why)
 {
 	int unused;
 	int *reason = why != nullptr ? why : &unused;
@@ -162,7 +164,7 @@ loadstatus loadpath(const char *path, GageTable *w, GageTable *s, int *why)
 	if (f == nullptr)
 		return LOADERROR;
 	errno = 0;
-	loadstatus st = loadfrom(f, w, s);
+	loadstatus st = loadfrom(f, w, s, limit);
 	if (st == LOADERROR)
 		*reason = errno != 0 ? errno : EIO;
 	std::fclose(f);

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 
-constexpr int MAXGAGE = 100; // entries per table; one more data line is an overflow
+constexpr int MAXGAGE = 100; // entries a GAGE.DAT table may hold; one more is an overflow
+constexpr int MAXROWS = 250; // room in a table: -f FILE and the shipped systems may hold more
+                             // than GAGE.DAT (drill has 106 rows)
 constexpr int NAMELEN = 20;  // designation field: 19 characters and the terminator
 constexpr int PIECELEN = 80; // the data file is read in pieces of at most this many characters
 constexpr const char *DATAFILE = "GAGE.DAT";
@@ -16,7 +18,7 @@ struct GageEntry {
 };
 
 struct GageTable {
-	GageEntry entry[MAXGAGE];
+	GageEntry entry[MAXROWS];
 	std::int16_t count;
 };
 
@@ -31,9 +33,10 @@ void parseentry(const char *line, GageEntry *out);
 
 enum loadstatus { LOADOK, LOADFULL, LOADERROR };
 
-// loadfrom: fills both tables from an open stream; stops at a full table (LOADFULL) or a
-// read error (LOADERROR), leaving what was read so far in the tables.
-loadstatus loadfrom(std::FILE *in, GageTable *w, GageTable *s);
+// loadfrom: fills both tables from an open stream, at most limit (1 to MAXROWS) entries
+// each; stops at one entry more (LOADFULL) or a read error (LOADERROR), leaving what was
+// read so far in the tables.
+loadstatus loadfrom(std::FILE *in, GageTable *w, GageTable *s, int limit = MAXGAGE);
 
 constexpr int NOTREGULAR = -1; // a why of loadpath's: the path is a FIFO, a device, ...
 
@@ -41,7 +44,8 @@ constexpr int NOTREGULAR = -1; // a why of loadpath's: the path is a FIFO, a dev
 // (missing, a directory, a FIFO, no permission) or read, with *why (when why is given) the
 // errno value that says so, EISDIR for a directory, NOTREGULAR for another kind of file.
 // Prints nothing.
-loadstatus loadpath(const char *path, GageTable *w, GageTable *s, int *why = nullptr);
+loadstatus loadpath(const char *path, GageTable *w, GageTable *s, int limit = MAXGAGE,
+                    int *why = nullptr);
 
 // whytext: a why of loadpath's as words: "No such file or directory", "not a regular file".
 const char *whytext(int why);

@@ -33,6 +33,16 @@ static const char SHOP[] = "000,0.4096\n10,0.1019\n10 ga,0.5\n#12,0.0808\n";
 static const char OTHER[] = "1,1.0\nxx\n2,2.0\n";
 static const char WIREONLY[] = "1,0.1\n2,0.2\n";
 
+static const std::string DRILLDAT = std::string(GAGE_SRCDIR) + "/data/drill.dat";
+
+// 101 wire gauges: one more than GAGE.DAT holds, well within the room of -f FILE
+static const std::string W101 = [] {
+	std::string t;
+	for (int i = 1; i <= 101; i++)
+		t += std::to_string(i) + ",0." + std::to_string(i) + "\n";
+	return t;
+}();
+
 static const char DIR[] = "";  // marks a row whose GAGE.DAT is a directory
 static const char BARE[] = ""; // marks a row with no GAGE.DAT and no installed tables at all;
                                // "@SHARE@" in its messages is where gage looked for them
@@ -233,7 +243,7 @@ static gageopts optsfor(const char *dat)
 	o.bare = dat == BARE;
 	if (o.dat == DATFILE)
 		o.data = dat;
-	o.files = {{"other.dat", OTHER}};
+	o.files = {{"other.dat", OTHER}, {"w101.dat", W101}};
 	return o;
 }
 
@@ -363,7 +373,7 @@ static const std::string GALV16 = "SIZE OF SHEET GAGE 16 = 0.0635 in\n";
 static std::string systemslist()
 {
 	return "gage: gauge systems: awg, msg, galvanized, stainless, aluminium, swg, bwg, "
-	       "steelwire, musicwire\n" +
+	       "steelwire, musicwire, drill, screw\n" +
 	       std::string(TRYHELP) + "\n";
 }
 
@@ -389,6 +399,31 @@ static const clicase SYSTEMRUNS[] = {
          FIX,
          "",
          "SIZE OF WIRE GAGE 14 = 0.0641 in\n",
+         "",
+         0},
+        // GAGE.DAT holds 100 a table; -f FILE and the shipped systems more
+        {{"size", "w", "101"},
+         W101.c_str(),
+         "",
+         "",
+         "gage: More than maximum (100) data items in data file GAGE.DAT\n",
+         1},
+        {{"-f", "w101.dat", "size", "w", "101"},
+         FIX,
+         "",
+         "SIZE OF WIRE GAGE 101 = 0.1010 in\n",
+         "",
+         0},
+        {{"-f", DRILLDAT, "size", "w", "80", "Z"},
+         nullptr,
+         "",
+         "SIZE OF WIRE GAGE 80 = 0.0135 in\nSIZE OF WIRE GAGE Z = 0.4130 in\n",
+         "",
+         0},
+        {{"-f", "w101.dat"},
+         FIX,
+         "\n\n101\n",
+         HEAD("101,0") "Gage designation ? SIZE OF WIRE GAGE 101 = 0.1010 in\n",
          "",
          0},
         {{"--wire", "swg", "-f", "other.dat", "size", "s", "2"},
@@ -446,22 +481,25 @@ static const clicase SYSTEMRUNS[] = {
         {{"identify", "0.064"},
          nullptr,
          "",
-         "swg\t16\t0.0640\t+0.0000\nawg\t14\t0.0641\t+0.0001\naluminium\t14\t0.0641\t+0.0001\n"
-         "galvanized\t16\t0.0635\t-0.0005\nbwg\t16\t0.0650\t+0.0010\n"
-         "musicwire\t26\t0.0630\t-0.0010\nstainless\t16\t0.0625\t-0.0015\n"
-         "steelwire\t16\t0.0625\t-0.0015\nmsg\t15\t0.0673\t+0.0033\n",
+         "swg\twire, sheet\t16\t0.0640\t+0.0000\nawg\twire\t14\t0.0641\t+0.0001\n"
+         "aluminium\tsheet\t14\t0.0641\t+0.0001\ngalvanized\tsheet\t16\t0.0635\t-0.0005\n"
+         "bwg\twire, sheet\t16\t0.0650\t+0.0010\nmusicwire\twire\t26\t0.0630\t-0.0010\n"
+         "stainless\tsheet\t16\t0.0625\t-0.0015\nsteelwire\twire\t16\t0.0625\t-0.0015\n"
+         "msg\tsheet\t15\t0.0673\t+0.0033\n",
          "",
          0},
         {{"--mm", "identify", "1/16in"},
          nullptr,
          "",
-         "stainless\t16\t1.588\t+0.000\nsteelwire\t16\t1.588\t+0.000\n"
-         "musicwire\t26\t1.600\t+0.013\ngalvanized\t16\t1.613\t+0.025\n"
-         "swg\t16\t1.626\t+0.038\nawg\t14\t1.628\t+0.041\naluminium\t14\t1.628\t+0.041\n"
-         "bwg\t16\t1.651\t+0.064\nmsg\t16\t1.519\t-0.069\n",
+         "stainless\tsheet\t16\t1.588\t+0.000\nsteelwire\twire\t16\t1.588\t+0.000\n"
+         "musicwire\twire\t26\t1.600\t+0.013\ngalvanized\tsheet\t16\t1.613\t+0.025\n"
+         "swg\twire, sheet\t16\t1.626\t+0.038\nawg\twire\t14\t1.628\t+0.041\n"
+         "aluminium\tsheet\t14\t1.628\t+0.041\nbwg\twire, sheet\t16\t1.651\t+0.064\n"
+         "msg\tsheet\t16\t1.519\t-0.069\n",
          "",
          0},
-        {{"-t", "identify", "0.0641"}, nullptr, "", "awg\t14\t0.0641\t+0.0000\n", "", 0},
+        // -t: the nearest system and gauge; on a tie the first in systems order
+        {{"-t", "identify", "0.0641"}, nullptr, "", "awg\t14\n", "", 0},
         {{"-t", "identify", "2,5"},
          nullptr,
          "",
@@ -469,6 +507,162 @@ static const clicase SYSTEMRUNS[] = {
          "gage: \"2,5\": a decimal comma; write 2.5\n",
          1},
         {{"identify", "-1"}, nullptr, "", "", "gage: \"-1\": a thickness cannot be negative\n", 1},
+        // far outside every system: a warning that points at the likely mistake, then rows
+        {{"-t", "identify", "1.6", "0.0641"},
+         nullptr,
+         "",
+         "swg\t0000000\nawg\t14\n",
+         "gage: warning: \"1.6\": outside every wire and sheet system's range, 0.0010 to "
+         "0.5000 in; did you mean 1.6mm?\n",
+         0},
+        // a kind narrows the systems; several thicknesses come in blocks
+        {{"identify", "drill", "0.257"}, nullptr, "", "drill\tdrill\tF\t0.2570\t+0.0000\n", "", 0},
+        {{"identify", "screw", "0.19", "5", "mm"},
+         nullptr,
+         "",
+         "0.19:\nscrew\tscrew\t10\t0.1900\t+0.0000\n\n5 mm:\nscrew\tscrew\t10\t0.1900\t-0.0069\n",
+         "",
+         0},
+        {{"identify", "sheet", "0.064", "1.6", "mm"},
+         nullptr,
+         "",
+         "0.064:\nswg\twire, sheet\t16\t0.0640\t+0.0000\naluminium\tsheet\t14\t0.0641\t+0.0001\n"
+         "galvanized\tsheet\t16\t0.0635\t-0.0005\nbwg\twire, sheet\t16\t0.0650\t+0.0010\n"
+         "stainless\tsheet\t16\t0.0625\t-0.0015\nmsg\tsheet\t15\t0.0673\t+0.0033\n\n"
+         "1.6 mm:\nstainless\tsheet\t16\t0.0625\t-0.0005\ngalvanized\tsheet\t16\t0.0635\t+0.0005\n"
+         "swg\twire, sheet\t16\t0.0640\t+0.0010\naluminium\tsheet\t14\t0.0641\t+0.0011\n"
+         "bwg\twire, sheet\t16\t0.0650\t+0.0020\nmsg\tsheet\t16\t0.0598\t-0.0032\n",
+         "",
+         0},
+        // from standard input always in blocks; a refused line is its own error
+        {{"-t", "identify", "wire", "-"},
+         nullptr,
+         "0.064\nx\n0.1\n",
+         "swg\t16\n\nmusicwire\t34\n",
+         "gage: stdin:2: \"x\": not a thickness (a number or a fraction, then in, \" or mm)\n",
+         1},
+        {{"identify", "drill", "-"},
+         nullptr,
+         "0.2\n\n1/4 in\n",
+         "0.2:\ndrill\tdrill\t8\t0.1990\t-0.0010\n\n1/4 in:\ndrill\tdrill\tE\t0.2500\t+0.0000\n",
+         "gage: stdin:2: \"\": not a thickness (a number or a fraction, then in, \" or mm)\n",
+         1},
+        {{"identify", "wire"},
+         nullptr,
+         "",
+         "",
+         usage("identify needs at least one thickness (or - to read them from standard input)"),
+         2},
+        // drill and screw: their shipped systems, whatever GAGE.DAT, -f or --wire hold
+        {{"size", "drill", "7", "f", "Z", "81"},
+         FIX,
+         "",
+         "SIZE OF DRILL GAGE 7 = 0.2010 in\nSIZE OF DRILL GAGE f = 0.2570 in\n"
+         "SIZE OF DRILL GAGE Z = 0.4130 in\nGAGE 81 NOT FOUND\n",
+         "",
+         1},
+        {{"--wire", "awg", "-f", "other.dat", "closest", "drill", "0.257"},
+         nullptr,
+         "",
+         "CLOSEST DRILL GAGE = F WITH SIZE 0.2570 in\n",
+         "",
+         0},
+        {{"--mm", "-t", "closest", "screw", "4.8", "-"}, nullptr, "0.19in\n", "10\n10\n", "", 0},
+        {{"-t", "size", "screw", "#10", "10 screw"}, nullptr, "", "0.1900\n0.1900\n", "", 0},
+        {{"closest", "drill", "0.5", "5"},
+         nullptr,
+         "",
+         "CLOSEST DRILL GAGE = Z WITH SIZE 0.4130 in\nCLOSEST DRILL GAGE = Z WITH SIZE 0.4130 in\n",
+         "gage: warning: \"0.5\": outside the drill table's range, 0.0135 to 0.4130 in; did you "
+         "mean 0.5mm?\n"
+         "gage: warning: \"5\": outside the drill table's range, 0.0135 to 0.4130 in; did you "
+         "mean 5mm?\n",
+         0},
+        {{"list", "screw"},
+         nullptr,
+         "",
+         "000\t0.0340\t0.864\n00\t0.0470\t1.194\n0\t0.0600\t1.524\n1\t0.0730\t1.854\n"
+         "2\t0.0860\t2.184\n3\t0.0990\t2.515\n4\t0.1120\t2.845\n5\t0.1250\t3.175\n"
+         "6\t0.1380\t3.505\n8\t0.1640\t4.166\n10\t0.1900\t4.826\n12\t0.2160\t5.486\n"
+         "14\t0.2420\t6.147\n",
+         "",
+         0},
+        {{"size", "drill", "-"},
+         nullptr,
+         "f\n12 awg\n7\n",
+         "SIZE OF DRILL GAGE f = 0.2570 in\nSIZE OF DRILL GAGE 7 = 0.2010 in\n",
+         "gage: stdin:2: \"12 awg\": awg is a wire system, not a drill system\n",
+         1},
+        // a designation that names its system answers from it, whatever GAGE.DAT or --wire say
+        {{"--wire", "swg", "size", "wire", "12", "AWG", "12", "12awg", "No. 12"},
+         nullptr,
+         "",
+         "SIZE OF WIRE GAGE 12 AWG = 0.0808 in\nSIZE OF WIRE GAGE 12 = 0.1040 in\n"
+         "SIZE OF WIRE GAGE 12awg = 0.0808 in\nSIZE OF WIRE GAGE No. 12 = 0.1040 in\n",
+         "",
+         0},
+        {{"size", "sheet", "16", "ga", "galvanized", "16 GSG", "16usg", "16", "No.16"},
+         FIX,
+         "",
+         "SIZE OF SHEET GAGE 16 ga galvanized = 0.0635 in\nSIZE OF SHEET GAGE 16 GSG = 0.0635 in\n"
+         "SIZE OF SHEET GAGE 16usg = 0.0625 in\nSIZE OF SHEET GAGE 16 = 0.0598 in\n"
+         "SIZE OF SHEET GAGE No.16 = 0.0598 in\n",
+         "",
+         0},
+        // every query names its system: no GAGE.DAT is read
+        {{"-t", "size", "w", "16swg", "16 SWG"}, nullptr, "", "0.0640\n0.0640\n", "", 0},
+        {{"-t", "size", "w", "16swg", "16"},
+         BARE,
+         "",
+         "",
+         "gage: cannot open GAGE.DAT: No such file or directory (looked in the current "
+         "directory and in @SHARE@)\n",
+         1},
+        {{"size", "w", "12", "awg", "-"},
+         FIX,
+         "14 awg\n16 msg\n12 awj\n10a\n",
+         "SIZE OF WIRE GAGE 12 awg = 0.0808 in\nSIZE OF WIRE GAGE 14 awg = 0.0641 in\n"
+         "GAGE 10a NOT FOUND\n",
+         "gage: stdin:2: \"16 msg\": msg is a sheet system, not a wire system\n"
+         "gage: stdin:3: \"12 awj\": unknown gauge system: awj; did you mean awg?\n",
+         1},
+        // a system of another kind or a misspelt one, in the arguments: a usage error
+        {{"size", "wire", "16", "msg"},
+         FIX,
+         "",
+         "",
+         "gage: \"16 msg\": msg is a sheet system, not a wire system\n" + systemslist(),
+         2},
+        {{"size", "wire", "12", "awj"},
+         FIX,
+         "",
+         "",
+         "gage: \"12 awj\": unknown gauge system: awj; did you mean awg?\n" + systemslist(),
+         2},
+        {{"--sheet", "galvanzied", "size", "s", "16"},
+         FIX,
+         "",
+         "",
+         "gage: unknown gauge system: galvanzied; did you mean galvanized?\n" + systemslist(),
+         2},
+        // units as words of their own; a unit with no number before it is refused
+        {{"closest", "sheet", "2.5", "mm", "mm", "2.5"},
+         FIX,
+         "",
+         "CLOSEST SHEET GAGE = 10 WITH SIZE 0.1345 in\nCLOSEST SHEET GAGE = 10 WITH SIZE 0.1345 "
+         "in\n",
+         "gage: \"mm\": not a thickness (a number or a fraction, then in, \" or mm)\n"
+         "gage: warning: \"2.5\": outside the sheet table's range, 0.0598 to 0.1345 in; did you "
+         "mean 2.5mm?\n",
+         1},
+        {{"-t", "closest", "wire", "1/16", "in"}, FIX, "", "14\n", "", 0},
+        {{"--mm", "--sheet", "msg", "closest", "sheet", "0.06"},
+         nullptr,
+         "",
+         "CLOSEST SHEET GAGE = 38 WITH SIZE 0.152 mm\n",
+         "gage: warning: \"0.06\": outside the sheet table's range, 0.152 to 6.073 mm; did you "
+         "mean 0.06in?\n",
+         0},
 };
 
 TEST(Systems, Runs)
@@ -509,7 +703,12 @@ TEST(Systems, Listed)
 	              "steelwire.dat\n" +
 	              "musicwire\twire\t000000 to 45\tmusic (piano) wire gauge, thicker as the "
 	              "number rises\t" +
-	              d + "musicwire.dat\n",
+	              d + "musicwire.dat\n" +
+	              "drill\tdrill\t80 to Z\tnumber and letter twist drills, 80 to 1 then A to "
+	              "Z\t" +
+	              d + "drill.dat\n" +
+	              "screw\tscrew\t000 to 14\tmachine and wood screw numbers, major diameter\t" +
+	              d + "screw.dat\n",
 	      "", 0);
 }
 
@@ -633,8 +832,17 @@ TEST(Terminal, ListAndIdentifyAlign)
 	        {{"list", "w"},
 	         "GAGE  INCHES      MM\r\n0000  0.4600  11.684\r\n10    0.1019   2.588\r\n"},
 	        {{"--mm", "list", "s"}, "GAGE  INCHES     MM\r\n7     0.1793  4.554\r\n"},
-	        {{"-t", "identify", "0.064"}, "swg         16      0.0640 in   +0.0000\r\n"},
-	        {{"--mm", "-t", "identify", "1/16in"}, "stainless   16      1.588 mm   +0.000\r\n"},
+	        {{"-t", "identify", "0.064"}, "swg\t16\r\n"},
+	        {{"--mm", "-t", "identify", "1/16in"}, "stainless\t16\r\n"},
+	        {{"identify", "screw", "0.19", "0.2"},
+	         "0.19:\r\nscrew       screw        10      0.1900 in   +0.0000\r\n\r\n"
+	         "0.2:\r\nscrew       screw        10      0.1900 in   -0.0100\r\n"},
+	        {{"--mm", "identify", "wire", "1.29"},
+	         "awg         wire         16      1.290 mm   +0.000\r\n"
+	         "musicwire   wire         23      1.295 mm   +0.005\r\n"
+	         "bwg         wire, sheet  18      1.245 mm   -0.045\r\n"
+	         "swg         wire, sheet  18      1.219 mm   -0.071\r\n"
+	         "steelwire   wire         17      1.372 mm   +0.082\r\n"},
 	};
 	for (const auto &c : RUNS) {
 		SCOPED_TRACE(argline(c.args));

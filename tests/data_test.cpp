@@ -27,6 +27,8 @@ static const struct {
         {"bwg", "bwg.tsv"},
         {"steelwire", "steel-wire.tsv"},
         {"musicwire", "music-wire.tsv"},
+        {"drill", "drill.tsv"},
+        {"screw", "screw.tsv"},
 };
 
 static std::string datafile(const char *name)
@@ -88,14 +90,14 @@ static std::vector<Row> readreference(const char *file)
 }
 
 // loadpath -- a file through the program's own loader into fresh tables.
-static loadstatus loadpath(const std::string &path, GageTable *w, GageTable *s)
+static loadstatus loadpath(const std::string &path, GageTable *w, GageTable *s, int limit = MAXGAGE)
 {
 	*w = GageTable{};
 	*s = GageTable{};
 	std::FILE *f = std::fopen(path.c_str(), "r");
 	if (f == nullptr)
 		return LOADERROR;
-	loadstatus st = loadfrom(f, w, s);
+	loadstatus st = loadfrom(f, w, s, limit);
 	std::fclose(f);
 	return st;
 }
@@ -125,8 +127,8 @@ TEST_F(Reference, LoadAsTheReference)
 		SCOPED_TRACE(sys.name);
 		std::vector<Row> ref = readreference(sys.reference);
 		ASSERT_FALSE(ref.empty());
-		ASSERT_LE(ref.size(), static_cast<std::size_t>(MAXGAGE));
-		ASSERT_EQ(LOADOK, loadpath(datafile(sys.name), &w, &s));
+		ASSERT_LE(ref.size(), static_cast<std::size_t>(MAXROWS));
+		ASSERT_EQ(LOADOK, loadpath(datafile(sys.name), &w, &s, MAXROWS));
 		// A comment piece the loader takes for data, a marker or an early end changes a
 		// count, whatever the values are.
 		EXPECT_EQ(ref.size(), static_cast<std::size_t>(w.count));

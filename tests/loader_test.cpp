@@ -128,13 +128,13 @@ TEST(Loader, SizesAreStrtodsDoubles)
 }
 
 // load -- loads text as a data file into fresh tables.
-static loadstatus load(const std::string &text, GageTable *w, GageTable *s)
+static loadstatus load(const std::string &text, GageTable *w, GageTable *s, int limit = MAXGAGE)
 {
 	std::FILE *f = std::tmpfile();
 	std::fwrite(text.data(), 1, text.size(), f);
 	std::rewind(f);
 	w->count = s->count = 77; // the load must reset both counts
-	loadstatus st = loadfrom(f, w, s);
+	loadstatus st = loadfrom(f, w, s, limit);
 	std::fclose(f);
 	return st;
 }
@@ -155,6 +155,7 @@ static const struct {
 	loadstatus status;
 	int wires, sheets;
 	const char *firstwire, *firstsheet; // designations of entry 0
+	int limit = MAXGAGE; // entries a table may hold: GAGE.DAT's, unless the row says
 } LOADS[] = {
         {"two sections", "; wire\n10,0.1019\n12,0.0808\nxx\n; sheet\n10,0.1345\nENDOFDATA\n",
          LOADOK, 2, 1, "10", "10"},
@@ -175,6 +176,15 @@ static const struct {
          "s0"},
         {"a 101st wire overflows", lines(101, "w"), LOADFULL, 100, 0, "w0", ""},
         {"a 101st sheet overflows", "xx\n" + lines(101, "s"), LOADFULL, 0, 100, "", "s0"},
+        // -f FILE and the shipped systems: the room of a table, not GAGE.DAT's limit
+        {"a 101st wire loads into a larger table", lines(101, "w"), LOADOK, 101, 0, "w0", "",
+         MAXROWS},
+        {"a full larger table", lines(MAXROWS, "w") + "xx\n" + lines(MAXROWS, "s"), LOADOK, MAXROWS,
+         MAXROWS, "w0", "s0", MAXROWS},
+        {"one past the room overflows", "xx\n" + lines(MAXROWS + 1, "s"), LOADFULL, 0, MAXROWS, "",
+         "s0", MAXROWS},
+        {"a limit past the room is the room", lines(MAXROWS + 1, "w"), LOADFULL, MAXROWS, 0, "w0",
+         "", MAXROWS + 1},
         {"many data lines in a third section", "xx\nxx\n" + lines(500, "t"), LOADOK, 0, 0, "", ""},
         // 300 markers: the section count must not wrap round to wire
         {"markers never wrap",
@@ -193,7 +203,7 @@ TEST(Loader, Loads)
 		SCOPED_TRACE(c.why);
 		w = GageTable{};
 		s = GageTable{};
-		EXPECT_EQ(c.status, load(c.text, &w, &s));
+		EXPECT_EQ(c.status, load(c.text, &w, &s, c.limit));
 		EXPECT_EQ(c.wires, w.count);
 		EXPECT_EQ(c.sheets, s.count);
 		EXPECT_STREQ(c.firstwire, w.entry[0].designation);

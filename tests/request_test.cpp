@@ -9,13 +9,15 @@
 #include "gage/output.h"
 #include "gage/request.h"
 #include "gauges/lookup.h"
+#include "gauges/spell.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
 
 namespace
 {
 
-// argv from one string, split at spaces; "|" stands for an empty argument.
+// argv from one string, split at spaces; "|" stands for an empty argument, "_" for a blank
+// inside one.
 std::vector<std::string> words(const char *line)
 {
 	std::vector<std::string> w{"gage"};
@@ -28,7 +30,7 @@ std::vector<std::string> words(const char *line)
 			if (*p == '\0')
 				break;
 		} else {
-			cur += *p;
+			cur += *p == '_' ? ' ' : *p;
 		}
 	}
 	return w;
@@ -127,7 +129,13 @@ static const struct {
         {"closest w 1/16 3/32in", CMDCLOSEST, KINDWIRE, "1/16,3/32in", "", nullptr, -1, -1, ""},
         {"list sheet", CMDLIST, KINDSHEET, "", "", nullptr, -1, -1, ""},
         {"--mm identify 1.6", CMDIDENTIFY, KINDWIRE, "1.6", "m", nullptr, -1, -1, ""},
-        {"identify -", CMDIDENTIFY, KINDWIRE, "-", "", nullptr, -1, -1, ""},
+        {"identify -", CMDIDENTIFY, KINDWIRE, "", "i", nullptr, -1, -1, ""},
+        {"identify 1 2 -", CMDIDENTIFY, KINDWIRE, "1,2", "i", nullptr, -1, -1, ""},
+        {"identify drill 0.257", CMDIDENTIFY, KINDDRILL, "0.257", "", nullptr, -1, -1, ""},
+        {"identify Sheet -", CMDIDENTIFY, KINDSHEET, "", "i", nullptr, -1, -1, ""},
+        {"size drill 7 f", CMDSIZE, KINDDRILL, "7,f", "", nullptr, -1, -1, ""},
+        {"-t closest screw 0.19 -", CMDCLOSEST, KINDSCREW, "0.19", "ti", nullptr, -1, -1, ""},
+        {"--mm list drill", CMDLIST, KINDDRILL, "", "m", nullptr, -1, -1, ""},
         {"systems", CMDSYSTEMS, KINDWIRE, "", "", nullptr, -1, -1, ""},
         {"systems -l", CMDSYSTEMS, KINDWIRE, "", "l", nullptr, -1, -1, ""},
         {"info wire 12 14", CMDINFO, KINDWIRE, "12,14", "", nullptr, -1, -1, ""},
@@ -156,9 +164,10 @@ static const struct {
          "closest needs at least one thickness (or - to read them from standard input)"},
         {"list w 10", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "unexpected argument: 10"},
         {"systems awg", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "unexpected argument: awg"},
-        {"identify", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "identify needs a thickness"},
-        {"identify 1 2", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
-         "identify takes one thickness"},
+        {"identify", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "identify needs at least one thickness (or - to read them from standard input)"},
+        {"identify wire", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "identify needs at least one thickness (or - to read them from standard input)"},
         {"-f", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "-f needs a file name"},
         {"--file", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "--file needs a file name"},
         {"-f |", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "-f needs a file name"},
@@ -170,6 +179,17 @@ static const struct {
         {"--wire", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "--wire needs the name of a gauge system"},
         {"--wire zinc", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "unknown gauge system: zinc"},
+        // a near miss of a name suggests it; equally near names are all given
+        {"--sheet galvanzied", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "unknown gauge system: galvanzied; did you mean galvanized?"},
+        {"--wire=stelwire", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "unknown gauge system: stelwire; did you mean steelwire?"},
+        {"--wire ewg", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "unknown gauge system: ewg; did you mean awg, swg, bwg or mwg?"},
+        {"--sheet AWG size s 1", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "awg is a wire system, not a sheet system"},
+        {"--sheet GSG --wire MWG", CMDDIALOGUE, KINDWIRE, "", "", nullptr, findsystem("musicwire"),
+         GALV, ""},
         {"--wire galvanized", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "galvanized is a sheet system, not a wire system"},
         {"--sheet=musicwire list s", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
@@ -193,6 +213,139 @@ TEST(Request, Table)
 		EXPECT_EQ(c.wiresys, rq.wiresys);
 		EXPECT_EQ(c.sheetsys, rq.sheetsys);
 	}
+}
+
+// queries: each query of a request as "text", "text>name" when the lookup's name differs,
+// and "@system" when it names one; joined by " | ".
+static std::string queries(const request &rq)
+{
+	std::string s;
+	for (const query &q : rq.queries) {
+		s += s.empty() ? "" : " | ";
+		s += q.text;
+		if (q.name != q.text)
+			s += ">" + q.name;
+		if (q.sys >= 0)
+			s += std::string("@") + SYSTEMS[q.sys].name;
+	}
+	return s;
+}
+
+// Shop spellings: the queries the parser makes of the arguments, the words a shell split
+// apart joined again, and the designations that name their system resolved.
+static const struct {
+	const char *argv;
+	const char *queries; // as queries() spells them, or the usage error
+} SPELLINGS[] = {
+        {"size w 12awg 12AWG 12_AWG", "12awg>12@awg | 12AWG>12@awg | 12 AWG>12@awg"},
+        {"size w 12 AWG 14", "12 AWG>12@awg | 14"},
+        {"size w 16swg 16 SWG", "16swg>16@swg | 16 SWG>16@swg"},
+        {"size s 16_ga_galvanized", "16 ga galvanized>16 ga@galvanized"},
+        {"size s 16 ga galvanized 14", "16 ga galvanized>16 ga@galvanized | 14"},
+        {"size s 16 ga 14", "16 ga | 14"},
+        {"size s 16 galvanised 16gsg 16_usg",
+         "16 galvanised>16@galvanized | 16gsg>16@galvanized | 16 usg>16@stainless"},
+        {"size s 14 aluminum 14_Aluminium", "14 aluminum>14@aluminium | 14 Aluminium>14@aluminium"},
+        {"size w 20mwg", "20mwg>20@musicwire"},
+        {"size w No._12 No.12 no12 NO_12", "No. 12>12 | No.12>12 | no12>12 | NO 12>12"},
+        {"size w No. 12 No 14 # 10", "No. 12>12 | No 14>14 | # 10"},
+        {"size w No._12_AWG", "No. 12 AWG>12@awg"},
+        {"size w #12 3/0 #10 10ga 10_gauge", "#12 | 3/0 | #10 | 10ga | 10 gauge"},
+        // no system, nor nearly one: the designation as it is, for the lookup to miss
+        {"size w awg 10a 10g note No. nothing", "awg | 10a | 10g | note | No. nothing"},
+        {"size w 12 awg awg", "12 awg>12@awg | awg"},
+        {"size w No.", "No."},
+        {"size drill f A 7 F_drill", "f>F | A | 7 | F drill>F@drill"},
+        {"size screw #10 10_screw", "#10 | 10 screw>10@screw"},
+        // errors: a system of another kind, a near miss
+        {"size wire 16 msg", "\"16 msg\": msg is a sheet system, not a wire system"},
+        {"size wire 16_ga_galvanized", "\"16 ga galvanized\": galvanized is a sheet system, not "
+                                       "a wire system"},
+        {"size drill 12awg", "\"12awg\": awg is a wire system, not a drill system"},
+        {"size wire 12 awj", "\"12 awj\": unknown gauge system: awj; did you mean awg?"},
+        {"size s 16_galvanzied", "\"16 galvanzied\": unknown gauge system: galvanzied; did you "
+                                 "mean galvanized?"},
+        {"size w 12 drils", "\"12 drils\": unknown gauge system: drils; did you mean drill?"},
+        {"size w 10 ewg", "\"10 ewg\": unknown gauge system: ewg; did you mean awg, swg, bwg or "
+                          "mwg?"},
+        // units as words join a bare number before them
+        {"closest s 2.5 mm", "2.5 mm"},
+        {"closest w 1/16 in 0.05 \" 3 inches", "1/16 in | 0.05 \" | 3 inches"},
+        {"closest w mm 2.5", "mm | 2.5"},
+        {"closest w 2.5mm mm", "2.5mm | mm"},
+        {"closest w 2.5 mm mm", "2.5 mm | mm"},
+        {"closest w abc mm", "abc | mm"},
+        {"identify 2.5 mm 0.064", "2.5 mm | 0.064"},
+        {"identify drill 0.257 in", "0.257 in"},
+        // a thickness is no designation: its words are not read as systems
+        {"closest w 12 awg", "12 | awg"},
+};
+
+TEST(Request, Spellings)
+{
+	for (const auto &c : SPELLINGS) {
+		SCOPED_TRACE(c.argv);
+		request rq = parse(c.argv);
+		if (rq.cmd == CMDUSAGE) {
+			EXPECT_EQ(c.queries, rq.message);
+			EXPECT_EQ(0u, rq.hint.find("gauge systems: awg, msg, "));
+		} else {
+			EXPECT_EQ(c.queries, queries(rq));
+		}
+	}
+}
+
+// A line of standard input is read as an argument is, its faults its own.
+TEST(Request, ReadQuery)
+{
+	request rq = parse("size wire -");
+	query q;
+	EXPECT_TRUE(readquery(rq, "12 AWG", &q));
+	EXPECT_EQ("12", q.name);
+	EXPECT_EQ(findsystem("awg"), q.sys);
+	EXPECT_TRUE(q.why.empty());
+	EXPECT_FALSE(readquery(rq, "16 msg", &q));
+	EXPECT_EQ("\"16 msg\": msg is a sheet system, not a wire system", q.why);
+	EXPECT_TRUE(readquery(rq, "No. 14", &q)); // a fault does not stay for the next line
+	EXPECT_EQ("14", q.name);
+	EXPECT_EQ(-1, q.sys);
+	EXPECT_TRUE(q.why.empty());
+	rq = parse("closest wire -");
+	EXPECT_TRUE(readquery(rq, "16 msg", &q));
+	EXPECT_EQ("16 msg", q.name);
+}
+
+// Near misses: one letter wrong, missing or extra, or two neighbours swapped.
+TEST(Systems, NearMisses)
+{
+	static const struct {
+		const char *word, *near;
+	} NEAR[] = {
+	        {"galvanzied", "galvanized"},  // swapped
+	        {"galvanize", "galvanized"},   // missing
+	        {"galvanizeed", "galvanized"}, // extra
+	        {"galvanixed", "galvanized"},  // wrong
+	        {"GALVANZIED", "galvanized"},  // any case
+	        {"aluminim", "aluminium"},     // one system once, by its first near name
+	        {"galvanisde", "galvanised"},  // an alias
+	        {"awj", "awg"},
+	        {"mgs", "msg"},
+	        {"mxg", "msg or mwg"},
+	        {"awg", ""}, // a name is no near miss
+	        {"Usg", ""}, // nor an alias
+	        {"aw", ""},  // too short to guess at
+	        {"ga", ""},
+	        {"galvnzd", ""}, // two slips
+	        {"xyz", ""},
+	        {"", ""},
+	};
+	for (const auto &c : NEAR) {
+		SCOPED_TRACE(c.word);
+		EXPECT_EQ(c.near, nearsystems(c.word));
+	}
+	EXPECT_EQ(findsystem("galvanized"), findsystem("GalvaniSed"));
+	EXPECT_EQ(findsystem("stainless"), findsystem("USG"));
+	EXPECT_EQ(-1, findsystem("galvanize"));
 }
 
 TEST(Request, SystemErrorsListTheSystems)

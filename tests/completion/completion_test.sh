@@ -55,8 +55,14 @@ cmds="chart closest identify info list size systems weight"
 kinds="drill screw sheet wire"
 longs="--dpi --file --help --long --material --mm --output --paper --sheet --temp --terse --version --wire"
 shorts="-f -h -l -o -t"
-systems=$("$GAGE" systems | cut -f1 | sort | tr '\n' ' ' | sed 's/ $//')
-[ -n "$systems" ] || { echo "FAIL: $GAGE systems lists nothing"; failures=$((failures + 1)); }
+# ofkind KIND: the systems gage systems lists with that kind, sorted on one line
+ofkind()
+{
+	"$GAGE" systems | awk -F'\t' -v k="$1" 'index($2, k) { print $1 }' | sort | tr '\n' ' ' | sed 's/ $//'
+}
+wires=$(ofkind wire)
+sheets=$(ofkind sheet)
+[ -n "$wires" ] && [ -n "$sheets" ] || { echo "FAIL: $GAGE systems lists no wire or no sheet system"; failures=$((failures + 1)); }
 
 # line|candidates
 cases=(
@@ -76,10 +82,14 @@ cases=(
 	"gage --s|--sheet"
 	"gage --t|--temp --terse"
 	"gage size wire -0|"
-	"gage --wire |$systems"
-	"gage --wire s|stainless steelwire swg"
-	"gage --wire=s|stainless steelwire swg"
-	"gage --wire=|$systems"
+	"gage --wire |$wires"
+	"gage --wire s|steelwire swg"
+	"gage --wire=s|steelwire swg"
+	"gage --wire=|$wires"
+	"gage --sheet |$sheets"
+	"gage --sheet s|stainless swg"
+	"gage --wire a|awg"
+	"gage --sheet a|aluminium"
 	"gage --she g|galvanized"
 	"gage --sheet alu|aluminium"
 	"gage --material al|aluminium aluminum"

@@ -1,5 +1,6 @@
 // fuzz_args.cpp: the command-line parser on arbitrary argv, and the thickness reader, the
-// millimetre writer and the shop spellings on arbitrary text.
+// millimetre writer, the shop spellings and the designation parser (a system named in it,
+// its near misses) on arbitrary text.
 // sample input: the arguments separated by NUL bytes, "size\0w\0-0.05\0-"; each argument is
 // also read as a thickness and a designation.
 #include <algorithm>
@@ -12,6 +13,8 @@
 
 #include "gage/request.h"
 #include "gauges/lookup.h"
+#include "gauges/spell.h"
+#include "gauges/systems.h"
 #include "gauges/units.h"
 
 static void check(bool ok)
@@ -45,6 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 		check(std::find(argv.begin() + 1, argv.begin() + argc, in) != argv.begin() + argc);
 	int at = commandword(argc, argv.data());
 	check(at >= 0 && at < argc);
+	// a query of the arguments is asked as it is: its faults are usage errors
+	for (const query &q : rq.queries)
+		check(q.why.empty() && q.sys >= -1 && q.sys < NSYSTEMS &&
+		      !(q.text.empty() && q.sys >= 0));
+	if (rq.cmd != CMDUSAGE && rq.cmd != CMDCHART && rq.cmd != CMDWEIGHT)
+		check(rq.queries.size() <= rq.inputs.size());
 
 	for (std::size_t k = 1; k < args.size(); k++) {
 		const char *text = args[k].c_str();
@@ -59,6 +68,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 		}
 		check(shopname(text).size() <=
 		      std::strlen(text) + 7); // "7/0" grows by four at most
+		for (unsigned kind : {WIREKIND, SHEETKIND, DRILLKIND, SCREWKIND}) {
+			spelt sp = spell(text, kind);
+			check(sp.sys >= -1 && sp.sys < NSYSTEMS);
+			check(sp.why.empty() || sp.sys == -1);
+			check(sp.name.size() <= std::strlen(text));
+			if (sp.sys >= 0) // a system named is one of the table's kind
+				check((SYSTEMS[sp.sys].kinds & kind) != 0);
+		}
+		std::string near = nearsystems(text);
+		check(near.empty() || (std::strlen(text) >= 3 && findsystem(text) < 0));
+		check(unknownsystem(text).size() >= std::strlen(text));
+		// a word after a number is a unit or a system's, never both
+		check(!(unitword(text) && designationword(text)));
+		check(!(numberword(text) && unitword(text)));
+		query q;
+		if (!readquery(rq, text, &q))
+			check(!q.why.empty() && q.sys == -1);
 	}
 	if (size >= sizeof(double)) { // any double, the odd ones included
 		double v;

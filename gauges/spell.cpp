@@ -1,0 +1,100 @@
+// spell.cpp: shop spellings of a designation, and which arguments belong together.
+#include "gauges/spell.h"
+
+#include <cctype>
+#include <cstring>
+
+#include <strings.h>
+
+#include "gauges/systems.h"
+#include "gauges/units.h"
+
+static bool isletter(char c)
+{
+	return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+
+static bool digit(char c)
+{
+	return c >= '0' && c <= '9';
+}
+
+static bool blank(char c)
+{
+	return c == ' ' || c == '\t';
+}
+
+static bool gaugeword(const char *word)
+{
+	return strcasecmp(word, "ga") == 0 || strcasecmp(word, "gage") == 0 ||
+	       strcasecmp(word, "gauge") == 0;
+}
+
+// cutnumbersign -- "No. 12", "No.12", "no 12" and "no12" to "12": only before a digit, so a
+// designation that merely begins with "no" stays whole.
+static void cutnumbersign(std::string *s)
+{
+	if (s->size() < 3 || strncasecmp(s->c_str(), "no", 2) != 0)
+		return;
+	std::size_t k = 2;
+	if ((*s)[k] == '.')
+		k++;
+	while (k < s->size() && blank((*s)[k]))
+		k++;
+	if (k < s->size() && digit((*s)[k]))
+		s->erase(0, k);
+}
+
+spelt spell(const char *text, unsigned kind)
+{
+	spelt r;
+	r.name = text;
+	// the last word: a run of letters after a digit or a blank, with something before it
+	std::size_t end = r.name.size(), k = end;
+	while (k > 0 && isletter(r.name[k - 1]))
+		k--;
+	if (k > 0 && k < end && (digit(r.name[k - 1]) || blank(r.name[k - 1]))) {
+		std::string word = r.name.substr(k);
+		std::size_t keep = r.name.find_last_not_of(" \t", k - 1);
+		int sys =
+		        gaugeword(word.c_str()) ? -1 : findsystem(word.c_str()); // "10ga" is common
+		if (sys >= 0 && keep != std::string::npos) {
+			if ((SYSTEMS[sys].kinds & kind) == 0) {
+				r.why = std::string(SYSTEMS[sys].name) + " is a " +
+				        kindname(SYSTEMS[sys].kinds) + " system, not a " +
+				        kindname(kind) + " system";
+				return r;
+			}
+			r.sys = sys;
+			r.name.resize(keep + 1);
+		} else if (!gaugeword(word.c_str()) && !nearsystems(word.c_str()).empty()) {
+			r.why = unknownsystem(word.c_str());
+			return r;
+		}
+	}
+	cutnumbersign(&r.name);
+	if (kind == DRILLKIND && r.name.size() == 1 && isletter(r.name[0]))
+		r.name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(r.name[0])));
+	return r;
+}
+
+bool designationword(const char *word)
+{
+	return findsystem(word) >= 0 || gaugeword(word) || !nearsystems(word).empty();
+}
+
+bool numberword(const char *word)
+{
+	return strcasecmp(word, "no.") == 0 || strcasecmp(word, "no") == 0 ||
+	       std::strcmp(word, "#") == 0;
+}
+
+bool unitword(const char *word)
+{
+	// A unit is what the thickness reader takes after a number and a blank, so every unit
+	// it knows is one here too.
+	if (word[0] == '\0' || blank(word[0]))
+		return false;
+	double inches;
+	return parsethick((std::string("1 ") + word).c_str(), false, &inches) == THICKOK;
+}
