@@ -429,8 +429,8 @@ static std::size_t cook(char *buf, std::size_t size, bool *ended)
 // the terminal gives lines, then the terminal itself.
 static ssize_t lineread(void * /*cookie*/, char *buf, std::size_t size)
 {
-	outnote(std::fflush(stdout) ==
-	        0); // the prompt comes before the echo, as before any read of a terminal
+	// the prompt comes before the echo, as before any read of a terminal
+	outnote(std::fflush(stdout) == 0);
 	if (aheadat < aheadend) {
 		bool ended = false;
 		std::size_t n = cook(buf, size, &ended);
