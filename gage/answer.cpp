@@ -129,7 +129,9 @@ static void answerclosest(void *ctx, const query &q, const char *where)
 	auto *a = static_cast<asked *>(ctx);
 	const char *text = q.text.c_str();
 	double inches;
-	thickerr e = parsethick(text, a->rq->mm, &inches);
+	bool area; // a cross-section, which only a wire table takes
+	thickerr e = a->rq->kind == KINDWIRE ? parsewire(text, a->rq->mm, &inches, &area)
+	                                     : parsethick(text, a->rq->mm, &inches);
 	if (e != THICKOK) {
 		unanswered(a, where, thickwhy(e, text));
 		return;

@@ -51,7 +51,8 @@ loadplan planfor(const request &rq)
 	p.wiresys = rq.wiresys;
 	p.sheetsys = rq.sheetsys;
 	// A command about one table needs no data file when a shipped system gives that table.
-	bool one = rq.cmd == CMDSIZE || rq.cmd == CMDCLOSEST || rq.cmd == CMDLIST;
+	bool one = rq.cmd == CMDSIZE || rq.cmd == CMDCLOSEST || rq.cmd == CMDLIST ||
+	           rq.cmd == CMDINFO || rq.cmd == CMDWEIGHT;
 	p.needwire = !one || rq.kind == KINDWIRE;
 	p.needsheet = !one || rq.kind == KINDSHEET;
 	if (one && (rq.kind == KINDDRILL || rq.kind == KINDSCREW)) {

@@ -40,12 +40,11 @@ int runcommand(const request &rq)
 	case CMDSYSTEMS:
 		return systemscmd(rq);
 	case CMDINFO:
+		return infocmd(rq);
 	case CMDWEIGHT:
+		return weightcmd(rq);
 	case CMDCHART:
-		complain("", std::string("this build cannot answer ") + (rq.cmd == CMDINFO ? "info"
-		                                                         : rq.cmd == CMDWEIGHT
-		                                                                 ? "weight"
-		                                                                 : "chart"));
+		complain("", "this build cannot answer chart");
 		return 1;
 	case CMDDIALOGUE:
 		break;

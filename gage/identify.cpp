@@ -90,13 +90,25 @@ static std::string rowtext(const looked *l, const row &r)
 	       "   " + diff + "\n";
 }
 
+// anywire -- whether a wire system is among those looked at, to answer a cross-section.
+static bool anywire(const looked *l)
+{
+	for (int k = 0; k < l->n; k++)
+		if ((SYSTEMS[l->sys[k]].kinds & WIREKIND) != 0)
+			return true;
+	return false;
+}
+
 static void answerid(void *ctx, const query &q, const char *where)
 {
 	auto *l = static_cast<looked *>(ctx);
 	const request &rq = *l->rq;
 	const char *text = q.text.c_str();
 	double inches;
-	thickerr e = parsethick(text, rq.mm, &inches);
+	bool area; // a wire's cross-section: only the wire systems answer it
+	thickerr e = parsewire(text, rq.mm, &inches, &area);
+	if (e == THICKOK && area && !anywire(l))
+		e = THICKAREA;
 	if (e != THICKOK) {
 		l->missed++;
 		if (rq.terse)
@@ -107,12 +119,15 @@ static void answerid(void *ctx, const query &q, const char *where)
 	if (!withinany(l, inches))
 		warnfar(l, text, where);
 	row rows[NSYSTEMS];
+	int n = 0;
 	for (int k = 0; k < l->n; k++) {
+		if (area && (SYSTEMS[l->sys[k]].kinds & WIREKIND) == 0)
+			continue;
 		int i = nearest(l->t[k], inches);
-		rows[k] = {k, i, l->t[k]->entry[i].size - inches};
+		rows[n++] = {k, i, l->t[k]->entry[i].size - inches};
 	}
 	// stable: on a tie the system first in SYSTEMS comes first
-	std::stable_sort(rows, rows + l->n, [](const row &x, const row &y) {
+	std::stable_sort(rows, rows + n, [](const row &x, const row &y) {
 		return std::fabs(x.diff) < std::fabs(y.diff);
 	});
 	if (rq.terse) {
@@ -123,7 +138,7 @@ static void answerid(void *ctx, const query &q, const char *where)
 	std::string block;
 	if (l->blocks)
 		block = (l->printed > 0 ? "\n" : "") + q.text + ":\n";
-	for (int k = 0; k < l->n; k++)
+	for (int k = 0; k < n; k++)
 		block += rowtext(l, rows[k]);
 	out(block);
 	l->printed++;

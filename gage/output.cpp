@@ -9,6 +9,7 @@
 
 #include "console/console.h"
 #include "gage/ask.h"
+#include "gauges/figures.h"
 #include "gauges/load.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
@@ -19,6 +20,49 @@ constexpr std::size_t LINEWHERE = 40; // "stdin:N: " and its NUL
 void complain(const char *where, const std::string &what)
 {
 	std::fprintf(stderr, "gage: %s%s\n", where, what.c_str());
+}
+
+int misuse(const std::string &what)
+{
+	complain("", what);
+	std::fprintf(stderr, "%s\n", TRYHELP);
+	return 2;
+}
+
+// tablesystem -- the shipped system the run's table of rq's kind comes from, or -1 for a
+// data file; a drill or screw table is always its shipped system.
+static int tablesystem(const request &rq)
+{
+	if (rq.kind == KINDDRILL || rq.kind == KINDSCREW)
+		return findsystem(rq.kind == KINDDRILL ? "drill" : "screw");
+	return rq.kind == KINDSHEET ? rq.sheetsys : rq.wiresys;
+}
+
+figkind figkindof(gagekind kind)
+{
+	if (kind == KINDWIRE)
+		return FIGWIRE;
+	return kind == KINDSHEET ? FIGSHEET : FIGROUND;
+}
+
+void figuresfor(const request &rq, int sys, matter *m, double *celsius)
+{
+	std::string why;
+	figkind kind = figkindof(rq.kind);
+	if (rq.material == nullptr || !parsematter(rq.material, m, &why))
+		*m = defaultmatter(sys >= 0 ? sys : tablesystem(rq), kind);
+	*celsius = ROOMTEMP;
+	if (rq.temp != nullptr && !parsetemp(rq.temp, celsius, &why))
+		*celsius = ROOMTEMP;
+}
+
+std::string tablename(const request &rq, int sys)
+{
+	if (sys < 0)
+		sys = tablesystem(rq);
+	if (sys >= 0)
+		return SYSTEMS[sys].name;
+	return rq.file != nullptr ? rq.file : DATAFILE;
 }
 
 void out(const std::string &s)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gage/request.h"
+#include "gauges/figures.h"
 #include "gauges/tables.h"
 
 constexpr int INPLACES = 4; // decimals of a size in inches, as the dialogue prints them
@@ -14,6 +15,21 @@ constexpr int MMPLACES = 3; // decimals of a size in millimetres
 
 // complain: "gage: " where what on stderr; where is "" or "stdin:N: ".
 void complain(const char *where, const std::string &what);
+
+// misuse: a usage error found by a command: "gage: " what, the help hint; returns 2.
+int misuse(const std::string &what);
+
+// figkindof: the figures a table of kind has: a wire's, a sheet's, or a diameter's alone.
+figkind figkindof(gagekind kind);
+
+// figuresfor: the material and conductor temperature of rq's figures about its table, or
+// shipped system sys's when sys >= 0 (--material and --temp, already checked by the
+// parser, or the table's defaults).
+void figuresfor(const request &rq, int sys, matter *m, double *celsius);
+
+// tablename: what names rq's table in an answer, or shipped system sys's when sys >= 0: its
+// shipped system, else its file (GAGE.DAT or -f FILE).
+std::string tablename(const request &rq, int sys);
 
 // out: s on stdout as it is.
 void out(const std::string &s);

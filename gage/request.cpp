@@ -8,6 +8,7 @@
 #include <strings.h>
 
 #include "console/console.h"
+#include "gauges/figures.h"
 #include "gauges/spell.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
@@ -372,7 +373,7 @@ static unsigned kindbits(gagekind k)
 
 static bool takesdesignations(command cmd)
 {
-	return cmd == CMDSIZE || cmd == CMDINFO;
+	return cmd == CMDSIZE || cmd == CMDINFO || cmd == CMDWEIGHT;
 }
 
 bool readquery(const request &rq, const char *text, query *q)
@@ -451,6 +452,13 @@ request parseargs(int argc, const char *const *argv)
 	request &rq = s.rq;
 	if (rq.cmd == CMDHELP || rq.cmd == CMDVERSION)
 		return rq;
+	// The commands read these again; checked here so a bad one is a usage error at once.
+	matter m;
+	double celsius;
+	if (rq.material != nullptr && !parsematter(rq.material, &m, &why))
+		return usage(why, materialnames());
+	if (rq.temp != nullptr && !parsetemp(rq.temp, &celsius, &why))
+		return usage(why);
 	const std::vector<const char *> &ops = s.operands;
 	if (ops.empty()) {
 		if (!s.needscommand.empty() || !s.chartopt.empty())

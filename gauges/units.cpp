@@ -26,7 +26,8 @@ static int digits(const char **p)
 	return n;
 }
 
-// unitof -- what follows the number: 'i' inches, 'm' millimetres, ' ' none, '\0' junk.
+// unitof -- what follows the number: 'i' inches, 'm' millimetres, ' ' none, '\0' junk; and
+// the areas: 'a' mm2, 'c' circular mils, 'k' thousands of them.
 static char unitof(const char *p)
 {
 	while (*p == ' ' || *p == '\t')
@@ -34,16 +35,44 @@ static char unitof(const char *p)
 	static const struct {
 		const char *word;
 		char unit;
-	} UNITS[] = {{"", ' '},       {"in", 'i'}, {"inch", 'i'},
-	             {"inches", 'i'}, {"\"", 'i'}, {"mm", 'm'}};
+	} UNITS[] = {{"", ' '},     {"in", 'i'},   {"inch", 'i'},  {"inches", 'i'},
+	             {"\"", 'i'},   {"mm", 'm'},   {"mm2", 'a'},   {"mm^2", 'a'},
+	             {"sqmm", 'a'}, {"cmil", 'c'}, {"kcmil", 'k'}, {"mcm", 'k'}};
 	for (const auto &u : UNITS)
 		if (strcasecmp(p, u.word) == 0)
 			return u.unit;
 	return '\0';
 }
 
+// diameterof -- the diameter in inches of a round wire of an area in unit ('a', 'c', 'k');
+// the roots are taken apart so that no square of a large area overflows.
+static double diameterof(double area, char unit)
+{
+	constexpr double PI = 3.14159265358979323846;
+	constexpr double MILSPERINCH = 1000;
+	constexpr double CMILPERKCMIL = 1000;
+	if (unit == 'a') // pi/4 d^2 = area, d in mm
+		return std::sqrt(area) * std::sqrt(4 / PI) / MMPERINCH;
+	if (unit == 'k')
+		return std::sqrt(area) * std::sqrt(CMILPERKCMIL) / MILSPERINCH;
+	return std::sqrt(area) / MILSPERINCH; // a circular mil is a one-mil circle
+}
+
 thickerr parsethick(const char *text, bool mm, double *inches)
 {
+	bool area = false;
+	double v;
+	thickerr e = parsewire(text, mm, &v, &area);
+	if (e == THICKOK && area)
+		return THICKAREA;
+	if (e == THICKOK)
+		*inches = v;
+	return e;
+}
+
+thickerr parsewire(const char *text, bool mm, double *inches, bool *area)
+{
+	*area = false;
 	const char *p = text;
 	bool neg = *p == '-';
 	if (*p == '-' || *p == '+')
@@ -87,7 +116,10 @@ thickerr parsethick(const char *text, bool mm, double *inches)
 		return THICKINF;
 	if (neg && v != 0)
 		return THICKNEG;
-	if (unit == 'm' || (unit == ' ' && mm))
+	*area = unit == 'a' || unit == 'c' || unit == 'k';
+	if (*area)
+		v = diameterof(v, unit);
+	else if (unit == 'm' || (unit == ' ' && mm))
 		v /= MMPERINCH;
 	if (v == 0) // also a thickness so small that it is no number in inches
 		return THICKZERO;
@@ -112,6 +144,8 @@ std::string thickwhy(thickerr e, const char *text)
 		return q + "a thickness cannot be negative";
 	case THICKINF:
 		return q + "not a finite thickness";
+	case THICKAREA:
+		return q + "an area: areas are for wire sizes; a sheet needs a thickness";
 	case THICKNOTNUM:
 		return q + "not a thickness (a number or a fraction, then in, \" or mm)";
 	}
@@ -130,9 +164,7 @@ std::string intext(double inches)
 	return big;
 }
 
-// shortest -- the fewest significant digits that read back as v, and the decimal exponent
-// of the first: 0.0625 -> "625", -2.
-static void shortest(double v, std::string *sig, int *exp10)
+void shortestdigits(double v, std::string *sig, int *exp10)
 {
 	char buf[40];
 	for (int p = 1; p <= MAXDIGITS; p++) {
@@ -157,7 +189,7 @@ std::string mmtext(double inches, int places)
 	}
 	std::string sig;
 	int exp10;
-	shortest(std::fabs(inches), &sig, &exp10);
+	shortestdigits(std::fabs(inches), &sig, &exp10);
 	// |inches| = sig x 10^(exp10 - len + 1); x 25.4 is sig x 254 x 10^(exp10 - len).
 	std::string prod(sig.size() + 3, '0');
 	int carry = 0;

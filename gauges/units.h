@@ -12,7 +12,8 @@ enum thickerr {
 	THICKCOMMA,  // a decimal comma: "2,5"
 	THICKZERO,   // zero, which no gauge is
 	THICKNEG,    // below zero
-	THICKINF     // too large to be a number, or a zero denominator
+	THICKINF,    // too large to be a number, or a zero denominator
+	THICKAREA    // a wire's cross-section ("2.5mm2") where only a thickness will do
 };
 
 // parsethick: a trimmed thickness text in inches. A decimal number ("0.05", ".05", "1e-3")
@@ -20,6 +21,12 @@ enum thickerr {
 // in, inch, inches, " or mm, in any case. Without a unit it is in mm when mm is set, else
 // in inches. sample texts: "0.05", "3/32in", "1.2 mm", "0.064\""
 thickerr parsethick(const char *text, bool mm, double *inches);
+
+// parsewire: parsethick, and also a wire size as a cross-section: the number (or fraction)
+// then mm2, mm^2 or sqmm, cmil, kcmil or MCM, in any case, with or without a space. An area
+// comes back as the diameter of a round wire of that area, and *area is set.
+// sample texts: "2.5mm2", "2.5 sqmm", "6530cmil", "250MCM", "0.0808"
+thickerr parsewire(const char *text, bool mm, double *inches, bool *area);
 
 // thickwhy: the message for a refused text, naming it ("2,5": ... write 2.5).
 std::string thickwhy(thickerr e, const char *text);
@@ -31,5 +38,9 @@ std::string intext(double inches);
 // as the size (0.0625 -> "1.588", where a double product would print 1.587), rounded half
 // away from zero to places decimals.
 std::string mmtext(double inches, int places);
+
+// shortestdigits: the fewest significant digits that read back as v (v >= 0, finite), and
+// the decimal exponent of the first: 0.0625 -> "625", -2.
+void shortestdigits(double v, std::string *sig, int *exp10);
 
 #endif

@@ -31,6 +31,8 @@
 static const char FIX[] = "16,0.0508\n14,0.0641\n10,0.1019\nxx\n16,0.0598\n10,0.1345\n";
 static const char SHOP[] = "000,0.4096\n10,0.1019\n10 ga,0.5\n#12,0.0808\n";
 static const char OTHER[] = "1,1.0\nxx\n2,2.0\n";
+// wire: AWG 12 and 40 as stored; sheet: MSG 16 and 35
+static const char FIGS[] = "12,0.080808086\n40,0.003144531\nxx\n16,0.0598\n35,0.0075\n";
 static const char WIREONLY[] = "1,0.1\n2,0.2\n";
 
 static const std::string DRILLDAT = std::string(GAGE_SRCDIR) + "/data/drill.dat";
@@ -243,7 +245,7 @@ static gageopts optsfor(const char *dat)
 	o.bare = dat == BARE;
 	if (o.dat == DATFILE)
 		o.data = dat;
-	o.files = {{"other.dat", OTHER}, {"w101.dat", W101}};
+	o.files = {{"other.dat", OTHER}, {"w101.dat", W101}, {"figs.dat", FIGS}};
 	return o;
 }
 
@@ -324,46 +326,380 @@ static std::string slurp(const std::string &path)
 	return data;
 }
 
-// Every row of the shipped tables in millimetres is its 4-decimal inch text x 25.4, rounded
-// half up to 3 decimals, worked out here in whole ten-thousandths of an inch.
+// nanoinches -- a data file's size text ("0.080808086", "0.1019") in billionths of an inch.
+static long long nanoinches(const std::string &text)
+{
+	std::size_t dot = text.find('.');
+	std::string frac = text.substr(dot + 1);
+	frac.resize(9, '0');
+	return std::stoll(text.substr(0, dot)) * 1000000000LL + std::stoll(frac);
+}
+
+// Every row of the shipped tables: inches are the stored size rounded half up to 4 decimals
+// (so the AWG rows, stored to 9, print as they always have), millimetres the stored size x
+// 25.4 rounded half up to 3, both worked out here in whole billionths of an inch from the
+// text of GAGE.DAT.
 TEST(Commands, MillimetresOfEveryShippedRow)
 {
 	std::string dat = slurp(GAGE_SRCDIR "/GAGE.DAT");
 	ASSERT_FALSE(dat.empty());
+	std::vector<std::string> rows[2]; // "designation\tinches\tmm" for wire, sheet
+	int section = 0;
+	for (size_t at = 0; at < dat.size();) {
+		size_t end = dat.find('\n', at);
+		std::string line = dat.substr(at, end - at);
+		at = end + 1;
+		if (line.rfind("xx", 0) == 0)
+			section++;
+		size_t comma = line.find(',');
+		if (line.empty() || line[0] == ';' || comma == std::string::npos)
+			continue;
+		long long n = nanoinches(line.substr(comma + 1));
+		long long tenk = (n + 50000) / 100000;           // inches x 10000, half up
+		long long thou = (n * 254 + 5000000) / 10000000; // mm x 1000, half up
+		char text[64];
+		std::snprintf(text, sizeof text, "\t%lld.%04lld\t%lld.%03lld", tenk / 10000,
+		              tenk % 10000, thou / 1000, thou % 1000);
+		rows[section].push_back(line.substr(0, comma) + text);
+	}
+	ASSERT_EQ(44u, rows[0].size());
+	ASSERT_EQ(36u, rows[1].size());
 	for (const char *material : {"w", "s"}) {
 		SCOPED_TRACE(material);
+		const std::vector<std::string> &want = rows[material[0] == 's' ? 1 : 0];
 		gageopts o;
 		o.data = dat;
 		o.args = {"list", material};
 		gagerun list;
 		ASSERT_TRUE(rungage(o, &list)) << list.err;
 		ASSERT_EQ(0, list.status);
-		std::string names, want;
-		int rows = 0;
-		for (size_t at = 0; at < list.out.size();) {
-			size_t end = list.out.find('\n', at);
-			std::string line = list.out.substr(at, end - at);
-			at = end + 1;
-			size_t t1 = line.find('\t'), t2 = line.find('\t', t1 + 1);
-			std::string in = line.substr(t1 + 1, t2 - t1 - 1);
-			ASSERT_EQ(6u, in.size()) << line; // "0.1019"
-			long tenk = std::stol(in.substr(0, 1)) * 10000 + std::stol(in.substr(2));
-			long thou = (tenk * 254 + 50) / 100; // mm x 1000, half up
-			char mm[32];
-			std::snprintf(mm, sizeof mm, "%ld.%03ld", thou / 1000, thou % 1000);
-			EXPECT_EQ(mm, line.substr(t2 + 1)) << line;
-			names += line.substr(0, t1) + "\n";
-			want += std::string(mm) + "\n";
-			rows++;
+		std::string wantlist, names, wantmm;
+		for (const std::string &r : want) {
+			wantlist += r + "\n";
+			names += r.substr(0, r.find('\t')) + "\n";
+			wantmm += r.substr(r.rfind('\t') + 1) + "\n";
 		}
-		EXPECT_EQ(material[0] == 'w' ? 44 : 36, rows);
+		EXPECT_EQ(wantlist, list.out);
 		o.args = {"--mm", "-t", "size", material, "-"};
 		o.input = names;
 		gagerun size;
 		ASSERT_TRUE(rungage(o, &size)) << size.err;
-		EXPECT_EQ(want, size.out);
+		EXPECT_EQ(wantmm, size.out);
 		EXPECT_EQ(0, size.status);
 	}
+}
+
+#define WIRE12                                                                                     \
+	"  diameter      0.0808 in      2.053 mm       nearest 1/64: 5/64 in (-0.0027 in)\n"       \
+	"  area          6530 cmil      3.309 mm2      metric cable: 2.5 mm2 below, 4 mm2 at or "  \
+	"above\n"
+#define COPPER12                                                                                   \
+	"  resistance    1.588 ohm/1000 ft   5.211 ohm/km   (copper, 20 C)\n"                      \
+	"  weight        19.77 lb/1000 ft    29.41 kg/km    (copper, 8.89 g/cm3)\n"
+#define BASIS " (41.82 lb/ft2 per inch, the gauge's own basis)\n"
+
+static const std::string MATERIALS =
+        "gage: materials: steel, stainless, aluminium (aluminum), copper, brass, or a density in "
+        "g/cm3 (0.5 to 25)\n";
+
+// info, list -l and weight: the figures of a row, named by their table and material.
+static const clicase FIGURES[] = {
+        {{"info", "w", "12"},
+         FIGS,
+         "",
+         "WIRE GAGE 12 (GAGE.DAT, copper, solid)\n" WIRE12 COPPER12,
+         "",
+         0},
+        // a shipped system is named by its name, a -f FILE by the file
+        {{"--wire", "awg", "info", "w", "#12"},
+         nullptr,
+         "",
+         "WIRE GAGE #12 (awg, copper, solid)\n" WIRE12 COPPER12,
+         "",
+         0},
+        {{"-f", "figs.dat", "info", "w", "12"},
+         nullptr,
+         "",
+         "WIRE GAGE 12 (figs.dat, copper, solid)\n" WIRE12 COPPER12,
+         "",
+         0},
+        {{"--temp", "75", "--material", "aluminum", "info", "w", "12"},
+         FIGS,
+         "",
+         "WIRE GAGE 12 (GAGE.DAT, aluminium, solid)\n" WIRE12
+         "  resistance    3.181 ohm/1000 ft   10.44 ohm/km   (aluminium, 75 C)\n"
+         "  weight        6.003 lb/1000 ft    8.934 kg/km    (aluminium, 2.70 g/cm3)\n",
+         "",
+         0},
+        // no resistance for steel; under 1/128 in no fraction; below 0.5 mm2 no IEC size below
+        {{"--material", "steel", "info", "w", "40"},
+         FIGS,
+         "",
+         "WIRE GAGE 40 (GAGE.DAT, steel, solid)\n"
+         "  diameter      0.0031 in      0.080 mm       nearest 1/64: -\n"
+         "  area          9.888 cmil     0.005010 mm2   metric cable: - below, 0.5 mm2 at or "
+         "above\n"
+         "  resistance    none for steel: resistance is given for copper and aluminium only\n"
+         "  weight        0.02643 lb/1000 ft  0.03933 kg/km  (steel, 7.85 g/cm3)\n",
+         "",
+         0},
+        {{"info", "s", "16", "-"},
+         FIGS,
+         "35\n",
+         "SHEET GAGE 16 (GAGE.DAT)\n"
+         "  thickness     0.0598 in      1.519 mm       nearest 1/64: 1/16 in (+0.0027 in)\n"
+         "  weight        2.501 lb/ft2   12.21 kg/m2   " BASIS "\n"
+         "SHEET GAGE 35 (GAGE.DAT)\n"
+         "  thickness     0.0075 in      0.191 mm       nearest 1/64: -\n"
+         "  weight        0.3137 lb/ft2  1.531 kg/m2   " BASIS,
+         "",
+         0},
+        {{"--sheet", "stainless", "info", "s", "16"},
+         nullptr,
+         "",
+         "SHEET GAGE 16 (stainless, stainless)\n"
+         "  thickness     0.0625 in      1.588 mm       nearest 1/64: 1/16 in (+0.0000 in)\n"
+         "  weight        2.601 lb/ft2   12.70 kg/m2    (stainless, 8.00 g/cm3)\n",
+         "",
+         0},
+        {{"--material", "7.9", "info", "s", "16"},
+         FIGS,
+         "",
+         "SHEET GAGE 16 (GAGE.DAT, 7.9 g/cm3)\n"
+         "  thickness     0.0598 in      1.519 mm       nearest 1/64: 1/16 in (+0.0027 in)\n"
+         "  weight        2.458 lb/ft2   12.00 kg/m2    (7.9 g/cm3)\n",
+         "",
+         0},
+        {{"info", "w", "12a", "12"},
+         FIGS,
+         "",
+         "WIRE GAGE 12 (GAGE.DAT, copper, solid)\n" WIRE12 COPPER12,
+         "gage: GAGE 12a NOT FOUND\n",
+         1},
+        // list -l: one header line naming the columns, none with -t
+        {{"list", "-l", "w"},
+         FIGS,
+         "",
+         "gauge\tin\tmm\tcmil\tmm2\tmetric_mm2\tohm/1000ft\tohm/km\tlb/1000ft\tkg/km\n"
+         "12\t0.0808\t2.053\t6530\t3.309\t4\t1.588\t5.211\t19.77\t29.41\n"
+         "40\t0.0031\t0.080\t9.888\t0.005010\t0.5\t1049\t3441\t0.02993\t0.04454\n",
+         "",
+         0},
+        {{"list", "-l", "w", "--material", "brass"},
+         FIGS,
+         "",
+         "gauge\tin\tmm\tcmil\tmm2\tmetric_mm2\tohm/1000ft\tohm/km\tlb/1000ft\tkg/km\n"
+         "12\t0.0808\t2.053\t6530\t3.309\t4\t-\t-\t18.97\t28.22\n"
+         "40\t0.0031\t0.080\t9.888\t0.005010\t0.5\t-\t-\t0.02872\t0.04274\n",
+         "",
+         0},
+        {{"-tl", "list", "s"},
+         FIGS,
+         "",
+         "16\t0.0598\t1.519\t1/16\t2.501\t12.21\n35\t0.0075\t0.191\t-\t0.3137\t1.531\n",
+         "",
+         0},
+        {{"list", "s"}, FIGS, "", "16\t0.0598\t1.519\n35\t0.0075\t0.191\n", "", 0},
+        // weight: lb and kg; a count; feet asked about where bare numbers look like them
+        {{"weight", "sheet", "16", "48x96"},
+         FIGS,
+         "",
+         "WEIGHT OF SHEET GAGE 16, 48 x 96 in = 80.03 lb (36.30 kg)\n",
+         "",
+         0},
+        {{"weight", "s", "16", "4ftx8ft"},
+         FIGS,
+         "",
+         "WEIGHT OF SHEET GAGE 16, 4 x 8 ft = 80.03 lb (36.30 kg)\n",
+         "",
+         0},
+        {{"weight", "s", "16", "4x8"},
+         FIGS,
+         "",
+         "WEIGHT OF SHEET GAGE 16, 4 x 8 in = 0.5557 lb (0.2521 kg)\n",
+         "gage: warning: \"4x8\": did you mean 4ftx8ft?\n",
+         0},
+        {{"weight", "wire", "12", "500ft", "3"},
+         FIGS,
+         "",
+         "WEIGHT OF WIRE GAGE 12, 500 ft, 3 pieces = 29.65 lb (13.45 kg)\n",
+         "",
+         0},
+        {{"weight", "w", "12", "500"},
+         FIGS,
+         "",
+         "WEIGHT OF WIRE GAGE 12, 500 in = 0.8236 lb (0.3736 kg)\n",
+         "gage: warning: \"500\": did you mean 500ft?\n",
+         0},
+        {{"-t", "weight", "s", "16", "48x96"}, FIGS, "", "80.03\n", "", 0},
+        {{"--mm", "-t", "weight", "s", "16", "1200x2400"}, FIGS, "", "35.17\n", "", 0},
+        {{"weight", "s", "99", "48x96"}, FIGS, "", "", "gage: GAGE 99 NOT FOUND\n", 1},
+        // bad input: a usage error whose first line says what is wrong
+        {{"weight", "s", "16", "0x96"},
+         FIGS,
+         "",
+         "",
+         usage("\"0x96\": a size must be more than zero"),
+         2},
+        {{"weight", "s", "16", "4ft x"},
+         FIGS,
+         "",
+         "",
+         usage("\"4ft x\": not WIDTHxLENGTH (as 48x96, 4ftx8ft or 1200x2400mm)"),
+         2},
+        {{"weight", "s", "16", "4ft", "x"},
+         FIGS,
+         "",
+         "",
+         usage("\"4ft\": not WIDTHxLENGTH (as 48x96, 4ftx8ft or 1200x2400mm)"),
+         2},
+        {{"weight", "w", "12", "ft"},
+         FIGS,
+         "",
+         "",
+         usage("\"ft\": not a length (a number, then in, ft, mm, cm or m: 500ft)"),
+         2},
+        {{"weight", "s", "16", "48x96", "10", "more"},
+         FIGS,
+         "",
+         "",
+         usage("unexpected argument: more"),
+         2},
+        {{"weight", "s", "16", "48x96", "10x"},
+         FIGS,
+         "",
+         "",
+         usage("\"10x\": a count is a whole number of pieces, 1 or more"),
+         2},
+        {{"weight", "s", "16", "48x96", "0"},
+         FIGS,
+         "",
+         "",
+         usage("\"0\": a count is a whole number of pieces, 1 or more"),
+         2},
+        {{"weight", "s", "16"},
+         FIGS,
+         "",
+         "",
+         usage("weight sheet needs a designation and WIDTHxLENGTH"),
+         2},
+        {{"--temp", "500", "info", "w", "12"},
+         FIGS,
+         "",
+         "",
+         usage("--temp 500: a conductor temperature must be from -50 to 250 C"),
+         2},
+        {{"--material", "gold", "info", "w", "12"},
+         FIGS,
+         "",
+         "",
+         "gage: unknown material: gold\n" + MATERIALS + TRYHELP + "\n",
+         2},
+        {{"--material", "30", "list", "-l", "s"},
+         FIGS,
+         "",
+         "",
+         "gage: --material 30: a density must be from 0.5 to 25 g/cm3\n" + MATERIALS + TRYHELP +
+                 "\n",
+         2},
+        // areas are wire sizes: the diameter of a round wire of that area
+        {{"closest", "w", "2.96mm2", "6530cmil", "2.5 sqmm"},
+         FIGS,
+         "",
+         "CLOSEST WIRE GAGE = 12 WITH SIZE 0.0808 in\nCLOSEST WIRE GAGE = 12 WITH SIZE 0.0808 in\n"
+         "CLOSEST WIRE GAGE = 12 WITH SIZE 0.0808 in\n",
+         "",
+         0},
+        {{"closest", "s", "2.5mm2", "0.06"},
+         FIGS,
+         "",
+         "CLOSEST SHEET GAGE = 16 WITH SIZE 0.0598 in\n",
+         "gage: \"2.5mm2\": an area: areas are for wire sizes; a sheet needs a thickness\n",
+         1},
+        {{"identify", "2.5mm2"},
+         nullptr,
+         "",
+         "musicwire\twire\t28\t0.0710\t+0.0008\nawg\twire\t13\t0.0720\t+0.0017\n"
+         "swg\twire, sheet\t15\t0.0720\t+0.0018\nbwg\twire, sheet\t15\t0.0720\t+0.0018\n"
+         "steelwire\twire\t15\t0.0720\t+0.0018\n",
+         "",
+         0},
+        // drills and screws: a diameter is all there is to tell; a letter drill in any case
+        {{"info", "drill", "7", "f"},
+         nullptr,
+         "",
+         "DRILL GAGE 7 (drill)\n"
+         "  diameter      0.2010 in      5.105 mm       nearest 1/64: 13/64 in (+0.0021 in)\n\n"
+         "DRILL GAGE f (drill)\n"
+         "  diameter      0.2570 in      6.528 mm       nearest 1/64: 1/4 in (-0.0070 in)\n",
+         "",
+         0},
+        {{"-t", "list", "-l", "screw"},
+         nullptr,
+         "",
+         "000\t0.0340\t0.864\t1/32\n00\t0.0470\t1.194\t3/64\n0\t0.0600\t1.524\t1/16\n"
+         "1\t0.0730\t1.854\t5/64\n2\t0.0860\t2.184\t3/32\n3\t0.0990\t2.515\t3/32\n"
+         "4\t0.1120\t2.845\t7/64\n5\t0.1250\t3.175\t1/8\n6\t0.1380\t3.505\t9/64\n"
+         "8\t0.1640\t4.166\t5/32\n10\t0.1900\t4.826\t3/16\n12\t0.2160\t5.486\t7/32\n"
+         "14\t0.2420\t6.147\t15/64\n",
+         "",
+         0},
+        // a designation naming its system: that system's table and figures
+        {{"weight", "wire", "12awg", "500ft"},
+         FIX,
+         "",
+         "WEIGHT OF WIRE GAGE 12awg, 500 ft = 9.883 lb (4.483 kg)\n",
+         "",
+         0},
+};
+
+TEST(Commands, Figures)
+{
+	runall(FIGURES);
+}
+
+// The AWG sizes the dialogue has always printed, 0000 to 40 (the 4-decimal table): stored now
+// to 9 decimals, they must still print exactly these.
+static const char *const AWG4[] = {
+        "0000 0.4600", "000 0.4096", "00 0.3648", "0 0.3249",  "1 0.2893",  "2 0.2576",
+        "3 0.2294",    "4 0.2043",   "5 0.1819",  "6 0.1620",  "7 0.1443",  "8 0.1285",
+        "9 0.1144",    "10 0.1019",  "11 0.0907", "12 0.0808", "13 0.0720", "14 0.0641",
+        "15 0.0571",   "16 0.0508",  "17 0.0453", "18 0.0403", "19 0.0359", "20 0.0320",
+        "21 0.0285",   "22 0.0253",  "23 0.0226", "24 0.0201", "25 0.0179", "26 0.0159",
+        "27 0.0142",   "28 0.0126",  "29 0.0113", "30 0.0100", "31 0.0089", "32 0.0080",
+        "33 0.0071",   "34 0.0063",  "35 0.0056", "36 0.0050", "37 0.0045", "38 0.0040",
+        "39 0.0035",   "40 0.0031",
+};
+
+TEST(Dialogue, AwgSizesAsEver)
+{
+	gageopts o;
+	o.data = slurp(GAGE_SRCDIR "/GAGE.DAT");
+	ASSERT_FALSE(o.data.empty());
+	for (const char *row : AWG4) {
+		std::string r = row, name = r.substr(0, r.find(' '));
+		SCOPED_TRACE(name);
+		o.input = "\n\n" + name + "\n";
+		gagerun run;
+		ASSERT_TRUE(rungage(o, &run)) << run.err;
+		EXPECT_EQ(HEAD("44,36") "Gage designation ? SIZE OF WIRE GAGE " + name + " = " +
+		                  r.substr(r.find(' ') + 1) + " in\n",
+		          run.out);
+		EXPECT_EQ(0, run.status);
+	}
+}
+
+// 0.019 in is the midpoint of 24 (0.0201) and 25 (0.0179) as printed, where the tie went to
+// the thicker; the formula sizes (0.020100757, 0.017900241) make 25 the truly nearer.
+TEST(Dialogue, ClosestAtAPrintedMidpoint)
+{
+	gageopts o;
+	o.data = slurp(GAGE_SRCDIR "/GAGE.DAT");
+	o.input = "\ng\n0.019\n";
+	gagerun run;
+	ASSERT_TRUE(rungage(o, &run)) << run.err;
+	EXPECT_EQ(HEAD("44,36") "Thickness [0.1 in] ? CLOSEST WIRE GAGE = 25 WITH SIZE 0.0179 in\n",
+	          run.out);
 }
 
 // The shipped systems, from the source tree's data/ (the binary runs from its build tree).
@@ -493,8 +829,8 @@ static const clicase SYSTEMRUNS[] = {
          "",
          "stainless\tsheet\t16\t1.588\t+0.000\nsteelwire\twire\t16\t1.588\t+0.000\n"
          "musicwire\twire\t26\t1.600\t+0.013\ngalvanized\tsheet\t16\t1.613\t+0.025\n"
-         "swg\twire, sheet\t16\t1.626\t+0.038\nawg\twire\t14\t1.628\t+0.041\n"
-         "aluminium\tsheet\t14\t1.628\t+0.041\nbwg\twire, sheet\t16\t1.651\t+0.064\n"
+         "swg\twire, sheet\t16\t1.626\t+0.038\nawg\twire\t14\t1.628\t+0.040\n"
+         "aluminium\tsheet\t14\t1.628\t+0.040\nbwg\twire, sheet\t16\t1.651\t+0.064\n"
          "msg\tsheet\t16\t1.519\t-0.069\n",
          "",
          0},
@@ -832,13 +1168,23 @@ TEST(Terminal, ListAndIdentifyAlign)
 	        {{"list", "w"},
 	         "GAGE  INCHES      MM\r\n0000  0.4600  11.684\r\n10    0.1019   2.588\r\n"},
 	        {{"--mm", "list", "s"}, "GAGE  INCHES     MM\r\n7     0.1793  4.554\r\n"},
+	        {{"list", "-l", "w"},
+	         "gauge      in      mm    cmil    mm2  metric_mm2  ohm/1000ft  ohm/km  lb/1000ft  "
+	         "kg/km\r\n"
+	         "0000   0.4600  11.684  211600  107.2         120     0.04901  0.1608      640.5  "
+	         "953.2\r\n"
+	         "10     0.1019   2.588   10380  5.261           6      0.9988   3.277      31.43  "
+	         "46.77\r\n"},
+	        {{"list", "-l", "s"},
+	         "gauge      in     mm  fraction  lb/ft2  kg/m2\r\n"
+	         "7      0.1793  4.554     11/64   7.498  36.61\r\n"},
 	        {{"-t", "identify", "0.064"}, "swg\t16\r\n"},
 	        {{"--mm", "-t", "identify", "1/16in"}, "stainless\t16\r\n"},
 	        {{"identify", "screw", "0.19", "0.2"},
 	         "0.19:\r\nscrew       screw        10      0.1900 in   +0.0000\r\n\r\n"
 	         "0.2:\r\nscrew       screw        10      0.1900 in   -0.0100\r\n"},
 	        {{"--mm", "identify", "wire", "1.29"},
-	         "awg         wire         16      1.290 mm   +0.000\r\n"
+	         "awg         wire         16      1.291 mm   +0.001\r\n"
 	         "musicwire   wire         23      1.295 mm   +0.005\r\n"
 	         "bwg         wire, sheet  18      1.245 mm   -0.045\r\n"
 	         "swg         wire, sheet  18      1.219 mm   -0.071\r\n"

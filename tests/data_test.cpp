@@ -17,18 +17,30 @@
 static const struct {
 	const char *name;      // the file is data/NAME.dat
 	const char *reference; // the reference table in GAGE_REFDIR that it must equal
+	const char *first;     // the reference's rows from this designation, or nullptr: all
+	const char *last;      // to this one, or nullptr: to its end
 } SYSTEMS[] = {
-        {"awg", "awg.tsv"},
-        {"msg", "sheet-steel.tsv"},
-        {"galvanized", "galvanized-sheet.tsv"},
-        {"stainless", "stainless-sheet.tsv"},
-        {"aluminium", "aluminium-sheet.tsv"},
-        {"swg", "swg.tsv"},
-        {"bwg", "bwg.tsv"},
-        {"steelwire", "steel-wire.tsv"},
-        {"musicwire", "music-wire.tsv"},
-        {"drill", "drill.tsv"},
-        {"screw", "screw.tsv"},
+        {"awg", "awg-exact.tsv", nullptr, nullptr},
+        {"msg", "sheet-steel.tsv", nullptr, nullptr},
+        {"galvanized", "galvanized-sheet.tsv", nullptr, nullptr},
+        {"stainless", "stainless-sheet.tsv", nullptr, nullptr},
+        {"aluminium", "awg-exact.tsv", "3", "38"}, // B&S sheet is the AWG series
+        {"swg", "swg.tsv", nullptr, nullptr},
+        {"bwg", "bwg.tsv", nullptr, nullptr},
+        {"steelwire", "steel-wire.tsv", nullptr, nullptr},
+        {"musicwire", "music-wire.tsv", nullptr, nullptr},
+        {"drill", "drill.tsv", nullptr, nullptr},
+        {"screw", "screw.tsv", nullptr, nullptr},
+};
+
+// The AWG series is stored to 9 decimals, the formula's; the published 4-decimal tables are
+// what they round to.
+static const struct {
+	const char *exact, *rounded; // reference tables: the same rows, to 9 and to 4 decimals
+	const char *first, *last;
+} ROUNDED[] = {
+        {"awg-exact.tsv", "awg.tsv", nullptr, nullptr},
+        {"awg-exact.tsv", "aluminium-sheet.tsv", "3", "38"},
 };
 
 static std::string datafile(const char *name)
@@ -89,6 +101,22 @@ static std::vector<Row> readreference(const char *file)
 	return rows;
 }
 
+// between -- the rows from designation first to last (nullptr: from the start, to the end);
+// none when first is not there.
+static std::vector<Row> between(const std::vector<Row> &rows, const char *first, const char *last)
+{
+	std::vector<Row> out;
+	bool in = first == nullptr;
+	for (const Row &r : rows) {
+		in = in || r.designation == first;
+		if (in)
+			out.push_back(r);
+		if (in && last != nullptr && r.designation == last)
+			break;
+	}
+	return out;
+}
+
 // loadpath -- a file through the program's own loader into fresh tables.
 static loadstatus loadpath(const std::string &path, GageTable *w, GageTable *s, int limit = MAXGAGE)
 {
@@ -125,7 +153,7 @@ TEST_F(Reference, LoadAsTheReference)
 {
 	for (const auto &sys : SYSTEMS) {
 		SCOPED_TRACE(sys.name);
-		std::vector<Row> ref = readreference(sys.reference);
+		std::vector<Row> ref = between(readreference(sys.reference), sys.first, sys.last);
 		ASSERT_FALSE(ref.empty());
 		ASSERT_LE(ref.size(), static_cast<std::size_t>(MAXROWS));
 		ASSERT_EQ(LOADOK, loadpath(datafile(sys.name), &w, &s, MAXROWS));
@@ -146,7 +174,7 @@ TEST_F(Reference, WriteTheReferenceText)
 {
 	for (const auto &sys : SYSTEMS) {
 		SCOPED_TRACE(sys.name);
-		std::vector<Row> ref = readreference(sys.reference);
+		std::vector<Row> ref = between(readreference(sys.reference), sys.first, sys.last);
 		std::vector<std::string> lines;
 		ASSERT_TRUE(readlines(datafile(sys.name), &lines));
 		std::vector<std::string> data;
@@ -171,6 +199,29 @@ TEST_F(Reference, WriteTheReferenceText)
 		ASSERT_EQ(ref.size(), data.size());
 		for (std::size_t i = 0; i < ref.size(); i++)
 			EXPECT_EQ(ref[i].designation + "," + ref[i].inches, data[i]);
+	}
+}
+
+TEST_F(Reference, ExactRoundsToThePublished)
+{
+	for (const auto &r : ROUNDED) {
+		SCOPED_TRACE(r.rounded);
+		std::vector<Row> exact = between(readreference(r.exact), r.first, r.last);
+		std::vector<Row> rounded = readreference(r.rounded);
+		ASSERT_FALSE(rounded.empty());
+		ASSERT_EQ(rounded.size(), exact.size());
+		for (std::size_t i = 0; i < exact.size(); i++) {
+			SCOPED_TRACE(exact[i].designation);
+			EXPECT_EQ(rounded[i].designation, exact[i].designation);
+			// half up at the 5th decimal, on the text: "0.080808086" -> "0.0808"
+			const std::string &x = exact[i].inches;
+			ASSERT_EQ(11u, x.size());
+			long tenk = std::stol(x.substr(0, 1)) * 10000 + std::stol(x.substr(2, 4)) +
+			            (x[6] >= '5' ? 1 : 0);
+			char want[32];
+			std::snprintf(want, sizeof want, "%ld.%04ld", tenk / 10000, tenk % 10000);
+			EXPECT_EQ(rounded[i].inches, want);
+		}
 	}
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -331,6 +332,124 @@ TEST(Hostile, Input)
 		EXPECT_EQ("", r.err);
 		if (c.in == INBYTES) {
 			EXPECT_EQ(static_cast<long>(answers.size()), r.inpos);
+		}
+	}
+}
+
+// hasexponent -- whether text holds a number written with an exponent ("1e+300").
+static bool hasexponent(const std::string &text)
+{
+	for (std::size_t i = 1; i + 1 < text.size(); i++)
+		if ((text[i] == 'e' || text[i] == 'E') && text[i - 1] >= '0' &&
+		    text[i - 1] <= '9' &&
+		    (text[i + 1] == '+' || text[i + 1] == '-' ||
+		     (text[i + 1] >= '0' && text[i + 1] <= '9')))
+			return true;
+	return false;
+}
+
+constexpr size_t LONGARG = 100000; // one argument far past any field (Linux takes 128 KiB)
+
+// Sizes no table should hold, for the figures: huge, tiny, negative, zero, not numbers.
+static const char ODDDAT[] = "huge,1e300\ntiny,1e-300\nneg,-0.5\nzero,0\ninf,inf\nnan,nan\n"
+                             "denormal,5e-324\nxx\nhuge,1e300\ntiny,1e-300\nneg,-0.5\n";
+
+// The figure commands' readers (dimensions, lengths, counts, areas, materials,
+// temperatures) on arguments far past any field, and the figures of sizes no chart holds:
+// an answer or a refusal, never a crash, a hang or an exponent.
+static const struct {
+	const char *what;
+	std::vector<std::string> args;
+	const char *dat;
+	int status;
+	std::string errstart; // the first bytes of stderr
+} FIGARGS[] = {
+        {"100 kB of digits for a dimension",
+         {"weight", "s", "16", std::string(LONGARG, '4') + "x8"},
+         STDAT,
+         2,
+         "gage: \"4444"},
+        {"100 kB of x for a dimension",
+         {"weight", "s", "16", std::string(LONGARG, 'x')},
+         STDAT,
+         2,
+         "gage: \"xxxx"},
+        {"100 kB of digits for a length",
+         {"weight", "w", "10", "0." + std::string(LONGARG, '0') + "1"},
+         STDAT,
+         2,
+         "gage: \"0.000"},
+        {"100 kB of digits for a count",
+         {"weight", "w", "10", "5ft", std::string(LONGARG, '9')},
+         STDAT,
+         2,
+         "gage: \"9999"},
+        {"100 kB of a material",
+         {"--material", std::string(LONGARG, 'a'), "info", "w", "10"},
+         STDAT,
+         2,
+         "gage: unknown material: aaaa"},
+        {"100 kB of digits for a density",
+         {"--material", "8." + std::string(LONGARG, '9'), "info", "w", "10"},
+         STDAT,
+         0,
+         ""},
+        {"100 kB of digits for a temperature",
+         {"--temp", std::string(LONGARG, '1'), "info", "w", "10"},
+         STDAT,
+         2,
+         "gage: --temp 1111"},
+        {"100 kB of digits for an area",
+         {"closest", "w", std::string(LONGARG, '9') + "mm2"},
+         STDAT,
+         1,
+         "gage: \"9999"},
+        {"100 kB designation for info",
+         {"info", "w", std::string(LONGARG, '1')},
+         STDAT,
+         1,
+         "gage: GAGE 1111"},
+        {"conversions in a dimension",
+         {"weight", "s", "10", "%s%nx%d"},
+         STDAT,
+         2,
+         "gage: \"%s%nx%d\": not WIDTHxLENGTH"},
+        {"conversions in a material",
+         {"--material", "%s%n", "list", "-l", "w"},
+         STDAT,
+         2,
+         "gage: unknown material: %s%n\n"},
+        {"odd sizes, wire", {"list", "-l", "w"}, ODDDAT, 0, ""},
+        {"odd sizes, sheet", {"list", "-l", "s", "--material", "brass"}, ODDDAT, 0, ""},
+        {"odd sizes, info",
+         {"info", "w", "huge", "tiny", "neg", "zero", "inf", "nan", "denormal"},
+         ODDDAT,
+         0,
+         ""},
+        {"odd sizes, weight", {"weight", "s", "huge", "1e3x1"}, ODDDAT, 2, "gage: \"1e3x1\""},
+        {"odd sizes, weight of the largest",
+         {"weight", "s", "huge", "99999x99999m", "999999999"},
+         ODDDAT,
+         0,
+         ""},
+};
+
+TEST(Hostile, FigureArguments)
+{
+	for (const auto &c : FIGARGS) {
+		SCOPED_TRACE(c.what);
+		gageopts o;
+		o.data = c.dat;
+		o.args = c.args;
+		gagerun r;
+		ASSERT_TRUE(rungage(o, &r)) << r.err;
+		EXPECT_EQ(c.status, r.status) << r.err.substr(0, 200);
+		EXPECT_EQ(0, r.sig);
+		EXPECT_FALSE(r.hung);
+		EXPECT_EQ(c.errstart, r.err.substr(0, c.errstart.size()));
+		EXPECT_FALSE(hasexponent(r.out)) << r.out.substr(0, 400);
+		if (c.status == 0) {
+			EXPECT_FALSE(r.out.empty());
 		}
 	}
 }

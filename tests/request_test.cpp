@@ -194,6 +194,29 @@ static const struct {
          "galvanized is a sheet system, not a wire system"},
         {"--sheet=musicwire list s", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "musicwire is a wire system, not a sheet system"},
+        // --material and --temp: checked here, whatever the command
+        {"--material steel info s 16", CMDINFO, KINDSHEET, "16", "", nullptr, -1, -1, ""},
+        {"list -l --material=Aluminum w", CMDLIST, KINDWIRE, "", "l", nullptr, -1, -1, ""},
+        {"--material 7.9 weight s 16 48x96", CMDWEIGHT, KINDSHEET, "16,48x96", "", nullptr, -1, -1,
+         ""},
+        {"info w 12 --temp -50", CMDINFO, KINDWIRE, "12", "", nullptr, -1, -1, ""},
+        {"--temp=250 list -l w", CMDLIST, KINDWIRE, "", "l", nullptr, -1, -1, ""},
+        {"--material gold info w 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "unknown material: gold"},
+        {"--material 30 list -l w", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--material 30: a density must be from 0.5 to 25 g/cm3"},
+        {"--material 0.4 list -l w", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--material 0.4: a density must be from 0.5 to 25 g/cm3"},
+        {"--material | info w 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "unknown material: "},
+        {"--temp 500 info w 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--temp 500: a conductor temperature must be from -50 to 250 C"},
+        {"--temp -51 info w 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--temp -51: a conductor temperature must be from -50 to 250 C"},
+        {"--temp hot info w 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--temp hot: not a temperature (degrees C, as 75)"},
+        {"--temp 1e2 info w 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--temp 1e2: not a temperature (degrees C, as 75)"},
 };
 
 TEST(Request, Table)
@@ -346,6 +369,18 @@ TEST(Systems, NearMisses)
 	EXPECT_EQ(findsystem("galvanized"), findsystem("GalvaniSed"));
 	EXPECT_EQ(findsystem("stainless"), findsystem("USG"));
 	EXPECT_EQ(-1, findsystem("galvanize"));
+}
+
+TEST(Request, MaterialErrorsListTheMaterials)
+{
+	EXPECT_EQ("materials: steel, stainless, aluminium (aluminum), copper, brass, or a density "
+	          "in g/cm3 (0.5 to 25)",
+	          parse("--material gold info w 12").hint);
+	EXPECT_EQ(parse("--material 30 info w 12").hint, parse("--material gold info w 12").hint);
+	EXPECT_EQ("", parse("--temp 500 info w 12").hint);
+	request rq = parse("--material brass --temp 75 info w 12");
+	EXPECT_STREQ("brass", rq.material);
+	EXPECT_STREQ("75", rq.temp);
 }
 
 TEST(Request, SystemErrorsListTheSystems)

@@ -1,0 +1,152 @@
+// info.cpp: info, every figure a gauge chart gives for a designation, one block each.
+// sample block:
+//   WIRE GAGE 12 (awg, copper, solid)
+//     diameter      0.0808 in      2.053 mm       nearest 1/64: 5/64 in (-0.0027 in)
+//     area          6530 cmil      3.309 mm2      metric cable: 2.5 mm2 below, 4 mm2 at or above
+//     resistance    1.588 ohm/1000 ft   5.211 ohm/km   (copper, 20 C)
+//     weight        19.77 lb/1000 ft    29.41 kg/km    (copper, 8.89 g/cm3)
+#include <string>
+
+#include "gage/commands.h"
+#include "gage/output.h"
+#include "gauges/figures.h"
+#include "gauges/lookup.h"
+#include "gauges/units.h"
+
+constexpr std::size_t LABELWIDTH = 14; // "resistance" and the space after it
+constexpr std::size_t SIZEWIDTH = 15;  // "0.0808 in", "6530 cmil" and the spaces after them
+constexpr std::size_t PERWIDTH = 20;   // "1.588 ohm/1000 ft" and the spaces after it
+
+// What every block of one run shares, and the table one block is about.
+struct infoctx {
+	const request *rq;
+	const GageTable *t; // the run's table
+	matter m;           // of the block's table
+	double celsius;
+	std::string name; // the block's table: its system or file
+	int blocks;       // printed so far
+	int missed;       // designations not found
+};
+
+static std::string line(const char *label, const std::string &a, std::size_t width,
+                        const std::string &b, const std::string &rest)
+{
+	return "  " + column(label, LABELWIDTH, false) + column(a, width, false) +
+	       column(b, SIZEWIDTH, false) + rest + "\n";
+}
+
+// basisof -- what a weight line says it is computed from.
+static std::string basisof(const matter &m)
+{
+	if (m.basis)
+		return std::string("(") + BASISTEXT + " lb/ft2 per inch, the gauge's own basis)";
+	if (m.index < 0)
+		return "(" + mattername(m) + ")";
+	return "(" + mattername(m) + ", " + MATERIALS[m.index].density + " g/cm3)";
+}
+
+// nearline -- the size's line: inches, millimetres and the nearest 1/64.
+static std::string nearline(const char *label, double d)
+{
+	std::string frac, dif;
+	std::string near = nearest64(d, &frac, &dif)
+	                           ? "nearest 1/64: " + frac + " in (" + dif + " in)"
+	                           : "nearest 1/64: -";
+	return line(label, intext(d) + " in", SIZEWIDTH, mmtext(d, MMPLACES) + " mm", near);
+}
+
+// roundblock -- a drill or a screw: its diameter is all there is to tell.
+static std::string roundblock(const infoctx &c, const std::string &typed, double d)
+{
+	const char *kind = c.rq->kind == KINDDRILL ? "DRILL" : "SCREW";
+	return std::string(kind) + " GAGE " + typed + " (" + c.name + ")\n" +
+	       nearline("diameter", d);
+}
+
+static std::string wireblock(const infoctx &c, const std::string &typed, double d)
+{
+	const matter &m = c.m;
+	std::string s = "WIRE GAGE " + typed + " (" + c.name + ", " + mattername(m) + ", solid)\n";
+	s += nearline("diameter", d);
+	std::string below = iecbelow(d), above = iecabove(d);
+	s += line("area", cmiltext(d) + " cmil", SIZEWIDTH, mm2text(d) + " mm2",
+	          "metric cable: " + below + (below == "-" ? "" : " mm2") + " below, " + above +
+	                  (above == "-" ? "" : " mm2") + " at or above");
+	if (resists(m)) {
+		std::string temp = c.rq->temp != nullptr ? c.rq->temp : "20"; // as typed
+		s += line("resistance", ohmkfttext(d, m, c.celsius) + " ohm/1000 ft", PERWIDTH,
+		          ohmkmtext(d, m, c.celsius) + " ohm/km",
+		          "(" + mattername(m) + ", " + temp + " C)");
+	} else {
+		s += "  " + column("resistance", LABELWIDTH, false) + "none for " + mattername(m) +
+		     ": resistance is given for copper and aluminium only\n";
+	}
+	s += line("weight", lbkfttext(d, m) + " lb/1000 ft", PERWIDTH, kgkmtext(d, m) + " kg/km",
+	          basisof(m));
+	return s;
+}
+
+static std::string sheetblock(const infoctx &c, const std::string &typed, double t)
+{
+	const matter &m = c.m;
+	std::string s = "SHEET GAGE " + typed + " (" + c.name +
+	                (m.basis ? "" : ", " + mattername(m)) + ")\n";
+	s += nearline("thickness", t);
+	s += line("weight", lbft2text(t, m) + " lb/ft2", SIZEWIDTH, kgm2text(t, m) + " kg/m2",
+	          basisof(m));
+	return s;
+}
+
+static void answerinfo(void *ctx, const query &q, const char *where)
+{
+	auto *c = static_cast<infoctx *>(ctx);
+	if (!q.why.empty()) {
+		c->missed++;
+		complain(where, q.why);
+		return;
+	}
+	// A designation that names its system ("12awg") is that system's, figures and all.
+	infoctx one = *c;
+	if (q.sys >= 0) {
+		one.t = systemtable(q.sys);
+		if (one.t == nullptr) {
+			c->missed++;
+			return;
+		}
+		one.name = tablename(*c->rq, q.sys);
+		figuresfor(*c->rq, q.sys, &one.m, &one.celsius);
+	}
+	const char *typed = q.text.c_str();
+	int i = findshop(one.t, q.name.c_str());
+	if (i < 0) {
+		c->missed++;
+		complain(where, std::string("GAGE ") + typed + " NOT FOUND");
+		return;
+	}
+	double size = one.t->entry[i].size;
+	std::string block;
+	switch (c->rq->kind) {
+	case KINDSHEET:
+		block = sheetblock(one, typed, size);
+		break;
+	case KINDWIRE:
+		block = wireblock(one, typed, size);
+		break;
+	case KINDDRILL:
+	case KINDSCREW:
+		block = roundblock(one, typed, size);
+		break;
+	}
+	out((c->blocks++ > 0 ? "\n" : "") + block);
+}
+
+int infocmd(const request &rq)
+{
+	const GageTable *t = tablefor(rq);
+	if (t == nullptr)
+		return 1;
+	infoctx c{&rq, t, matter{}, 0, tablename(rq, -1), 0, 0};
+	figuresfor(rq, -1, &c.m, &c.celsius);
+	eachinput(rq, answerinfo, &c);
+	return c.missed > 0 ? 1 : 0;
+}

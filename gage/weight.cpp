@@ -1,0 +1,80 @@
+// weight.cpp: weight, what pieces of a gauge weigh: sheets of a width and length, or wire
+// of a length. sample: gage weight sheet 16 48x96   gage weight wire 12 500ft 3
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "gage/commands.h"
+#include "gage/output.h"
+#include "gauges/dimensions.h"
+#include "gauges/figures.h"
+#include "gauges/lookup.h"
+
+constexpr std::size_t COUNTDIGITS = 9; // a count of pieces up to 999999999
+
+// parsecount -- a count of pieces: a whole number, 1 or more, digits only.
+static bool parsecount(const char *text, long *count)
+{
+	std::size_t n = std::strlen(text);
+	if (n == 0 || n > COUNTDIGITS || std::strspn(text, "0123456789") != n)
+		return false;
+	*count = std::strtol(text, nullptr, 10);
+	return *count > 0;
+}
+
+int weightcmd(const request &rq)
+{
+	bool sheet = rq.kind == KINDSHEET;
+	if (!sheet && rq.kind != KINDWIRE)
+		return misuse("weight is given for sheet and wire only");
+	const char *what = sheet ? "WIDTHxLENGTH" : "LENGTH";
+	std::vector<const char *> ops = rq.inputs;
+	if (rq.fromstdin) // "-" means nothing here: it is an operand like any other
+		ops.push_back("-");
+	if (ops.size() < 2)
+		return misuse(std::string("weight ") + (sheet ? "sheet" : "wire") +
+		              " needs a designation and " + what);
+	if (ops.size() > 3)
+		return misuse(std::string("unexpected argument: ") + ops[3]);
+	int n = sheet ? 2 : 1;
+	dimension dims[MAXDIMS];
+	std::string why;
+	if (!parsedims(ops[1], n, rq.mm, dims, &why))
+		return misuse(why);
+	long count = 1;
+	if (ops.size() == 3 && !parsecount(ops[2], &count))
+		return misuse(std::string("\"") + ops[2] +
+		              "\": a count is a whole number of pieces, 1 or more");
+	std::string guess = feetguess(dims, n);
+	if (!guess.empty())
+		complain("",
+		         std::string("warning: \"") + ops[1] + "\": did you mean " + guess + "?");
+
+	query q; // "12awg": the designation in the system it names
+	if (!readquery(rq, ops[0], &q))
+		return misuse(q.why);
+	const GageTable *t = q.sys >= 0 ? systemtable(q.sys) : tablefor(rq);
+	if (t == nullptr)
+		return 1;
+	int i = findshop(t, q.name.c_str());
+	if (i < 0) {
+		complain("", std::string("GAGE ") + ops[0] + " NOT FOUND");
+		return 1;
+	}
+	matter m;
+	double celsius;
+	figuresfor(rq, q.sys, &m, &celsius);
+	double size = t->entry[i].size;
+	std::string lb = sheet ? sheetweight(size, m, dims[0], dims[1], count, false)
+	                       : wireweight(size, m, dims[0], count, false);
+	std::string kg = sheet ? sheetweight(size, m, dims[0], dims[1], count, true)
+	                       : wireweight(size, m, dims[0], count, true);
+	if (rq.terse) {
+		out((rq.mm ? kg : lb) + "\n");
+		return 0;
+	}
+	std::string pieces = count > 1 ? ", " + std::to_string(count) + " pieces" : "";
+	out(std::string("WEIGHT OF ") + (sheet ? "SHEET" : "WIRE") + " GAGE " + ops[0] + ", " +
+	    dimstext(dims, n) + pieces + " = " + lb + " lb (" + kg + " kg)\n");
+	return 0;
+}

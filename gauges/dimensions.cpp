@@ -1,0 +1,155 @@
+// dimensions.cpp: reading "48x96"-style sizes. Numbers are plain decimals in the C locale:
+// no sign, no exponent, so "1e3x2" is refused rather than read as a thousand.
+#include "gauges/dimensions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+
+#include <strings.h>
+
+static bool digit(char c)
+{
+	return c >= '0' && c <= '9';
+}
+
+static void blanks(const char **p)
+{
+	while (**p == ' ' || **p == '\t')
+		++*p;
+}
+
+// unitlen -- the length of word when the text at p starts with it (any case) and no
+// letter but an 'x' follows ("mmm" is no "mm"; "inx8" is "in" then 'x'); else 0.
+static std::size_t unitlen(const char *p, const char *word)
+{
+	std::size_t n = std::strlen(word);
+	if (strncasecmp(p, word, n) != 0)
+		return 0;
+	char next = p[n];
+	bool letter = (next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z');
+	return letter && next != 'x' && next != 'X' ? 0 : n;
+}
+
+// unitat -- the unit that starts at *p (the longest spelling that fits), and *p past it;
+// false when none does.
+static bool unitat(const char **p, lengthunit *u)
+{
+	static const struct {
+		const char *word;
+		lengthunit unit;
+	} UNITS[] = {{"inches", UNITIN}, {"inch", UNITIN}, {"in", UNITIN}, {"\"", UNITIN},
+	             {"feet", UNITFT},   {"foot", UNITFT}, {"ft", UNITFT}, {"'", UNITFT},
+	             {"mm", UNITMM},     {"cm", UNITCM},   {"m", UNITM}};
+	const auto *w = std::find_if(std::begin(UNITS), std::end(UNITS),
+	                             [p](const auto &x) { return unitlen(*p, x.word) > 0; });
+	if (w == std::end(UNITS))
+		return false;
+	*p += unitlen(*p, w->word);
+	*u = w->unit;
+	return true;
+}
+
+// numberat -- a plain decimal at *p, as typed, and *p past it; "" when there is none.
+static std::string numberat(const char **p)
+{
+	const char *start = *p;
+	int digits = 0;
+	bool dot = false;
+	for (; digit(**p) || (**p == '.' && !dot); ++*p) {
+		if (**p == '.')
+			dot = true;
+		else
+			digits++;
+	}
+	if (digits == 0) {
+		*p = start;
+		return "";
+	}
+	return std::string(start, static_cast<std::size_t>(*p - start));
+}
+
+bool parsedims(const char *text, int n, bool mm, dimension *out, std::string *why)
+{
+	std::string q = std::string("\"") + text + "\": ";
+	const char *what = n == 1 ? "a length (a number, then in, ft, mm, cm or m: 500ft)"
+	                          : "WIDTHxLENGTH (as 48x96, 4ftx8ft or 1200x2400mm)";
+	const char *p = text;
+	int got = 0;
+	bool unit[MAXDIMS] = {false, false};
+	for (;;) {
+		blanks(&p);
+		if (*p == '-') {
+			*why = q + "a size cannot be negative";
+			return false;
+		}
+		std::string num = numberat(&p);
+		if (num.empty() || got >= n) {
+			*why = q + "not " + what;
+			return false;
+		}
+		dimension &d = out[got];
+		d = dimension{};
+		d.number = num;
+		d.value = std::strtod(num.c_str(), nullptr);
+		blanks(&p);
+		unit[got] = unitat(&p, &d.unit);
+		got++;
+		blanks(&p);
+		if (*p == 'x' || *p == 'X' || *p == '*') {
+			p++;
+			continue;
+		}
+		if (*p != '\0' || got != n) {
+			*why = q + "not " + what;
+			return false;
+		}
+		break;
+	}
+	lengthunit bare = mm ? UNITMM : UNITIN;
+	for (int i = n - 1; i >= 0; i--) {
+		if (unit[i])
+			continue;
+		bool inherit = i < n - 1 && unit[n - 1];
+		out[i].unit = inherit ? out[n - 1].unit : bare;
+		out[i].bare = !inherit;
+	}
+	for (int i = 0; i < n; i++) {
+		if (!std::isfinite(out[i].value)) {
+			*why = q + "too large to be a size";
+			return false;
+		}
+		if (out[i].value == 0) {
+			*why = q + "a size must be more than zero";
+			return false;
+		}
+	}
+	return true;
+}
+
+std::string feetguess(const dimension *d, int n)
+{
+	std::string s;
+	for (int i = 0; i < n; i++) {
+		if (!d[i].bare || (n > 1 && d[i].value > FEETHINT))
+			return "";
+		s += (i > 0 ? "x" : "") + d[i].number + "ft";
+	}
+	return s;
+}
+
+std::string dimstext(const dimension *d, int n)
+{
+	bool same = true;
+	for (int i = 1; i < n; i++)
+		same = same && d[i].unit == d[0].unit;
+	std::string s;
+	for (int i = 0; i < n; i++) {
+		s += (i > 0 ? " x " : "") + d[i].number;
+		if (!same || i == n - 1)
+			s += std::string(" ") + unitname(d[i].unit);
+	}
+	return s;
+}

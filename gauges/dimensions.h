@@ -1,0 +1,29 @@
+// dimensions.h: the sizes of a piece as people type them on one argument: a sheet's
+// "48x96", "4ftx8ft", "1200x2400mm", a wire's "500ft", "100m".
+#ifndef GAUGES_DIMENSIONS_H
+#define GAUGES_DIMENSIONS_H
+
+#include <string>
+
+#include "gauges/figures.h"
+
+constexpr int MAXDIMS = 2;      // a sheet's width and length
+constexpr double FEETHINT = 12; // bare sizes up to this many are likely feet ("4x8")
+
+// parsedims: n dimensions (1 for a length, 2 for WIDTHxLENGTH) from one trimmed text:
+// numbers joined by 'x' (or '*'), each with an optional unit (in, inch, inches, ", ft,
+// foot, feet, ', mm, cm, m, any case, a space allowed before it); a unit after the last
+// number applies to every number before it that has none. A number without any unit is
+// in mm when mm is set, else in inches, and marked bare. False and *why (naming the text)
+// for a missing, unreadable, zero or negative number, or a count of numbers other than n.
+// sample texts: "48x96", "4ft x 8ft", "1200x2400mm", "4'x96\"", "500ft", "100 m"
+bool parsedims(const char *text, int n, bool mm, dimension *out, std::string *why);
+
+// feetguess: for n dimensions all bare and each FEETHINT or less, the same in feet, as the
+// user probably meant ("4ftx8ft", "500ft" for a bare length of any size); "" otherwise.
+std::string feetguess(const dimension *d, int n);
+
+// dimstext: the dimensions as an answer names them: "48 x 96 in", "4 ft x 96 in", "500 ft".
+std::string dimstext(const dimension *d, int n);
+
+#endif

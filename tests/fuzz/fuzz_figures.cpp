@@ -1,0 +1,91 @@
+// fuzz_figures.cpp: the readers of the figure commands (dimensions and lengths, areas,
+// materials, temperatures) on arbitrary text, and every figure of an arbitrary size.
+// sample input: 8 bytes of a size (a double), then the text, "48x96", "2.5mm2", "7.9".
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "gauges/dimensions.h"
+#include "gauges/figures.h"
+#include "gauges/units.h"
+
+static void check(bool ok)
+{
+	if (!ok)
+		std::abort();
+}
+
+// plain -- a figure is "-" or digits with at most one '.' (a '-' first for a difference).
+static void plain(const std::string &f)
+{
+	check(!f.empty());
+	if (f == "-")
+		return;
+	std::size_t start = f[0] == '-' || f[0] == '+' ? 1 : 0;
+	check(f.size() > start);
+	check(f.find_first_not_of("0123456789.", start) == std::string::npos);
+	check(f.find('.') == f.rfind('.'));
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+	if (size < sizeof(double))
+		return 0;
+	double v;
+	std::memcpy(&v, data, sizeof v);
+	std::string text(reinterpret_cast<const char *>(data) + sizeof v, size - sizeof v);
+	text = text.substr(0, text.find('\0'));
+	const char *t = text.c_str();
+
+	for (int n = 1; n <= MAXDIMS; n++)
+		for (bool mm : {false, true}) {
+			dimension d[MAXDIMS];
+			std::string why;
+			if (parsedims(t, n, mm, d, &why)) {
+				for (int i = 0; i < n; i++)
+					check(std::isfinite(d[i].value) && d[i].value > 0);
+				check(!dimstext(d, n).empty());
+				feetguess(d, n);
+			} else {
+				check(!why.empty());
+			}
+		}
+	double in = -1;
+	bool area = false;
+	thickerr e = parsewire(t, false, &in, &area);
+	check(e == THICKOK ? std::isfinite(in) && in > 0 : in == -1);
+	matter m;
+	std::string why;
+	if (parsematter(t, &m, &why))
+		check(m.index >= 0 || (m.density >= MINDENSITY && m.density <= MAXDENSITY));
+	else
+		check(!why.empty());
+	double celsius = ROOMTEMP;
+	if (parsetemp(t, &celsius, &why))
+		check(celsius >= MINTEMP && celsius <= MAXTEMP);
+
+	// every figure of the size, in the material read (or copper) at the temperature read
+	if (m.index < 0 && m.density == 0)
+		m = defaultmatter(-1, FIGWIRE);
+	for (figkind k : {FIGWIRE, FIGSHEET}) {
+		auto row = rowfigures(k, v, m, celsius);
+		auto names = columnnames(k);
+		check(row.size() == names.size());
+		for (std::size_t c = 2; c < row.size(); c++)
+			if (names[c] == "fraction") // "5/64", "1-1/2"
+				check(row[c].find_first_not_of("0123456789/-") ==
+				      std::string::npos);
+			else
+				plain(row[c]);
+	}
+	std::string frac, diff;
+	if (nearest64(v, &frac, &diff))
+		plain(diff);
+	dimension one;
+	one.value = 1;
+	plain(sheetweight(v, m, one, one, 1, true));
+	plain(wireweight(v, m, one, 1, false));
+	return 0;
+}
