@@ -122,14 +122,6 @@ static std::string basename(const std::string &path)
 	return printable(slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
-static std::string loadwhy(loadstatus st, const std::string &file, int limit)
-{
-	if (st == LOADFULL)
-		return "More than maximum (" + std::to_string(limit) +
-		       ") data items in data file " + file;
-	return "FAILED TO OPEN DATA FILE: " + file;
-}
-
 // matterof -- the material of a table's figures: --material's, else the system's (sys, or
 // -1 for the run's data file) for that kind.
 static matter matterof(const request &rq, int sys, figkind kind)
@@ -189,11 +181,10 @@ bool chartsheets(const request &rq, std::vector<chartsheet> *out, std::string *w
 	}
 	static GageTable wire, sheet; // too large for the stack of a sanitized build
 	if (plan.needwire || plan.needsheet) {
-		std::string failed;
-		int limit = MAXGAGE;
-		loadstatus st = loadrun(plan, &wire, &sheet, &failed, &limit);
+		loadfail failed;
+		loadstatus st = loadrun(plan, &wire, &sheet, &failed);
 		if (st != LOADOK) {
-			*why = loadwhy(st, failed, limit);
+			*why = failtext(st, failed);
 			return false;
 		}
 	}
@@ -205,9 +196,12 @@ bool chartsheets(const request &rq, std::vector<chartsheet> *out, std::string *w
 			continue;
 		}
 		static GageTable t;
-		loadstatus st = loadsystem(i, &t);
+		loadfail failed;
+		failed.file = systempath(i);
+		failed.limit = MAXROWS;
+		loadstatus st = loadsystem(i, &t, &failed.why);
 		if (st != LOADOK) {
-			*why = loadwhy(st, systempath(i), MAXROWS);
+			*why = failtext(st, failed);
 			return false;
 		}
 		// Drill, screw and wire systems, and those that are wire and sheet (swg, bwg), are

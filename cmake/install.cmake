@@ -11,9 +11,7 @@ set(TORVANEL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/torvanel) # on find_package'
 
 install(TARGETS gage RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# GAGE.DAT and every shipped gauge system. A table added to data/ later is picked up on the
-# next build, which then configures again.
-file(GLOB TORVANEL_TABLES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*.dat)
+# GAGE.DAT and every shipped gauge system (TORVANEL_TABLES: see buildtree.cmake).
 install(FILES ${PROJECT_SOURCE_DIR}/GAGE.DAT ${TORVANEL_TABLES} DESTINATION ${TORVANEL_DATADIR})
 
 install(TARGETS dialogue EXPORT torvanel-targets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
@@ -51,16 +49,55 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/torvanel-dialogue.pc.in
                ${PROJECT_BINARY_DIR}/torvanel-dialogue.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/torvanel-dialogue.pc DESTINATION ${TORVANEL_PCDIR})
 
-# The pages carry the version; cf(3), mindec(3), vpr(3) and vin(3) are symbolic links to
-# dialogue(3), installed as links.
+# The pages carry the version and are installed compressed (gzip -9n: no name or time in
+# the header, so a rebuild gives the same bytes); cf(3), mindec(3), vpr(3) and vin(3) are
+# symbolic links to dialogue(3), installed as links.
+find_program(GZIP gzip REQUIRED)
+set(pages)
 foreach(page gage.1 dialogue.3)
   configure_file(${PROJECT_SOURCE_DIR}/man/${page} ${PROJECT_BINARY_DIR}/man/${page} @ONLY)
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/man/${page}.gz
+                     COMMAND ${GZIP} -9nf -k ${PROJECT_BINARY_DIR}/man/${page}
+                     DEPENDS ${PROJECT_BINARY_DIR}/man/${page}
+                     COMMENT "Compressing the manual page ${page}")
+  list(APPEND pages ${PROJECT_BINARY_DIR}/man/${page}.gz)
 endforeach()
-install(FILES ${PROJECT_BINARY_DIR}/man/gage.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_BINARY_DIR}/man/dialogue.3 ${PROJECT_SOURCE_DIR}/man/cf.3
-              ${PROJECT_SOURCE_DIR}/man/mindec.3 ${PROJECT_SOURCE_DIR}/man/vpr.3
-              ${PROJECT_SOURCE_DIR}/man/vin.3
+add_custom_target(manpages ALL DEPENDS ${pages})
+foreach(link cf mindec vpr vin)
+  file(CREATE_LINK dialogue.3.gz ${PROJECT_BINARY_DIR}/man/${link}.3.gz SYMBOLIC)
+endforeach()
+install(FILES ${PROJECT_BINARY_DIR}/man/gage.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/man/dialogue.3.gz ${PROJECT_BINARY_DIR}/man/cf.3.gz
+              ${PROJECT_BINARY_DIR}/man/mindec.3.gz ${PROJECT_BINARY_DIR}/man/vpr.3.gz
+              ${PROJECT_BINARY_DIR}/man/vin.3.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
+
+# Shell completion, where each shell looks under the prefix; Debian's zsh looks in
+# vendor-completions for what packages ship.
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  set(TORVANEL_ZSHDIR ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+else()
+  set(TORVANEL_ZSHDIR ${CMAKE_INSTALL_DATADIR}/zsh/site-functions)
+endif()
+install(FILES ${PROJECT_SOURCE_DIR}/completion/gage.bash
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME gage)
+install(FILES ${PROJECT_SOURCE_DIR}/completion/_gage DESTINATION ${TORVANEL_ZSHDIR})
+
+# The copyright and a compressed changelog, where Debian keeps a package's; the lintian
+# override says why gage is linked statically. The package is built from a tree configured
+# with the prefix /usr (see README), which is also what puts the library in lib/<triplet>.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${PROJECT_BINARY_DIR}/doc/changelog
+               @ONLY)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/doc/changelog.gz
+                   COMMAND ${GZIP} -9nf -k ${PROJECT_BINARY_DIR}/doc/changelog
+                   DEPENDS ${PROJECT_BINARY_DIR}/doc/changelog)
+add_custom_target(changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/doc/changelog.gz)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME torvanel)
+endif()
 
 # cpack -G DEB in the build directory: torvanel_<version>_<arch>.deb under /usr. Its
 # dependencies are what dpkg-shlibdeps finds in gage: none for the normal, static build.
@@ -77,6 +114,8 @@ value with a default, with its CMake and pkg-config files.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_STRIP_FILES ON) # the binaries go out stripped
 
 # ---- The chart printer: gage-chart and its page, in a package of its own -------------------
 # torvanel-chart holds what needs cairo, so the static gage alone never pulls in cairo's
@@ -84,10 +123,19 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # no library dependency that dpkg-shlibdeps could find, so it is named here.
 if(GAGE_HAS_CHART)
   install(TARGETS gage-chart RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT chart)
+  # its page compressed as gage's are; the copyright and changelog where Debian keeps a
+  # package's, under the package's own name
   configure_file(${PROJECT_SOURCE_DIR}/man/gage-chart.1 ${PROJECT_BINARY_DIR}/man/gage-chart.1
                  @ONLY)
-  install(FILES ${PROJECT_BINARY_DIR}/man/gage-chart.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/man/gage-chart.1.gz
+                     COMMAND ${GZIP} -9nf -k ${PROJECT_BINARY_DIR}/man/gage-chart.1
+                     DEPENDS ${PROJECT_BINARY_DIR}/man/gage-chart.1
+                     COMMENT "Compressing the manual page gage-chart.1")
+  add_custom_target(chartpage ALL DEPENDS ${PROJECT_BINARY_DIR}/man/gage-chart.1.gz)
+  install(FILES ${PROJECT_BINARY_DIR}/man/gage-chart.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
           COMPONENT chart)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/torvanel-chart COMPONENT chart)
 endif()
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_NAME torvanel)

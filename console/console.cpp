@@ -40,6 +40,25 @@ static volatile std::sig_atomic_t questionshown; // stdout is a terminal: the qu
 static unsigned char ahead[AHEADMAX];
 static int aheadat, aheadend;
 static bool handedoff; // stdin is the stream that gives what was typed ahead first
+static int lostreason; // errno of the first write to stdout that failed, 0 while none did
+
+bool outnote(bool ok)
+{
+	if (!ok && lostreason == 0)
+		lostreason = errno != 0 ? errno : EIO;
+	return ok;
+}
+
+bool outflush()
+{
+	outnote(std::fflush(stdout) == 0);
+	return std::ferror(stdout) == 0;
+}
+
+int outreason()
+{
+	return lostreason != 0 ? lostreason : EIO;
+}
 
 void scrinit()
 {
@@ -410,7 +429,8 @@ static std::size_t cook(char *buf, std::size_t size, bool *ended)
 // the terminal gives lines, then the terminal itself.
 static ssize_t lineread(void * /*cookie*/, char *buf, std::size_t size)
 {
-	std::fflush(stdout); // the prompt comes before the echo, as before any read of a terminal
+	// the prompt comes before the echo, as before any read of a terminal
+	outnote(std::fflush(stdout) == 0);
 	if (aheadat < aheadend) {
 		bool ended = false;
 		std::size_t n = cook(buf, size, &ended);
@@ -452,8 +472,10 @@ static int pipekey()
 
 std::int16_t askkey(const char *prompt)
 {
-	std::fputs(prompt, stdout);
-	std::fflush(stdout);
+	// A question nobody can see is not asked: the key it would take stays unread.
+	outnote(std::fputs(prompt, stdout) >= 0);
+	if (!outflush())
+		return KEYLOST;
 	bool terminal = isatty(STDIN_FILENO) != 0 && tcgetattr(STDIN_FILENO, &saved) == 0;
 	if (terminal) {
 		question = prompt;
@@ -463,7 +485,7 @@ std::int16_t askkey(const char *prompt)
 	int c = terminal ? termkey() : pipekey();
 	if (terminal && aheadat < aheadend)
 		handoff();
-	std::fputs("\n", stdout);
+	outnote(std::fputs("\n", stdout) >= 0);
 	if (c >= 'A' && c <= 'Z')
 		c += 'a' - 'A';
 	return static_cast<std::int16_t>(c);

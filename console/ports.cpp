@@ -11,6 +11,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "console/console.h"
+
 constexpr long IDLENS = 1000000; // ns to sleep between clock reads while a tone waits
 
 static std::uint16_t divisor; // channel 2's count, as last loaded
@@ -26,7 +28,7 @@ static void speakeron()
 		return;
 	}
 	// No console speaker: ring the terminal the user sits at, never piped output.
-	std::fflush(stdout); // so the bell falls where the output stands
+	outnote(std::fflush(stdout) == 0); // so the bell falls where the output stands
 	int tty = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
 	if (tty < 0)
 		return;

@@ -602,12 +602,15 @@ static bool scanvalue(const char *s, int kind, void *dest)
 }
 
 // readline -- one whole line of stdin, however long, without its "\n" or "\r\n";
-// false at end of input before any character. Flushes the prompt first.
-static bool readline(std::string *line)
+// false at end of input before any character. Flushes the prompt first, and reads nothing
+// when the prompt did not go out (lost is stdout's error flag before it was written): a
+// question nobody saw has no answer to wait for.
+static bool readline(std::string *line, bool lost)
 {
 	int ch;
-	std::fflush(stdout);
 	line->clear();
+	if (std::fflush(stdout) != 0 || (!lost && std::ferror(stdout) != 0))
+		return false;
 	while ((ch = std::getchar()) != EOF && ch != '\n')
 		line->push_back(static_cast<char>(ch));
 	if (ch == EOF && line->empty())
@@ -633,6 +636,7 @@ void vin(const char *label, void *dest, const char *descriptor, double def, cons
 {
 	const char *d = txt(descriptor);
 	std::string line;
+	bool lost = std::ferror(stdout) != 0;
 	std::fputs(txt(label), stdout);
 	std::fputs(" [", stdout);
 	int kind = cf(d);
@@ -644,7 +648,7 @@ void vin(const char *label, void *dest, const char *descriptor, double def, cons
 		char *text = static_cast<char *>(dest);
 		std::fputs(text, stdout);
 		std::fputs("] ? ", stdout);
-		if (readline(&line))
+		if (readline(&line, lost))
 			puttext(text, line.c_str());
 		return;
 	}
@@ -656,6 +660,6 @@ void vin(const char *label, void *dest, const char *descriptor, double def, cons
 		std::fputs(unit, stdout);
 	}
 	std::fputs("] ? ", stdout);
-	if (!readline(&line) || !scanvalue(line.c_str(), kind, dest))
+	if (!readline(&line, lost) || !scanvalue(line.c_str(), kind, dest))
 		putdefault(dest, kind, def);
 }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "console/console.h"
 #include "gage/commands.h"
 #include "gage/output.h"
 #include "gauges/lookup.h"
@@ -80,7 +81,7 @@ static void unanswered(asked *a, const char *where, const std::string &why)
 {
 	a->missed++;
 	if (a->rq->terse)
-		std::fputc('\n', stdout);
+		outnote(std::fputc('\n', stdout) != EOF);
 	complain(where, why);
 }
 
@@ -104,8 +105,8 @@ static void answersize(void *ctx, const query &q, const char *where)
 			unanswered(a, where, std::string("GAGE ") + typed + " NOT FOUND");
 		} else {
 			a->missed++;
-			std::printf("GAGE %s NOT FOUND\n",
-			            typed); // the dialogue's own report of a miss
+			// the dialogue's own report of a miss
+			outnote(std::printf("GAGE %s NOT FOUND\n", typed) >= 0);
 		}
 		return;
 	}

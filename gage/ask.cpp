@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "dialogue/dialogue.h"
+#include "gage/output.h"
 #include "gauges/files.h"
 #include "gauges/lookup.h"
 #include "gauges/systems.h"
@@ -18,21 +19,22 @@ GageTable sheet;
 
 void alert()
 {
-	std::fflush(stdout);
+	outnote(std::fflush(stdout) == 0);
 	tone(440, 100);
 }
 
 std::int8_t reportload(loadstatus st, const char *path, int limit)
 {
 	if (st == LOADERROR) {
-		std::printf("FAILED TO OPEN DATA FILE: %s\n", path);
+		outnote(std::printf("FAILED TO OPEN DATA FILE: %s\n", path) >= 0);
 		alert();
 		return 1;
 	}
 	if (st == LOADFULL) {
-		std::printf("More than maximum (%d) data items in data file\n", limit);
+		outnote(std::printf("More than maximum (%d) data items in data file\n", limit) >=
+		        0);
 		alert();
-		std::exit(1); // flushes and closes every stream
+		std::exit(finish(1));
 	}
 	return 0;
 }
@@ -65,10 +67,9 @@ int dialogueload(const request &rq)
 {
 	if (rq.file == nullptr && rq.wiresys < 0 && rq.sheetsys < 0)
 		return loadgage(gagedat().c_str());
-	std::string failed;
-	int limit = MAXGAGE;
-	loadstatus st = loadrun(planfor(rq), &wire, &sheet, &failed, &limit);
-	return reportload(st, failed.c_str(), limit);
+	loadfail failed;
+	loadstatus st = loadrun(planfor(rq), &wire, &sheet, &failed);
+	return reportload(st, failed.file.c_str(), failed.limit);
 }
 
 static const char *tablename(char material)
@@ -76,10 +77,11 @@ static const char *tablename(char material)
 	return material == 's' ? "SHEET" : "WIRE";
 }
 
-void sizequery(const GageTable *t, char material)
+bool sizequery(const GageTable *t, char material)
 {
-	std::fputs("Gage designation ? ", stdout);
-	std::fflush(stdout);
+	outnote(std::fputs("Gage designation ? ", stdout) >= 0);
+	if (!outflush())
+		return false;
 	std::string line;
 	readline(stdin, &line);
 	// The designation is text: it ends at a NUL byte, should one be typed.
@@ -87,19 +89,24 @@ void sizequery(const GageTable *t, char material)
 	// Nothing typed names no gage, even where the file has a blank entry (",,,").
 	int i = name[0] != '\0' ? findsize(t, name) : -1;
 	if (i >= 0) {
-		std::printf("SIZE OF %s GAGE %s = %.4lf in\n", tablename(material), name,
-		            t->entry[i].size);
-		return;
+		outnote(std::printf("SIZE OF %s GAGE %s = %.4lf in\n", tablename(material), name,
+		                    t->entry[i].size) >= 0);
+		return true;
 	}
 	alert();
-	std::printf("GAGE %s NOT FOUND\n", name);
+	outnote(std::printf("GAGE %s NOT FOUND\n", name) >= 0);
+	return true;
 }
 
-void closest(const GageTable *t, char material)
+bool closest(const GageTable *t, char material)
 {
 	double thickness = DEFTHICK;
 	vin("Thickness", &thickness, "lf", DEFTHICK, "in");
+	// vin reads nothing after a prompt that did not go out; errno still says why
+	if (!outnote(std::ferror(stdout) == 0))
+		return false;
 	const GageEntry *e = &t->entry[nearest(t, thickness)];
-	std::printf("CLOSEST %s GAGE = %s WITH SIZE %.4lf in\n", tablename(material),
-	            e->designation, e->size);
+	outnote(std::printf("CLOSEST %s GAGE = %s WITH SIZE %.4lf in\n", tablename(material),
+	                    e->designation, e->size) >= 0);
+	return true;
 }

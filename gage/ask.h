@@ -35,10 +35,12 @@ loadplan planfor(const request &rq);
 int dialogueload(const request &rq);
 
 // sizequery: asks for a designation and prints its size in t, or sounds the alert and says
-// it was not found; material is 'w' or 's'.
-void sizequery(const GageTable *t, char material);
+// it was not found; material is 'w' or 's'. False, having read nothing, when the question
+// did not reach stdout.
+bool sizequery(const GageTable *t, char material);
 
 // closest: asks for a thickness and prints the nearest gage of t; material is 'w' or 's'.
-void closest(const GageTable *t, char material);
+// False, having read nothing, when the question did not reach stdout.
+bool closest(const GageTable *t, char material);
 
 #endif

@@ -38,7 +38,7 @@ int runcommand(const request &rq)
 	case CMDIDENTIFY:
 		return identifycmd(rq);
 	case CMDSYSTEMS:
-		return systemscmd();
+		return systemscmd(rq);
 	case CMDINFO:
 		return infocmd(rq);
 	case CMDWEIGHT:

@@ -16,7 +16,7 @@ int listcmd(const request &rq);     // the whole table; with -l every figure of 
 int infocmd(const request &rq);     // every figure of each designation
 int weightcmd(const request &rq);   // the weight of pieces of a sheet or a wire
 int identifycmd(const request &rq); // every shipped system's nearest gauge
-int systemscmd();                   // the shipped systems
+int systemscmd(const request &rq);  // the shipped systems
 
 // chartcmd: runs the chart printer with argv, gage's own arguments; returns only when it
 // cannot, with 1 after saying why.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "console/console.h"
 #include "console/tty.h"
 #include "gage/commands.h"
 #include "gage/output.h"
@@ -111,7 +112,7 @@ static void answerid(void *ctx, const query &q, const char *where)
 	if (e != THICKOK) {
 		l->missed++;
 		if (rq.terse)
-			std::fputc('\n', stdout);
+			outnote(std::fputc('\n', stdout) != EOF);
 		complain(where, thickwhy(e, text));
 		return;
 	}

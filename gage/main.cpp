@@ -7,18 +7,10 @@
 #include "console/console.h"
 #include "gage/ask.h"
 #include "gage/commands.h"
+#include "gage/output.h"
 #include "gage/request.h"
 #include "gauges/lookup.h"
 #include "gauges/tables.h"
-
-// finish -- the answer counts only if it reached standard output.
-static int finish(int status)
-{
-	bool lost = std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
-	if (std::fclose(stdout) != 0)
-		lost = true;
-	return lost && status == 0 ? 1 : status;
-}
 
 int main(int argc, char **argv)
 {
@@ -29,17 +21,21 @@ int main(int argc, char **argv)
 		return finish(runcommand(rq));
 
 	scrinit();
-	std::fputs("TORVANEL\n\n", stdout);
+	outnote(std::fputs("TORVANEL\n\n", stdout) >= 0);
 	if (dialogueload(rq) != 0)
 		return finish(1); // no tables, nothing to answer
-	std::printf("Number of (wire,sheet) data items read = %d,%d\n", wire.count, sheet.count);
+	outnote(std::printf("Number of (wire,sheet) data items read = %d,%d\n", wire.count,
+	                    sheet.count) >= 0);
 
-	char material = askkey("[W]ire or (S)heet ?") == 's' ? 's' : 'w';
-	char mode = askkey("Find (G)age or [S]ize ?") == 'g' ? 'g' : 's';
+	// Each question stops the run when it could not be shown, before another key is read.
+	std::int16_t key = askkey("[W]ire or (S)heet ?");
+	if (key == KEYLOST)
+		return finish(1);
+	char material = key == 's' ? 's' : 'w';
+	key = askkey("Find (G)age or [S]ize ?");
+	if (key == KEYLOST)
+		return finish(1);
 	const GageTable *t = material == 's' ? &sheet : &wire;
-	if (mode == 's')
-		sizequery(t, material);
-	else
-		closest(t, material);
-	return finish(0);
+	bool asked = key == 'g' ? closest(t, material) : sizequery(t, material);
+	return finish(asked ? 0 : 1);
 }

@@ -2,6 +2,7 @@
 #include "gage/output.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -66,7 +67,20 @@ std::string tablename(const request &rq, int sys)
 
 void out(const std::string &s)
 {
-	std::fwrite(s.data(), 1, s.size(), stdout);
+	outnote(std::fwrite(s.data(), 1, s.size(), stdout) == s.size());
+}
+
+int finish(int status)
+{
+	bool ok = outflush();
+	// A close that finds no descriptor lost nothing: anything written would have failed the
+	// flush already.
+	if (std::fclose(stdout) != 0 && errno != EBADF)
+		ok = outnote(false);
+	if (ok)
+		return status;
+	std::fprintf(stderr, "gage: write error: %s\n", std::strerror(outreason()));
+	return status == 0 ? 1 : status;
 }
 
 std::string sizetext(double inches, bool mm)
@@ -89,6 +103,35 @@ std::string column(const std::string &text, std::size_t width, bool right)
 		return text;
 	std::string pad(width - text.size(), ' ');
 	return right ? pad + text : text + pad;
+}
+
+std::vector<std::string> wrap(const std::string &text, std::size_t width)
+{
+	std::vector<std::string> lines;
+	std::size_t at = 0;
+	if (width == 0)
+		width = 1;
+	while (at < text.size()) {
+		while (at < text.size() && text[at] == ' ')
+			at++;
+		if (at == text.size())
+			break;
+		if (text.size() - at <= width) {
+			lines.push_back(text.substr(at));
+			break;
+		}
+		std::size_t cut = text.rfind(' ', at + width);
+		if (cut == std::string::npos || cut <= at)
+			cut = at + width; // one word wider than the line
+		std::size_t end = cut;
+		while (end > at && text[end - 1] == ' ')
+			end--;
+		lines.push_back(text.substr(at, end - at));
+		at = cut;
+	}
+	if (lines.empty())
+		lines.emplace_back();
+	return lines;
 }
 
 void table(const std::vector<std::vector<std::string>> &rows, const bool *right, bool aligned)
@@ -118,16 +161,10 @@ void table(const std::vector<std::vector<std::string>> &rows, const bool *right,
 const GageTable *tablefor(const request &rq)
 {
 	GageTable &w = wire, &s = sheet; // the program's tables, unused by a command otherwise
-	std::string failed;
-	int limit = MAXGAGE;
-	loadstatus st = loadrun(planfor(rq), &w, &s, &failed, &limit);
-	if (st == LOADERROR) {
-		complain("", "FAILED TO OPEN DATA FILE: " + failed);
-		return nullptr;
-	}
-	if (st == LOADFULL) {
-		complain("", "More than maximum (" + std::to_string(limit) +
-		                     ") data items in data file " + failed);
+	loadfail failed;
+	loadstatus st = loadrun(planfor(rq), &w, &s, &failed);
+	if (st != LOADOK) {
+		complain("", failtext(st, failed));
 		return nullptr;
 	}
 	return rq.kind == KINDSHEET ? &s : &w;
@@ -135,11 +172,16 @@ const GageTable *tablefor(const request &rq)
 
 bool loadall(GageTable *tables)
 {
-	for (int i = 0; i < NSYSTEMS; i++)
-		if (loadsystem(i, &tables[i]) != LOADOK) {
-			complain("", "FAILED TO OPEN DATA FILE: " + systempath(i));
+	for (int i = 0; i < NSYSTEMS; i++) {
+		loadfail failed;
+		failed.file = systempath(i);
+		failed.limit = MAXROWS;
+		loadstatus st = loadsystem(i, &tables[i], &failed.why);
+		if (st != LOADOK) {
+			complain("", failtext(st, failed));
 			return false;
 		}
+	}
 	return true;
 }
 
@@ -148,8 +190,12 @@ const GageTable *systemtable(int i)
 	static GageTable tables[NSYSTEMS]; // 11 tables of 250: no stack's business
 	static bool loaded[NSYSTEMS];
 	if (!loaded[i]) {
-		if (loadsystem(i, &tables[i]) != LOADOK) {
-			complain("", "FAILED TO OPEN DATA FILE: " + systempath(i));
+		loadfail failed;
+		failed.file = systempath(i);
+		failed.limit = MAXROWS;
+		loadstatus st = loadsystem(i, &tables[i], &failed.why);
+		if (st != LOADOK) {
+			complain("", failtext(st, failed));
 			return nullptr;
 		}
 		loaded[i] = true;
@@ -206,7 +252,8 @@ void eachinput(const request &rq, inputfn *fn, void *ctx)
 	long n = 0;
 	char where[LINEWHERE];
 	query q; // kept from line to line: its strings keep their room
-	while (getline(&line, &cap, stdin) >= 0) {
+	// Once answers are lost, the rest of a long input is not worth reading.
+	while (std::ferror(stdout) == 0 && getline(&line, &cap, stdin) >= 0) {
 		linewhere(where, ++n);
 		readquery(rq, trim(line), &q);
 		fn(ctx, q, where);

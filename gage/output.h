@@ -34,6 +34,11 @@ std::string tablename(const request &rq, int sys);
 // out: s on stdout as it is.
 void out(const std::string &s);
 
+// finish: the run's exit status once stdout is flushed and closed. Output that was lost on
+// the way (a full disk, a closed descriptor, a reader gone with SIGPIPE ignored) says
+// "gage: write error: REASON" on stderr, and a status of 0 becomes 1.
+int finish(int status);
+
 // sizetext: a size in inches as the dialogue prints it, or in millimetres (3 decimals).
 std::string sizetext(double inches, bool mm);
 
@@ -42,6 +47,10 @@ std::string signedtext(double d, int places);
 
 // column: text padded to width, on the left (right) or on the right.
 std::string column(const std::string &text, std::size_t width, bool right);
+
+// wrap: text cut at spaces into lines of at most width characters (a longer word is cut
+// where the width ends); at least one line, "" for empty text.
+std::vector<std::string> wrap(const std::string &text, std::size_t width);
 
 // table: rows of cells aligned under their widths (aligned), or tab-separated for a pipe;
 // right[c] right-aligns column c.

@@ -9,11 +9,7 @@
 
 #include "gauges/tables.h"
 
-#ifndef GAGE_SRCDATA
-#define GAGE_SRCDATA "data"
-#endif
-
-static const char *const SHAREDIR = "/../share/torvanel"; // from the executable's directory
+static const char *const SHAREDIR = "/share/torvanel"; // below the executable's bin/..
 
 std::string exedir()
 {
@@ -32,39 +28,32 @@ static bool exists(const std::string &path)
 	return lstat(path.c_str(), &st) == 0;
 }
 
-static bool isdir(const std::string &path)
+bool entryhere()
 {
-	struct stat st;
-	return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// installed -- the installed share directory, or "" when this binary is not installed.
-static std::string installed()
-{
-	std::string dir = exedir();
-	if (dir.empty())
-		return "";
-	dir += SHAREDIR;
-	if (!isdir(dir))
-		return "";
-	char real[PATH_MAX]; // "/opt/t/share/torvanel" reads better than "/opt/t/bin/../share/..."
-	return realpath(dir.c_str(), real) != nullptr ? std::string(real) : dir;
+	return exists(DATAFILE);
 }
 
 std::string gagedat()
 {
-	if (exists(DATAFILE))
+	if (entryhere())
 		return DATAFILE;
-	std::string dir = installed();
-	if (dir.empty())
-		return DATAFILE;
-	std::string copy = dir + "/" + DATAFILE;
+	std::string copy = datadir() + "/" + DATAFILE;
 	return exists(copy) ? copy : DATAFILE;
 }
 
 std::string datadir()
 {
 	// It cannot change while gage runs; identify and systems ask for it once a system.
-	static const std::string dir = installed();
-	return dir.empty() ? GAGE_SRCDATA : dir;
+	static const std::string dir = [] {
+		// The executable's own path has no symbolic links left: its directory's parent
+		// is the prefix (or the build tree), "/" for an executable in /bin.
+		std::string bin = exedir();
+		std::size_t slash = bin.rfind('/');
+		std::string prefix = slash == std::string::npos ? "." : bin.substr(0, slash);
+		std::string share = prefix + SHAREDIR;
+		// "/opt/t/share/torvanel" where share is a link, as the user would look for it
+		char real[PATH_MAX];
+		return realpath(share.c_str(), real) != nullptr ? std::string(real) : share;
+	}();
+	return dir;
 }

@@ -7,12 +7,16 @@
 // gagedat: the data file to read when none is named. DATAFILE in the current directory
 // whenever an entry of that name is there (usable or not: a directory of that name is still
 // the failure it always was); else the installed copy beside the executable, when there is
-// one; else DATAFILE again, so the failure message is the one it has always been.
+// one; else DATAFILE again, so the dialogue's failure message is the one it has always been.
 std::string gagedat();
 
-// datadir: the directory that holds the shipped system files (NAME.dat): the installed
-// share/torvanel beside the executable's bin/ when that directory exists, else the source
-// tree's data/, for a binary run from its build tree.
+// entryhere: the current directory holds an entry called DATAFILE, usable or not.
+bool entryhere();
+
+// datadir: the directory that holds the installed copy of GAGE.DAT and the shipped system
+// files (NAME.dat): share/torvanel beside the executable's bin/, in an install tree and in
+// the build tree alike; named (symbolic links resolved) even where it does not exist, so
+// a failure can say where it looked.
 std::string datadir();
 
 // exedir: the directory of the running executable, "" when it cannot be told.

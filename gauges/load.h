@@ -9,8 +9,9 @@
 // systempath: the file of shipped system i (an index in SYSTEMS).
 std::string systempath(int i);
 
-// loadsystem: the one table of shipped system i into t, up to MAXROWS entries.
-loadstatus loadsystem(int i, GageTable *t);
+// loadsystem: the one table of shipped system i into t, up to MAXROWS entries; *why as
+// loadpath gives it.
+loadstatus loadsystem(int i, GageTable *t, int *why = nullptr);
 
 // What one run reads: the data file (file, or GAGE.DAT when nullptr) for the tables it
 // needs that no shipped system replaces.
@@ -22,10 +23,24 @@ struct loadplan {
 	bool needsheet = true;      // the run asks about the sheet table
 };
 
-// loadrun: fills w and s as p says: the data file (p.file, or gagedat()) unless every table
-// the run needs comes from a shipped system, then the named systems over it. GAGE.DAT holds
-// MAXGAGE entries a table, -f FILE and a system MAXROWS. On a failure, *failed is the file
-// that failed and *limit the entries a table of it may hold. Prints nothing.
-loadstatus loadrun(const loadplan &p, GageTable *w, GageTable *s, std::string *failed, int *limit);
+// What failed in a run's load.
+struct loadfail {
+	std::string file;    // the file as it was tried ("GAGE.DAT", "-f"'s FILE, a full path)
+	int why = 0;         // an errno value, or NOTREGULAR (see loadpath)
+	std::string alsoin;  // GAGE.DAT, found in neither place, was looked for in this data
+	                     // directory too after the current one; "" otherwise
+	int limit = MAXGAGE; // the entries a table of file may hold
+};
+
+// loadrun: fills w and s as p says: the data file (p.file, or GAGE.DAT: the current
+// directory's, or when it has none the installed copy) unless every table the run needs
+// comes from a shipped system, then the named systems over it. GAGE.DAT holds MAXGAGE
+// entries a table, -f FILE and a system MAXROWS. On a failure, *failed says which file,
+// why, and how many entries a table of it may hold. Prints nothing.
+loadstatus loadrun(const loadplan &p, GageTable *w, GageTable *s, loadfail *failed);
+
+// failtext: a command's message on a load that ended in st (LOADERROR or LOADFULL), without
+// the "gage: ".
+std::string failtext(loadstatus st, const loadfail &f);
 
 #endif

@@ -1,6 +1,7 @@
 // tables.cpp: the loader that fills gage tables from a data file.
 #include "gauges/tables.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -128,18 +129,23 @@ loadstatus loadfrom(std::FILE *in, GageTable *w, GageTable *s, int limit)
 
 // opendata -- the data file, only when it is a regular file: a directory or a device of
 // that name is no data file, and opening a FIFO must not wait for a writer.
-static std::FILE *opendata(const char *path)
+static std::FILE *opendata(const char *path, int *why)
 {
 	int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-	if (fd < 0)
+	if (fd < 0) {
+		*why = errno;
 		return nullptr;
+	}
 	struct stat st;
-	if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+	bool known = fstat(fd, &st) == 0;
+	if (!known || !S_ISREG(st.st_mode)) {
+		*why = !known ? errno : S_ISDIR(st.st_mode) ? EISDIR : NOTREGULAR;
 		close(fd);
 		return nullptr;
 	}
 	std::FILE *f = fdopen(fd, "r");
 	if (f == nullptr) {
+		*why = errno;
 		close(fd);
 		return nullptr;
 	}
@@ -150,12 +156,22 @@ static std::FILE *opendata(const char *path)
 	return f;
 }
 
-loadstatus loadpath(const char *path, GageTable *w, GageTable *s, int limit)
+loadstatus loadpath(const char *path, GageTable *w, GageTable *s, int limit, int *why)
 {
-	std::FILE *f = opendata(path);
+	int unused;
+	int *reason = why != nullptr ? why : &unused;
+	std::FILE *f = opendata(path, reason);
 	if (f == nullptr)
 		return LOADERROR;
+	errno = 0;
 	loadstatus st = loadfrom(f, w, s, limit);
+	if (st == LOADERROR)
+		*reason = errno != 0 ? errno : EIO;
 	std::fclose(f);
 	return st;
+}
+
+const char *whytext(int why)
+{
+	return why == NOTREGULAR ? "not a regular file" : std::strerror(why);
 }

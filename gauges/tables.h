@@ -38,8 +38,16 @@ enum loadstatus { LOADOK, LOADFULL, LOADERROR };
 // read so far in the tables.
 loadstatus loadfrom(std::FILE *in, GageTable *w, GageTable *s, int limit = MAXGAGE);
 
+constexpr int NOTREGULAR = -1; // a why of loadpath's: the path is a FIFO, a device, ...
+
 // loadpath: loadfrom on the regular file at path; LOADERROR when it cannot be opened
-// (missing, a directory, a FIFO, no permission) or read. Prints nothing.
-loadstatus loadpath(const char *path, GageTable *w, GageTable *s, int limit = MAXGAGE);
+// (missing, a directory, a FIFO, no permission) or read, with *why (when why is given) the
+// errno value that says so, EISDIR for a directory, NOTREGULAR for another kind of file.
+// Prints nothing.
+loadstatus loadpath(const char *path, GageTable *w, GageTable *s, int limit = MAXGAGE,
+                    int *why = nullptr);
+
+// whytext: a why of loadpath's as words: "No such file or directory", "not a regular file".
+const char *whytext(int why);
 
 #endif

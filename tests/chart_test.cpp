@@ -543,7 +543,7 @@ TEST(Chart, RefusalsLeaveNothing)
 	         "gage: cannot write " + tmp / "taken.pdf" + ": Is a directory\n"},
 	        {{"-f", tmp / "missing.dat", "chart", "-o", tmp / "c.pdf"},
 	         1,
-	         "gage: FAILED TO OPEN DATA FILE: " + tmp / "missing.dat" + "\n"},
+	         "gage: cannot open " + tmp / "missing.dat" + ": No such file or directory\n"},
 	};
 	for (const auto &c : CASES) {
 		SCOPED_TRACE(c.args[1] + " " + c.args[2]);

@@ -1,7 +1,10 @@
 // cli_test.cpp: gage's commands end to end: each case runs the built binary with arguments
 // and piped input against a small inline GAGE.DAT and compares stdout, stderr and the exit
 // status whole.
+#include <climits>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include <unistd.h>
 
 #include "gage/request.h"
+#include "gauges/systems.h"
 #include "rungage.h"
 
 #ifndef GAGE_SRCDIR
@@ -41,7 +45,9 @@ static const std::string W101 = [] {
 	return t;
 }();
 
-static const char DIR[] = ""; // marks a row whose GAGE.DAT is a directory
+static const char DIR[] = "";  // marks a row whose GAGE.DAT is a directory
+static const char BARE[] = ""; // marks a row with no GAGE.DAT and no installed tables at all;
+                               // "@SHARE@" in its messages is where gage looked for them
 
 // usage: a usage error as gage prints it: what is wrong, then where to read more.
 static std::string usage(const char *first)
@@ -176,10 +182,25 @@ static const clicase CASES[] = {
          FIX,
          "",
          "",
-         "gage: FAILED TO OPEN DATA FILE: none.dat\n",
+         "gage: cannot open none.dat: No such file or directory\n",
          1},
-        {{"size", "w", "10"}, nullptr, "", "", "gage: FAILED TO OPEN DATA FILE: GAGE.DAT\n", 1},
-        {{"closest", "w", "1"}, DIR, "", "", "gage: FAILED TO OPEN DATA FILE: GAGE.DAT\n", 1},
+        {{"-f", ".", "list", "w"}, FIX, "", "", "gage: cannot open .: Is a directory\n", 1},
+        {{"-f", "/dev/null", "list", "w"},
+         FIX,
+         "",
+         "",
+         "gage: cannot open /dev/null: not a regular file\n",
+         1},
+        // no GAGE.DAT here: the installed copy, the build tree's as any other's
+        {{"size", "w", "10"}, nullptr, "", "SIZE OF WIRE GAGE 10 = 0.1019 in\n", "", 0},
+        {{"size", "w", "10"},
+         BARE,
+         "",
+         "",
+         "gage: cannot open GAGE.DAT: No such file or directory (looked in the current "
+         "directory and in @SHARE@)\n",
+         1},
+        {{"closest", "w", "1"}, DIR, "", "", "gage: cannot open GAGE.DAT: Is a directory\n", 1},
         // the dialogue with -f: the same questions, the failure naming the file
         {{"-f", "other.dat"},
          FIX,
@@ -220,7 +241,8 @@ static std::string argline(const std::vector<std::string> &args)
 static gageopts optsfor(const char *dat)
 {
 	gageopts o;
-	o.dat = dat == nullptr ? DATNONE : dat == DIR ? DATDIR : DATFILE;
+	o.dat = dat == nullptr || dat == BARE ? DATNONE : dat == DIR ? DATDIR : DATFILE;
+	o.bare = dat == BARE;
 	if (o.dat == DATFILE)
 		o.data = dat;
 	o.files = {{"other.dat", OTHER}, {"w101.dat", W101}, {"figs.dat", FIGS}};
@@ -237,7 +259,11 @@ template <std::size_t N> static void runall(const clicase (&cases)[N])
 		o.input = c.in;
 		gagerun r;
 		ASSERT_TRUE(rungage(o, &r)) << r.err;
-		check(r, c.out, c.err, c.status);
+		std::string err = c.err;
+		std::size_t at = err.find("@SHARE@");
+		if (at != std::string::npos)
+			err.replace(at, 7, r.share);
+		check(r, c.out, err, c.status);
 	}
 }
 
@@ -698,10 +724,11 @@ static const clicase SYSTEMRUNS[] = {
         // the table asked for comes from the system: no GAGE.DAT is needed
         {{"--sheet", "galvanized", "size", "s", "16"}, nullptr, "", GALV16, "", 0},
         {{"--sheet", "galvanized", "size", "w", "16"},
-         nullptr,
+         BARE,
          "",
          "",
-         "gage: FAILED TO OPEN DATA FILE: GAGE.DAT\n",
+         "gage: cannot open GAGE.DAT: No such file or directory (looked in the current "
+         "directory and in @SHARE@)\n",
          1},
         // the other table still comes from GAGE.DAT
         {{"--sheet", "galvanized", "size", "w", "14"},
@@ -766,7 +793,7 @@ static const clicase SYSTEMRUNS[] = {
          HEAD("57,41") "Thickness [0.1 in] ? CLOSEST WIRE GAGE = 16 WITH SIZE 0.0640 in\n",
          "",
          0},
-        {{"--wire", "swg"}, nullptr, "", "TORVANEL\n\nFAILED TO OPEN DATA FILE: GAGE.DAT\n", "", 1},
+        {{"--wire", "swg"}, BARE, "", "TORVANEL\n\nFAILED TO OPEN DATA FILE: GAGE.DAT\n", "", 1},
         // names and kinds
         {{"--wire", "galvanized"},
          FIX,
@@ -921,10 +948,11 @@ static const clicase SYSTEMRUNS[] = {
         // every query names its system: no GAGE.DAT is read
         {{"-t", "size", "w", "16swg", "16 SWG"}, nullptr, "", "0.0640\n0.0640\n", "", 0},
         {{"-t", "size", "w", "16swg", "16"},
-         nullptr,
+         BARE,
          "",
          "",
-         "gage: FAILED TO OPEN DATA FILE: GAGE.DAT\n",
+         "gage: cannot open GAGE.DAT: No such file or directory (looked in the current "
+         "directory and in @SHARE@)\n",
          1},
         {{"size", "w", "12", "awg", "-"},
          FIX,
@@ -984,7 +1012,12 @@ TEST(Systems, Listed)
 	o.args = {"systems"};
 	gagerun r;
 	ASSERT_TRUE(rungage(o, &r)) << r.err;
-	const std::string d = GAGE_SRCDIR "/data/";
+	// the build tree's share/torvanel, beside its bin/ as in an install tree
+	std::string bin = gagebin();
+	bin.erase(bin.rfind('/'));
+	char real[PATH_MAX];
+	ASSERT_NE(nullptr, realpath((bin + "/../share/torvanel").c_str(), real));
+	const std::string d = std::string(real) + "/";
 	check(r,
 	      "awg\twire\t0000 to 40\tAmerican Wire Gauge (Brown & Sharpe)\t" + d + "awg.dat\n" +
 	              "msg\tsheet\t3 to 38\tManufacturers' Standard Gauge, uncoated steel sheet\t" +
@@ -1063,13 +1096,13 @@ TEST(Installed, TablesBesideTheExecutable)
 		        {DIR,
 		         {"size", "s", "10"},
 		         "",
-		         "gage: FAILED TO OPEN DATA FILE: GAGE.DAT\n",
+		         "gage: cannot open GAGE.DAT: Is a directory\n",
 		         1},
 		        {nullptr, {"--wire", "awg", "list", "w"}, "10\t0.1019\t2.588\n", "", 0},
 		        {nullptr,
 		         {"--wire", "swg", "list", "w"},
 		         "",
-		         "gage: FAILED TO OPEN DATA FILE: " + share + "/swg.dat\n",
+		         "gage: cannot open " + share + "/swg.dat: No such file or directory\n",
 		         1},
 		        // no gage-chart beside this gage: the chart command says so
 		        {nullptr,
@@ -1178,28 +1211,120 @@ TEST(Terminal, ListAndIdentifyAlign)
 	}
 }
 
-// Output nobody can take is a failure, never a success; long and binary input is answered
-// line by line like any other.
-TEST(Commands, HostileInputAndOutput)
+// systems on a terminal fits its width (COLUMNS, else the terminal's, else 80), the file
+// only with -l; its rows stay whole, the description wrapped under its column.
+TEST(Systems, OnTerminal)
 {
-	{
-		SCOPED_TRACE("stdout on /dev/full");
-		gageopts o = optsfor(FIX);
-		o.args = {"size", "w", "10"};
-		o.outpath = "/dev/full";
-		gagerun r;
-		ASSERT_TRUE(rungage(o, &r)) << r.err;
-		EXPECT_EQ(1, r.status);
+	const struct {
+		const char *columns; // nullptr: unset, and the pseudo-terminal tells no width
+		bool longform;
+		std::size_t fit; // every line shorter than this
+	} RUNS[] = {
+	        {nullptr, false, 80},
+	        {"66", false, 66},
+	        {"200", false, 200},
+	        {"junk", false, 80},
+	        {"66", true, 0},
+	        // narrower than the first columns and 20 for the description: it keeps its 20
+	        {"30", false, 61},
+	};
+	for (const auto &c : RUNS) {
+		SCOPED_TRACE(std::string(c.columns != nullptr ? c.columns : "unset") +
+		             (c.longform ? " -l" : ""));
+		if (c.columns != nullptr)
+			setenv("COLUMNS", c.columns, 1);
+		else
+			unsetenv("COLUMNS");
+		std::string out;
+		int status = -1;
+		std::vector<std::string> args = {"systems"};
+		if (c.longform)
+			args.push_back("-l");
+		bool ran = onterminal(args, FIX, &out, &status);
+		unsetenv("COLUMNS");
+		ASSERT_TRUE(ran);
+		EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+		EXPECT_EQ(std::string::npos, out.find('\t'));
+		EXPECT_EQ(0u,
+		          out.find("awg         wire         0000 to 40     American Wire Gauge"));
+		EXPECT_EQ(c.longform, out.find("share/torvanel/awg.dat") != std::string::npos)
+		        << out;
+		std::size_t rows = 0, at = 0, next;
+		for (; (next = out.find("\r\n", at)) != std::string::npos; at = next + 2) {
+			std::string line = out.substr(at, next - at);
+			if (c.fit > 0) {
+				EXPECT_LT(line.size(), c.fit) << line;
+			}
+			if (line[0] != ' ')
+				rows++;
+		}
+		EXPECT_EQ(static_cast<std::size_t>(NSYSTEMS), rows);
+		// the widest description is on one line where the screen is wide enough
+		EXPECT_EQ(c.fit == 200,
+		          out.find("music (piano) wire gauge, thicker as the number rises") !=
+		                  std::string::npos);
 	}
+}
+
+// Output nobody can take is a failure that says so, never a success, in every command.
+static const struct {
+	const char *what;
+	void (*sink)(gageopts *o);
+	const char *reason;
+} SINKS[] = {
+        {"stdout on /dev/full", [](gageopts *o) { o->outpath = "/dev/full"; },
+         "No space left on device"},
+        {"stdout closed", [](gageopts *o) { o->outclosed = true; }, "Bad file descriptor"},
+        {"reader gone, SIGPIPE ignored",
+         [](gageopts *o) {
+	         o->outgone = true;
+	         o->ignorepipe = true;
+         },
+         "Broken pipe"},
+};
+
+TEST(Commands, WriteError)
+{
+	const std::vector<std::vector<std::string>> RUNS = {
+	        {"size", "w", "10"}, {"-t", "closest", "w", "-"}, {"list", "w"},
+	        {"systems"},         {"identify", "0.064"},       {"--help"},
+	        {"--version"},
+	};
+	std::string lines;
+	for (int i = 0; i < 100000; i++)
+		lines += "0.05\n";
+	for (const auto &sink : SINKS)
+		for (const auto &args : RUNS) {
+			SCOPED_TRACE(std::string(sink.what) + ": " + argline(args));
+			gageopts o = optsfor(FIX);
+			o.args = args;
+			o.input = lines;
+			sink.sink(&o);
+			gagerun r;
+			ASSERT_TRUE(rungage(o, &r)) << r.err;
+			EXPECT_EQ(1, r.status);
+			EXPECT_EQ(0, r.sig);
+			EXPECT_EQ(std::string("gage: write error: ") + sink.reason + "\n", r.err);
+			// answers that are lost end the reading of more queries
+			if (args.back() == "-") {
+				EXPECT_LT(r.inpos, static_cast<long>(lines.size()) / 2);
+			}
+		}
 	{
-		SCOPED_TRACE("stdout closed");
+		SCOPED_TRACE("reader gone: SIGPIPE's default, quietly");
 		gageopts o = optsfor(FIX);
 		o.args = {"list", "w"};
-		o.outclosed = true;
+		o.outgone = true;
 		gagerun r;
 		ASSERT_TRUE(rungage(o, &r)) << r.err;
-		EXPECT_EQ(1, r.status);
+		EXPECT_EQ(SIGPIPE, r.sig);
+		EXPECT_EQ("", r.err);
 	}
+}
+
+// Long and binary input is answered line by line like any other.
+TEST(Commands, HostileInput)
+{
 	{
 		SCOPED_TRACE("a megabyte line, a NUL and binary bytes");
 		std::string big = "0." + std::string(1 << 20, '7');

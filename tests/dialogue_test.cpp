@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cfloat>
 #include <chrono>
 #include <cmath>
@@ -611,4 +613,38 @@ TEST_F(Dialogue, VinFlushesPromptBeforeReading)
 	close(saved);
 	EXPECT_TRUE(seen);
 	EXPECT_EQ(9, n);
+}
+
+// A prompt that cannot be written asks nothing: the line stays unread for whoever reads
+// next, the default is stored, and stdout's error flag and errno say why.
+TEST_F(Dialogue, VinLostPromptReadsNothing)
+{
+	FILE *in = std::tmpfile();
+	std::fputs("9\n", in);
+	std::rewind(in);
+	int saved = dup(0);
+	dup2(fileno(in), 0);
+	ASSERT_NE(nullptr, std::freopen("/dev/stdin", "r", stdin));
+	std::fflush(stdout);
+	int so = dup(1);
+	int full = open("/dev/full", O_WRONLY);
+	ASSERT_GE(full, 0);
+	dup2(full, 1);
+	close(full);
+	std::int16_t n = 0;
+	errno = 0;
+	vin("N", &n, "d", 3, "");
+	int err = errno;
+	bool lost = std::ferror(stdout) != 0;
+	std::clearerr(stdout);
+	dup2(so, 1);
+	close(so);
+	long unread = std::ftell(stdin);
+	dup2(saved, 0);
+	close(saved);
+	std::fclose(in);
+	EXPECT_EQ(3, n);
+	EXPECT_TRUE(lost);
+	EXPECT_EQ(ENOSPC, err);
+	EXPECT_EQ(0L, unread);
 }

@@ -221,7 +221,7 @@ static const struct {
 
         // No usable data file: nothing asked, nothing read.
 
-        // missing
+        // missing, and no installed copy either
         {nullptr, "s\n\n10\n", NOFILE, 1},
         // a directory of that name
         {DIRDAT, "s\n\n10\n", NOFILE, 1},
@@ -250,6 +250,7 @@ TEST(Piped, Runs)
 		             " input=" + c.in);
 		gageopts o;
 		o.dat = c.dat == nullptr ? DATNONE : c.dat == DIRDAT ? DATDIR : DATFILE;
+		o.bare = c.dat == nullptr;
 		if (o.dat == DATFILE)
 			o.data = c.dat;
 		o.input = c.in;
@@ -257,6 +258,21 @@ TEST(Piped, Runs)
 		ASSERT_TRUE(rungage(o, &r)) << r.err;
 		check(r, c.out, c.status);
 	}
+}
+
+// Without GAGE.DAT here, the build tree's binary reads the copy in its share/torvanel, as an
+// installed one reads the installed copy: from any directory.
+TEST(Piped, InstalledCopy)
+{
+	gageopts o;
+	o.dat = DATNONE;
+	o.input = "s\n\n10\n";
+	gagerun r;
+	ASSERT_TRUE(rungage(o, &r)) << r.err;
+	check(r,
+	      "TORVANEL\n\nNumber of (wire,sheet) data items read = 44,36\n[W]ire or (S)heet "
+	      "?\nFind (G)age or [S]ize ?\nGage designation ? SIZE OF SHEET GAGE 10 = 0.1345 in\n",
+	      0);
 }
 
 // A table that fills up: only data lines count, and only in the first two sections.

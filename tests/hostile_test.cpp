@@ -454,7 +454,8 @@ TEST(Hostile, FigureArguments)
 	}
 }
 
-// An answer that does not reach standard output is no answer.
+// An answer that does not reach standard output is no answer, and says so. The dialogue
+// stops at the first question it cannot show: no key is read after it.
 static const struct {
 	const char *what;
 	bool nodat; // no GAGE.DAT at all
@@ -485,7 +486,42 @@ TEST(Hostile, Unwritable)
 		EXPECT_EQ(1, r.status);
 		EXPECT_EQ(0, r.sig);
 		EXPECT_FALSE(r.hung);
-		EXPECT_EQ("", r.err);
+		EXPECT_EQ(std::string("gage: write error: ") +
+		                  (c.closed ? "Bad file descriptor" : "No space left on device") +
+		                  "\n",
+		          r.err);
+		EXPECT_EQ(0, r.inpos);
+	}
+}
+
+// A later question that cannot be shown stops the run the same way: stdout is a file that
+// may grow only up to where that question begins.
+static const struct {
+	const char *in;
+	const char *prompt; // the question that finds no room
+} LATER[] = {
+        {"s\n\n10\n", "Find (G)age or [S]ize ?"},
+        {"s\n\n10\n", "Gage designation ? "},
+        {"s\ng\n0.05\n", "Thickness [0.1 in] ? "},
+};
+
+TEST(Hostile, LostAtLaterQuestion)
+{
+	for (const auto &c : LATER) {
+		SCOPED_TRACE(c.prompt);
+		gageopts o;
+		o.data = STDAT;
+		o.input = c.in;
+		gagerun whole;
+		ASSERT_TRUE(rungage(o, &whole)) << whole.err;
+		std::size_t at = whole.out.find(c.prompt);
+		ASSERT_NE(std::string::npos, at) << whole.out;
+		o.outlimit = static_cast<long>(at);
+		gagerun r;
+		ASSERT_TRUE(rungage(o, &r)) << r.err;
+		EXPECT_EQ(whole.out.substr(0, at), r.out);
+		EXPECT_EQ("gage: write error: File too large\n", r.err);
+		EXPECT_EQ(1, r.status);
 	}
 }
 
@@ -518,8 +554,8 @@ TEST(Hostile, ReaderLeaves)
 		EXPECT_EQ("TORVA", r.out);
 		EXPECT_FALSE(r.hung);
 		EXPECT_LT(r.ms, FASTMS); // the 100 ms alert included
-		EXPECT_EQ("", r.err);
 		bool clean = r.status == 0 && r.sig == 0;
+		EXPECT_EQ(clean || c.sig != 0 ? "" : "gage: write error: Broken pipe\n", r.err);
 		if (!c.big && clean)
 			continue;
 		EXPECT_EQ(c.status, r.status);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gage/output.h"
 #include "gage/request.h"
 #include "gauges/lookup.h"
 #include "gauges/spell.h"
@@ -614,4 +615,27 @@ TEST(Shop, ExactTextWinsThenShopSpelling)
 	EXPECT_EQ(-1, findshop(&t, ""));    // nothing typed names no gage, blank entry or not
 	EXPECT_EQ(-1, findshop(&t, "#"));
 	EXPECT_EQ(-1, findshop(&t, "12"));
+}
+
+// wrap: cut at spaces, a word too long for the line cut where the line ends.
+TEST(Output, Wrap)
+{
+	const struct {
+		const char *text;
+		std::size_t width;
+		std::vector<std::string> lines;
+	} CASES[] = {
+	        {"", 10, {""}},
+	        {"short", 10, {"short"}},
+	        {"exactly ten", 11, {"exactly ten"}},
+	        {"exactly ten", 10, {"exactly", "ten"}},
+	        {"one two three", 7, {"one two", "three"}},
+	        {"a  b", 1, {"a", "b"}},
+	        {"abcdefghij klm", 4, {"abcd", "efgh", "ij", "klm"}},
+	        {"trailing   ", 8, {"trailing"}},
+	};
+	for (const auto &c : CASES) {
+		SCOPED_TRACE(std::string(c.text) + " / " + std::to_string(c.width));
+		EXPECT_EQ(c.lines, wrap(c.text, c.width));
+	}
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <ftw.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -88,6 +90,23 @@ void droprundir(const std::string &dir)
 		nftw(dir.c_str(), rmone, 8, FTW_DEPTH | FTW_PHYS);
 }
 
+// copybin -- the binary copied into dir (made) as dir/gage.
+static bool copybin(const std::string &bin, const std::string &dir)
+{
+	int in = open(bin.c_str(), O_RDONLY | O_CLOEXEC);
+	if (in < 0)
+		return false;
+	bool ok = mkdir(dir.c_str(), 0755) == 0;
+	int out = ok ? open((dir + "/gage").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0755)
+	             : -1;
+	char buf[CHUNK];
+	ssize_t got = 0;
+	while (out >= 0 && ok && (got = read(in, buf, sizeof buf)) > 0)
+		ok = writeall(out, std::string(buf, static_cast<size_t>(got)));
+	close(in);
+	return out >= 0 && close(out) == 0 && ok && got == 0;
+}
+
 // stdinfile -- an unlinked temporary file holding input, at offset 0; -1 on failure.
 static int stdinfile(const std::string &input)
 {
@@ -104,8 +123,8 @@ static int stdinfile(const std::string &input)
 }
 
 // child -- never returns. Only async-signal-safe calls: the parent may have threads.
-static void child(const gageopts &o, const char *dir, char *const *argv, int infd, int outw,
-                  int errw)
+static void child(const gageopts &o, const char *bin, const char *dir, char *const *argv, int infd,
+                  int outfd, int outw, int errw)
 {
 	setsid(); // no controlling terminal: the alert cannot reach the tester's own screen
 	// `| head -c N` must be able to kill it as a shell would, unless the test says otherwise
@@ -125,7 +144,13 @@ static void child(const gageopts &o, const char *dir, char *const *argv, int inf
 		_exit(126);
 	if (o.outclosed)
 		close(1);
-	else if (o.outpath != nullptr) {
+	else if (outfd >= 0) {
+		struct rlimit lim = {static_cast<rlim_t>(o.outlimit),
+		                     static_cast<rlim_t>(o.outlimit)};
+		signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of killing
+		if (dup2(outfd, 1) < 0 || setrlimit(RLIMIT_FSIZE, &lim) != 0)
+			_exit(126);
+	} else if (o.outpath != nullptr) {
 		int fd = open(o.outpath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
 		if (fd < 0 || dup2(fd, 1) < 0)
 			_exit(126);
@@ -136,7 +161,7 @@ static void child(const gageopts &o, const char *dir, char *const *argv, int inf
 		_exit(126);
 	if (chdir(dir) != 0)
 		_exit(126);
-	execv(o.bin.empty() ? GAGE_BIN : o.bin.c_str(), argv);
+	execv(bin, argv);
 	static const char why[] = "gage harness: cannot exec " GAGE_BIN "\n";
 	ssize_t said = write(2, why, sizeof why - 1);
 	(void)said; // nobody to tell if even that fails
@@ -221,24 +246,42 @@ bool rungage(const gageopts &o, gagerun *r)
 			return false;
 		}
 	}
+	std::string bin = o.bin.empty() ? GAGE_BIN : o.bin;
+	if (o.bare) {
+		char real[PATH_MAX];
+		if (!copybin(bin, dir + "/bin") || realpath(dir.c_str(), real) == nullptr) {
+			r->err = "gage harness: cannot copy the binary\n";
+			droprundir(dir);
+			return false;
+		}
+		bin = dir + "/bin/gage";
+		r->share = std::string(real) + "/share/torvanel";
+	}
 	// argv is made before the fork: the child may not allocate
 	std::vector<char *> argv{const_cast<char *>("gage")};
 	for (const std::string &a : o.args)
 		argv.push_back(const_cast<char *>(a.c_str()));
 	argv.push_back(nullptr);
 	int infd = o.in == INBYTES ? stdinfile(o.input) : -1;
+	int outfd = o.outlimit >= 0 ? stdinfile("") : -1;
 	int outp[2] = {-1, -1}, errp[2] = {-1, -1};
-	bool ready = (o.in != INBYTES || infd >= 0) && pipe2(errp, O_CLOEXEC) == 0 &&
-	             (o.outclosed || o.outpath != nullptr || pipe2(outp, O_CLOEXEC) == 0);
+	bool ready =
+	        (o.in != INBYTES || infd >= 0) && (o.outlimit < 0 || outfd >= 0) &&
+	        pipe2(errp, O_CLOEXEC) == 0 &&
+	        (o.outclosed || o.outpath != nullptr || outfd >= 0 || pipe2(outp, O_CLOEXEC) == 0);
+	if (ready && o.outgone && outp[0] >= 0) {
+		close(outp[0]); // no reader from the first write on: EPIPE, or SIGPIPE
+		outp[0] = -1;
+	}
 	long start = nowms();
 	pid_t pid = ready ? fork() : -1;
 	if (pid == 0)
-		child(o, dir.c_str(), argv.data(), infd, outp[1], errp[1]);
+		child(o, bin.c_str(), dir.c_str(), argv.data(), infd, outfd, outp[1], errp[1]);
 	for (int fd : {outp[1], errp[1]})
 		if (fd >= 0)
 			close(fd);
 	if (pid < 0) {
-		for (int fd : {infd, outp[0], errp[0]})
+		for (int fd : {infd, outfd, outp[0], errp[0]})
 			if (fd >= 0)
 				close(fd);
 		droprundir(dir);
@@ -250,6 +293,14 @@ bool rungage(const gageopts &o, gagerun *r)
 	if (infd >= 0) {
 		r->inpos = static_cast<long>(lseek(infd, 0, SEEK_CUR));
 		close(infd);
+	}
+	if (outfd >= 0) {
+		char buf[CHUNK];
+		ssize_t got;
+		lseek(outfd, 0, SEEK_SET);
+		while ((got = read(outfd, buf, sizeof buf)) > 0)
+			r->out.append(buf, static_cast<size_t>(got));
+		close(outfd);
 	}
 	droprundir(dir);
 	return true;

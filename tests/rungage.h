@@ -19,11 +19,17 @@ struct gageopts {
 	        nullptr; // stdout opened on this path (say "/dev/full") instead of captured
 	long outcap =
 	        -1; // keep at most this many stdout bytes, then close the pipe, as `| head -c N`
-	bool outclosed = false;        // stdout not open at all (outpath and outcap do not apply)
+	bool outclosed = false; // stdout not open at all (outpath and outcap do not apply)
+	bool outgone =
+	        false; // stdout a pipe whose reader is gone before the start: every write fails
+	long outlimit = -1; // stdout a file that may grow to this many bytes, no further (EFBIG);
+	                    // r->out is what it holds at the end
 	bool ignorepipe = false;       // SIGPIPE ignored, as a parent that ignores it passes it on
 	int limitms = 10000;           // the child is killed when it runs longer
 	std::vector<std::string> args; // argv after the program name
 	std::string bin;               // the binary to run, when not the one under test
+	bool bare = false; // a copy of it run from the run directory's bin/, with no share/ beside
+	                   // it: no installed tables at all (r->share names where it looks)
 	// more files made in the run directory before the start: name, content
 	std::vector<std::pair<std::string, std::string>> files;
 };
@@ -37,6 +43,7 @@ struct gagerun {
 	bool hung = false; // killed for running past limitms
 	long inpos = -1;   // how far the child's stdin offset got (stdin shares the harness's file)
 	long ms = -1;      // from the start of the child to its end
+	std::string share; // with o.bare: the installed data directory the copy looks in
 };
 
 // rungage -- one run of gage. False only when the harness itself failed (r->err says why).

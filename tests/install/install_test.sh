@@ -107,24 +107,41 @@ lib=$LIBDIR
 	echo "$lib/cmake/torvanel/torvanel-targets.cmake"
 	echo "$lib/cmake/torvanel/torvanel-targets-${CONFIG,,}.cmake"
 	echo "$lib/pkgconfig/torvanel-dialogue.pc"
-	echo share/man/man1/gage.1
-	for p in dialogue cf mindec vpr vin; do echo "share/man/man3/$p.3"; done
+	echo share/man/man1/gage.1.gz
+	for p in dialogue cf mindec vpr vin; do echo "share/man/man3/$p.3.gz"; done
+	echo share/bash-completion/completions/gage
+	echo share/zsh/site-functions/_gage
+	echo share/doc/torvanel/copyright
+	echo share/doc/torvanel/changelog.gz
 	echo share/torvanel/GAGE.DAT
 	for f in "$SRC"/data/*.dat; do [ -e "$f" ] && echo "share/torvanel/${f##*/}"; done
 	# the chart printer, in a build that has one
-	[ -x "$BUILD/bin/gage-chart" ] && printf '%s\n' bin/gage-chart share/man/man1/gage-chart.1
+	[ -x "$BUILD/bin/gage-chart" ] && printf '%s\n' bin/gage-chart share/man/man1/gage-chart.1.gz \
+		share/doc/torvanel-chart/copyright share/doc/torvanel-chart/changelog.gz
 } | sort >"$work/wanted"
 find "$prefix" \( -type f -o -type l \) -printf '%P\n' | sort >"$work/got"
 if ! diff "$work/wanted" "$work/got"; then
 	fail "the installed files are not the expected ones (< expected, > installed)"
 fi
 for p in cf mindec vpr vin; do
-	[ "$(readlink "$prefix/share/man/man3/$p.3")" = dialogue.3 ] ||
-		fail "share/man/man3/$p.3 is not a link to dialogue.3"
+	[ "$(readlink "$prefix/share/man/man3/$p.3.gz")" = dialogue.3.gz ] ||
+		fail "share/man/man3/$p.3.gz is not a link to dialogue.3.gz"
 done
-for page in man1/gage.1 man3/dialogue.3 $([ -x "$BUILD/bin/gage-chart" ] && echo man1/gage-chart.1); do
-	grep -q "TORVANEL $VERSION" "$prefix/share/man/$page" || fail "$page does not carry version $VERSION"
+for page in man1/gage.1.gz man3/dialogue.3.gz $([ -x "$BUILD/bin/gage-chart" ] && echo man1/gage-chart.1.gz); do
+	gzip -dc "$prefix/share/man/$page" | grep -q "TORVANEL $VERSION" ||
+		fail "$page does not carry version $VERSION"
 done
+
+echo "== no path of the source or build tree in the installed programs"
+if [[ $CXXFLAGS == *-fsanitize* ]]; then
+	skipped+=("installed programs not checked for paths: a sanitizer build names its sources")
+elif command -v strings >/dev/null; then
+	for b in "$prefix"/bin/*; do
+		bash "$SRC/tests/install/nopaths.sh" "$b" "$SRC" "$BUILD" || fail "${b#"$prefix"/} holds a path of the trees"
+	done
+else
+	skipped+=("installed programs not checked for paths: strings is not installed")
+fi
 
 echo "== gage from the prefix, then from the prefix moved"
 run "$empty" "" "$prefix/bin/gage" --version
@@ -184,7 +201,7 @@ fi
 echo "== the manual pages"
 if command -v groff >/dev/null; then
 	for page in "$moved"/share/man/man1/* "$moved"/share/man/man3/*; do
-		msg=$(groff -man -ww -z "$page" 2>&1)
+		msg=$(gzip -dc "$page" | groff -man -ww -z 2>&1)
 		[ -z "$msg" ] || fail "groff -man -ww -z ${page#"$moved"/}: $msg"
 	done
 else

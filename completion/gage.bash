@@ -1,0 +1,129 @@
+# gage.bash: bash completion for gage: commands, kinds, options, the shipped system names
+# (asked of gage itself, so a new data file needs no edit here), materials, paper sizes,
+# and file names after -f and -o.
+
+# _gage_longopt -- the long option that word, a whole name or an unambiguous prefix, stands
+# for (gage takes prefixes); the word itself otherwise.
+_gage_longopt()
+{
+	local w=$1 o match=
+	[[ $w == --?* ]] || { printf '%s' "$w"; return; }
+	for o in --file --wire --sheet --mm --terse --long --material --temp --output --paper \
+		--dpi --help --version; do
+		if [[ $o == "$w" ]]; then
+			match=$o
+			break
+		fi
+		if [[ $o == "$w"* ]]; then
+			[[ -n $match ]] && { printf '%s' "$w"; return; }
+			match=$o
+		fi
+	done
+	printf '%s' "${match:-$w}"
+}
+
+# _gage_takesvalue -- the option word (a long name, a prefix, or a cluster of short
+# options such as -tf) is followed by its value.
+_gage_takesvalue()
+{
+	local s head
+	case $(_gage_longopt "$1") in
+	--file | --wire | --sheet | --material | --temp | --output | --paper | --dpi) return 0 ;;
+	--*) return 1 ;;
+	esac
+	# a cluster: the first f or o takes the rest of the word, or the next word when it ends it
+	s=${1#-}
+	head=${s%%[fo]*}
+	[[ $head != "$s" ]] && ((${#head} == ${#s} - 1))
+}
+
+_gage()
+{
+	local cur=${COMP_WORDS[COMP_CWORD]} prev= opt= i w cmd= nops=0 prog
+	((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
+	COMPREPLY=()
+
+	# The option whose value is being typed: "--wire sw", "--wire=sw" as one word, or split
+	# at the '=' as bash does by default.
+	if [[ $cur == --*=* ]]; then
+		opt=${cur%%=*}
+		cur=${cur#*=}
+	elif [[ $cur == = && $prev == --* ]]; then
+		opt=$prev
+		cur=
+	elif [[ $prev == = ]] && ((COMP_CWORD >= 2)) && [[ ${COMP_WORDS[COMP_CWORD - 2]} == --* ]]; then
+		opt=${COMP_WORDS[COMP_CWORD - 2]}
+	elif [[ $prev == -* && $prev != -- ]] && _gage_takesvalue "$prev"; then
+		opt=$prev
+	fi
+
+	# The words before this one: after its options, the command, then the kind and the rest.
+	local ended=
+	for ((i = 1; i < COMP_CWORD; i++)); do
+		w=${COMP_WORDS[i]}
+		if [[ -z $ended ]]; then
+			if [[ $w == -- ]]; then
+				ended=1
+				continue
+			fi
+			if [[ $w == = ]]; then
+				((i++)) # "--wire = NAME": the value follows
+				continue
+			fi
+			if [[ $w == -?* && $w != -[0-9.]* ]]; then
+				if [[ $w != *=* ]] && ((i + 1 < COMP_CWORD)) && _gage_takesvalue "$w" &&
+					[[ ${COMP_WORDS[i + 1]} != = ]]; then
+					((i++))
+				fi
+				continue
+			fi
+		fi
+		if [[ -z $cmd ]]; then
+			cmd=$w
+		else
+			((nops++))
+		fi
+	done
+
+	if [[ -n $opt ]]; then
+		case $(_gage_longopt "$opt") in
+		--wire | --sheet)
+			# the systems of that kind: piped, gage systems gives name and kinds first
+			prog=${COMP_WORDS[0]}
+			[[ $prog == */* && -x $prog ]] || prog=gage
+			local kind=wire
+			[[ $(_gage_longopt "$opt") == --sheet ]] && kind=sheet
+			COMPREPLY=($(compgen -W "$("$prog" systems 2>/dev/null |
+				awk -F'\t' -v k="$kind" 'index($2, k) { print $1 }')" -- "$cur"))
+			;;
+		--material)
+			COMPREPLY=($(compgen -W "steel stainless aluminium aluminum copper brass" -- "$cur"))
+			;;
+		--paper) COMPREPLY=($(compgen -W "a4 letter" -- "$cur")) ;;
+		--temp | --dpi) ;; # a number: nothing to offer
+		*)
+			# -f FILE, -o FILE, and a cluster that ends in either
+			compopt -o filenames 2>/dev/null
+			COMPREPLY=($(compgen -f -- "$cur"))
+			;;
+		esac
+		return 0
+	fi
+
+	if [[ -z $ended && $cur == -* && $cur != -[0-9.]* ]]; then
+		COMPREPLY=($(compgen -W "-f --file --wire --sheet --mm -t --terse -l --long --material
+			--temp -o --output --paper --dpi -h --help --version" -- "$cur"))
+		return 0
+	fi
+	if [[ -z $cmd ]]; then
+		COMPREPLY=($(compgen -W "size closest list info weight identify systems chart" -- "$cur"))
+		return 0
+	fi
+	case $cmd in
+	size | closest | list | info | weight | chart)
+		((nops == 0)) && COMPREPLY=($(compgen -W "wire sheet drill screw" -- "$cur"))
+		;;
+	esac
+	return 0
+}
+complete -F _gage gage
