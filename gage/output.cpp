@@ -170,21 +170,6 @@ const GageTable *tablefor(const request &rq)
 	return rq.kind == KINDSHEET ? &s : &w;
 }
 
-bool loadall(GageTable *tables)
-{
-	for (int i = 0; i < NSYSTEMS; i++) {
-		loadfail failed;
-		failed.file = systempath(i);
-		failed.limit = MAXROWS;
-		loadstatus st = loadsystem(i, &tables[i], &failed.why);
-		if (st != LOADOK) {
-			complain("", failtext(st, failed));
-			return false;
-		}
-	}
-	return true;
-}
-
 const GageTable *systemtable(int i)
 {
 	static GageTable tables[NSYSTEMS]; // 11 tables of 250: no stack's business

@@ -60,10 +60,6 @@ void table(const std::vector<std::vector<std::string>> &rows, const bool *right,
 // saying why it is not there.
 const GageTable *tablefor(const request &rq);
 
-// loadall: every shipped system's table into tables[NSYSTEMS], or false after naming the
-// file that failed.
-bool loadall(GageTable *tables);
-
 // systemtable: shipped system i's table, read the first time it is asked for; nullptr after
 // naming the file that failed.
 const GageTable *systemtable(int i);
