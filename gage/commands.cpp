@@ -43,10 +43,8 @@ int runcommand(const request &rq)
 		return infocmd(rq);
 	case CMDWEIGHT:
 		return weightcmd(rq);
-	case CMDCHART:
-		complain("", "this build cannot answer chart");
-		return 1;
-	case CMDDIALOGUE:
+	case CMDCHART:    // main hands it to the chart printer, argv and all
+	case CMDDIALOGUE: // main holds the dialogue itself
 		break;
 	}
 	return 2;

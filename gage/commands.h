@@ -4,9 +4,9 @@
 
 #include "gage/request.h"
 
-// runcommand: answers rq (any command but the dialogue): answers on stdout, every error and
-// warning on stderr after "gage: ". Returns the exit status: 0 when every query was
-// answered, 1 when one was not or the tables could not be read, 2 for a usage error.
+// runcommand: answers rq (any command but the dialogue and chart): answers on stdout, every error
+// and warning on stderr after "gage: ". Returns the exit status: 0 when every query was answered, 1
+// when one was not or the tables could not be read, 2 for a usage error.
 int runcommand(const request &rq);
 
 // The commands, each with runcommand's contract.
