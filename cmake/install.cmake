@@ -104,13 +104,17 @@ endif()
 set(CPACK_PACKAGE_NAME torvanel)
 set(CPACK_PACKAGE_VENDOR "TORVANEL")
 set(CPACK_PACKAGE_CONTACT "TORVANEL maintainers <maintainers@users.noreply.c-seed-2deeadf0.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "wire and sheet gauge sizes, and a value-dialogue library")
+# No CPACK_PACKAGE_DESCRIPTION_SUMMARY: cpack would put that one line above every package's
+# description, the chart printer's too. Each description begins with its own summary.
 set(CPACK_PACKAGE_DESCRIPTION
-    "gage tells the size of a wire or sheet gauge and the gauge closest to a
+    "wire and sheet gauge sizes, and a value-dialogue library
+gage tells the size of a wire or sheet gauge and the gauge closest to a
 thickness, in a short dialogue or from the command line, for AWG, MSG, SWG
-and other gauge systems. The package also holds libdialogue, a static C++
-library that prints any scalar with just enough decimals and prompts for a
-value with a default, with its CMake and pkg-config files.")
+and other gauge systems, drills and screws, with the figures a chart gives:
+area, metric cable size, resistance and weight. The package also holds
+libdialogue, a static C++ library that prints any scalar with just enough
+decimals and prompts for a value with a default, with its CMake and
+pkg-config files.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -141,10 +145,10 @@ set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_NAME torvanel)
 set(CPACK_DEBIAN_CHART_PACKAGE_NAME torvanel-chart)
 set(CPACK_DEBIAN_CHART_PACKAGE_DEPENDS "torvanel (= ${PROJECT_VERSION}), fonts-dejavu-core")
-# cpack puts the one summary line above each component's description.
 set(CPACK_DEBIAN_UNSPECIFIED_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_DEBIAN_CHART_DESCRIPTION
-    "This package holds gage-chart, the chart printer that gage chart runs: it
+    "true-scale wire and sheet gauge charts (PDF, SVG, PNG) for gage
+This package holds gage-chart, the chart printer that gage chart runs: it
 draws true-scale gauge charts as PDF, SVG and PNG, a page a gauge system,
 each gauge with its size in inches and millimetres beside a circle of the
 wire's diameter or a bar of the sheet's thickness, with calibration bars to

@@ -153,6 +153,10 @@ if [ -x "$build/bin/gage-chart" ]; then
 		[ "$(dpkg-deb -c "$chart" | awk '$1 !~ /^d/ { print $6 }' | sort | tr '\n' ' ')" = \
 			"./usr/bin/gage-chart ./usr/share/doc/torvanel-chart/changelog.gz ./usr/share/doc/torvanel-chart/copyright ./usr/share/man/man1/gage-chart.1.gz " ] ||
 			fail "torvanel-chart holds: $(dpkg-deb -c "$chart" | awk '{ print $6 }')"
+		# each package's summary is its own: the description's first line
+		[ "$(dpkg-deb -f "$chart" Description | head -1)" != \
+			"$(dpkg-deb -f "$deb" Description | head -1)" ] ||
+			fail "torvanel-chart's summary is torvanel's"
 		cdeps=$(dpkg-deb -f "$chart" Depends)
 		for d in "torvanel (= $version)" fonts-dejavu-core libcairo2; do
 			[[ $cdeps == *"$d"* ]] || fail "torvanel-chart's Depends '$cdeps' lacks $d"
