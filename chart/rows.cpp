@@ -126,11 +126,7 @@ static std::string basename(const std::string &path)
 // -1 for the run's data file) for that kind.
 static matter matterof(const request &rq, int sys, figkind kind)
 {
-	matter m;
-	std::string why;
-	if (rq.material == nullptr || !parsematter(rq.material, &m, &why)) // checked by the parser
-		m = defaultmatter(sys, kind);
-	return m;
+	return rq.material != nullptr ? rq.mat : defaultmatter(sys, kind);
 }
 
 // runsheet -- the run's wire (or sheet) table as a sheet: a shipped system's name when
@@ -197,9 +193,7 @@ bool chartsheets(const request &rq, std::vector<chartsheet> *out, std::string *w
 		}
 		static GageTable t;
 		loadfail failed;
-		failed.file = systempath(i);
-		failed.limit = MAXROWS;
-		loadstatus st = loadsystem(i, &t, &failed.why);
+		loadstatus st = loadsystem(i, &t, &failed);
 		if (st != LOADOK) {
 			*why = failtext(st, failed);
 			return false;

@@ -57,7 +57,7 @@ loadplan planfor(const request &rq)
 	p.needsheet = !one || rq.kind == KINDSHEET;
 	if (one && (rq.kind == KINDDRILL || rq.kind == KINDSCREW)) {
 		// their table is the shipped system of that name, read as the wire table
-		p.wiresys = findsystem(rq.kind == KINDDRILL ? "drill" : "screw");
+		p.wiresys = findsystem(kindword(rq.kind));
 		p.needwire = true;
 	}
 	return p;

@@ -22,10 +22,9 @@ struct infoctx {
 	const request *rq;
 	const GageTable *t; // the run's table
 	matter m;           // of the block's table
-	double celsius;
-	std::string name; // the block's table: its system or file
-	int blocks;       // printed so far
-	int missed;       // designations not found
+	std::string name;   // the block's table: its system or file
+	int blocks;         // printed so far
+	int missed;         // designations not found
 };
 
 static std::string line(const char *label, const std::string &a, std::size_t width,
@@ -74,8 +73,8 @@ static std::string wireblock(const infoctx &c, const std::string &typed, double 
 	                  (above == "-" ? "" : " mm2") + " at or above");
 	if (resists(m)) {
 		std::string temp = c.rq->temp != nullptr ? c.rq->temp : "20"; // as typed
-		s += line("resistance", ohmkfttext(d, m, c.celsius) + " ohm/1000 ft", PERWIDTH,
-		          ohmkmtext(d, m, c.celsius) + " ohm/km",
+		s += line("resistance", ohmkfttext(d, m, c.rq->celsius) + " ohm/1000 ft", PERWIDTH,
+		          ohmkmtext(d, m, c.rq->celsius) + " ohm/km",
 		          "(" + mattername(m) + ", " + temp + " C)");
 	} else {
 		s += "  " + column("resistance", LABELWIDTH, false) + "none for " + mattername(m) +
@@ -114,7 +113,7 @@ static void answerinfo(void *ctx, const query &q, const char *where)
 			return;
 		}
 		one.name = tablename(*c->rq, q.sys);
-		figuresfor(*c->rq, q.sys, &one.m, &one.celsius);
+		one.m = matterfor(*c->rq, q.sys);
 	}
 	const char *typed = q.text.c_str();
 	int i = findshop(one.t, q.name.c_str());
@@ -145,8 +144,7 @@ int infocmd(const request &rq)
 	const GageTable *t = tablefor(rq);
 	if (t == nullptr)
 		return 1;
-	infoctx c{&rq, t, matter{}, 0, tablename(rq, -1), 0, 0};
-	figuresfor(rq, -1, &c.m, &c.celsius);
+	infoctx c{&rq, t, matterfor(rq, -1), tablename(rq, -1), 0, 0};
 	eachinput(rq, answerinfo, &c);
 	return c.missed > 0 ? 1 : 0;
 }

@@ -19,9 +19,7 @@ constexpr int MAXCOLUMNS = 10; // the gauge and a wire row's nine figures
 static int longlist(const request &rq, const GageTable *t)
 {
 	figkind kind = figkindof(rq.kind);
-	matter m;
-	double celsius;
-	figuresfor(rq, -1, &m, &celsius);
+	matter m = matterfor(rq, -1);
 	std::vector<std::vector<std::string>> rows;
 	if (!rq.terse) {
 		rows.push_back({"gauge"});
@@ -30,7 +28,7 @@ static int longlist(const request &rq, const GageTable *t)
 	}
 	for (int i = 0; i < t->count; i++) {
 		rows.push_back({t->entry[i].designation});
-		for (const std::string &f : rowfigures(kind, t->entry[i].size, m, celsius))
+		for (const std::string &f : rowfigures(kind, t->entry[i].size, m, rq.celsius))
 			rows.back().push_back(f);
 	}
 	bool right[MAXCOLUMNS]; // the gauge on the left, every figure on the right
@@ -106,9 +104,7 @@ int systemscmd(const request &rq)
 		std::string path = systempath(i);
 		std::string range = "?";
 		loadfail failed;
-		failed.file = path;
-		failed.limit = MAXROWS;
-		loadstatus st = loadsystem(i, &t, &failed.why);
+		loadstatus st = loadsystem(i, &t, &failed);
 		if (st != LOADOK) {
 			complain("", failtext(st, failed));
 			status = 1;

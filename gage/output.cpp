@@ -34,7 +34,7 @@ int misuse(const std::string &what)
 static int tablesystem(const request &rq)
 {
 	if (rq.kind == KINDDRILL || rq.kind == KINDSCREW)
-		return findsystem(rq.kind == KINDDRILL ? "drill" : "screw");
+		return findsystem(kindword(rq.kind));
 	return rq.kind == KINDSHEET ? rq.sheetsys : rq.wiresys;
 }
 
@@ -45,15 +45,11 @@ figkind figkindof(gagekind kind)
 	return kind == KINDSHEET ? FIGSHEET : FIGROUND;
 }
 
-void figuresfor(const request &rq, int sys, matter *m, double *celsius)
+matter matterfor(const request &rq, int sys)
 {
-	std::string why;
-	figkind kind = figkindof(rq.kind);
-	if (rq.material == nullptr || !parsematter(rq.material, m, &why))
-		*m = defaultmatter(sys >= 0 ? sys : tablesystem(rq), kind);
-	*celsius = ROOMTEMP;
-	if (rq.temp != nullptr && !parsetemp(rq.temp, celsius, &why))
-		*celsius = ROOMTEMP;
+	if (rq.material != nullptr)
+		return rq.mat;
+	return defaultmatter(sys >= 0 ? sys : tablesystem(rq), figkindof(rq.kind));
 }
 
 std::string tablename(const request &rq, int sys)
@@ -176,9 +172,7 @@ const GageTable *systemtable(int i)
 	static bool loaded[NSYSTEMS];
 	if (!loaded[i]) {
 		loadfail failed;
-		failed.file = systempath(i);
-		failed.limit = MAXROWS;
-		loadstatus st = loadsystem(i, &tables[i], &failed.why);
+		loadstatus st = loadsystem(i, &tables[i], &failed);
 		if (st != LOADOK) {
 			complain("", failtext(st, failed));
 			return nullptr;

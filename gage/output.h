@@ -22,10 +22,10 @@ int misuse(const std::string &what);
 // figkindof: the figures a table of kind has: a wire's, a sheet's, or a diameter's alone.
 figkind figkindof(gagekind kind);
 
-// figuresfor: the material and conductor temperature of rq's figures about its table, or
-// shipped system sys's when sys >= 0 (--material and --temp, already checked by the
-// parser, or the table's defaults).
-void figuresfor(const request &rq, int sys, matter *m, double *celsius);
+// matterfor: the material of rq's figures about its table, or shipped system sys's when
+// sys >= 0: --material's, as the parser read it, else the table's default. (The
+// conductor temperature is rq.celsius.)
+matter matterfor(const request &rq, int sys);
 
 // tablename: what names rq's table in an answer, or shipped system sys's when sys >= 0: its
 // shipped system, else its file (GAGE.DAT or -f FILE).

@@ -497,12 +497,10 @@ request parseargs(int argc, const char *const *argv)
 	request &rq = s.rq;
 	if (rq.cmd == CMDHELP || rq.cmd == CMDVERSION)
 		return rq;
-	// The commands read these again; checked here so a bad one is a usage error at once.
-	matter m;
-	double celsius;
-	if (rq.material != nullptr && !parsematter(rq.material, &m, &why))
+	// Read here, once, so a bad one is a usage error at once.
+	if (rq.material != nullptr && !parsematter(rq.material, &rq.mat, &why))
 		return usage(why, materialnames());
-	if (rq.temp != nullptr && !parsetemp(rq.temp, &celsius, &why))
+	if (rq.temp != nullptr && !parsetemp(rq.temp, &rq.celsius, &why))
 		return usage(why);
 	const std::vector<const char *> &ops = s.operands;
 	if (ops.empty()) {
@@ -541,7 +539,6 @@ request parseargs(int argc, const char *const *argv)
 		return rq;
 	}
 	if ((takes & TAKESQUERIES) == 0) { // weight and chart read their operands themselves
-		rq.ninputs = static_cast<int>(rq.inputs.size());
 		if (rq.cmd == CMDCHART && !chartcheck(rq, &why, &hint))
 			return usage(why, hint);
 		return rq;
@@ -550,13 +547,11 @@ request parseargs(int argc, const char *const *argv)
 		rq.kindgiven = true;
 		rq.inputs.erase(rq.inputs.begin());
 	}
-	rq.ninputs = static_cast<int>(rq.inputs.size());
-	if (rq.ninputs > 0 && std::strcmp(rq.inputs.back(), "-") == 0) {
+	if (!rq.inputs.empty() && std::strcmp(rq.inputs.back(), "-") == 0) {
 		rq.fromstdin = true;
 		rq.inputs.pop_back();
-		rq.ninputs--;
 	}
-	if (rq.ninputs == 0 && !rq.fromstdin)
+	if (rq.inputs.empty() && !rq.fromstdin)
 		return usage(std::string(word) + " needs at least one " + query +
 		             " (or - to read them from standard input)");
 	for (const std::string &text : joinwords(rq)) {

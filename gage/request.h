@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "gauges/figures.h"
+
 enum command {
 	CMDDIALOGUE, // no command: the questions, exactly as without arguments
 	CMDSIZE,
@@ -43,11 +45,13 @@ struct request {
 	bool longform = false;            // -l: every figure of a row
 	const char *material = nullptr;   // --material, as typed, or nullptr
 	const char *temp = nullptr;       // --temp, as typed, or nullptr
+	matter mat;                       // --material, read (when material is not nullptr)
+	double celsius = ROOMTEMP;        // --temp, read
 	const char *output = nullptr;     // chart's -o FILE, or nullptr
 	const char *paper = nullptr;      // chart's --paper, as typed, or nullptr
 	const char *dpi = nullptr;        // chart's --dpi, as typed, or nullptr
-	std::vector<const char *> inputs; // the operands after the command (and its kind)
-	int ninputs = 0;                  // inputs.size(), a last "-" left out
+	std::vector<const char *> inputs; // the operands after the command (and its kind), a
+	                                  // last "-" left out
 	std::vector<query> queries;       // size, closest, info, identify: the inputs as queries
 	bool kindgiven = false;           // identify: a kind narrows the systems looked at
 	bool fromstdin = false;           // a last "-": more inputs, one a line, from stdin

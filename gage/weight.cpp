@@ -61,9 +61,7 @@ int weightcmd(const request &rq)
 		complain("", std::string("GAGE ") + ops[0] + " NOT FOUND");
 		return 1;
 	}
-	matter m;
-	double celsius;
-	figuresfor(rq, q.sys, &m, &celsius);
+	matter m = matterfor(rq, q.sys);
 	double size = t->entry[i].size;
 	std::string lb = sheet ? sheetweight(size, m, dims[0], dims[1], count, false)
 	                       : wireweight(size, m, dims[0], count, false);

@@ -234,17 +234,13 @@ static bool kgm2(double inches, const matter &m, exact *w)
 	return true;
 }
 
+// lbft2 -- the same weight in lb/ft2; exact, so on the basis it is thickness x 41.82 again.
 static bool lbft2(double inches, const matter &m, exact *w)
 {
-	exact d;
-	if (!exactsize(inches, &d))
+	if (!kgm2(inches, m, w))
 		return false;
 	exact foot = constant(FOOTM);
-	if (m.basis)
-		*w = mul(d, constant(BASISTEXT));
-	else
-		*w = quot(mul(mul(mul(densityof(m), d), constant(INCHMM)), mul(foot, foot)),
-		          constant(POUNDKG));
+	*w = quot(mul(*w, mul(foot, foot)), constant(POUNDKG));
 	return true;
 }
 

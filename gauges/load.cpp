@@ -11,10 +11,19 @@ std::string systempath(int i)
 	return datadir() + "/" + SYSTEMS[i].name + ".dat";
 }
 
-loadstatus loadsystem(int i, GageTable *t, int *why)
+loadstatus loadsystem(int i, GageTable *t, loadfail *failed)
 {
 	static GageTable unused; // a system file has one section; anything after it is dropped
-	return loadpath(systempath(i).c_str(), t, &unused, MAXROWS, why);
+	std::string path = systempath(i);
+	int why = 0;
+	loadstatus st = loadpath(path.c_str(), t, &unused, MAXROWS, &why);
+	if (st != LOADOK && failed != nullptr) {
+		failed->file = path;
+		failed->why = why;
+		failed->alsoin.clear();
+		failed->limit = MAXROWS;
+	}
+	return st;
 }
 
 loadstatus loadrun(const loadplan &p, GageTable *w, GageTable *s, loadfail *failed)
@@ -42,16 +51,10 @@ loadstatus loadrun(const loadplan &p, GageTable *w, GageTable *s, loadfail *fail
 			}
 		}
 	}
-	if (st == LOADOK && p.wiresys >= 0) {
-		failed->file = systempath(p.wiresys);
-		failed->limit = MAXROWS;
-		st = loadsystem(p.wiresys, w, &failed->why);
-	}
-	if (st == LOADOK && p.sheetsys >= 0) {
-		failed->file = systempath(p.sheetsys);
-		failed->limit = MAXROWS;
-		st = loadsystem(p.sheetsys, s, &failed->why);
-	}
+	if (st == LOADOK && p.wiresys >= 0)
+		st = loadsystem(p.wiresys, w, failed);
+	if (st == LOADOK && p.sheetsys >= 0)
+		st = loadsystem(p.sheetsys, s, failed);
 	return st;
 }
 

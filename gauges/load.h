@@ -9,10 +9,6 @@
 // systempath: the file of shipped system i (an index in SYSTEMS).
 std::string systempath(int i);
 
-// loadsystem: the one table of shipped system i into t, up to MAXROWS entries; *why as
-// loadpath gives it.
-loadstatus loadsystem(int i, GageTable *t, int *why = nullptr);
-
 // What one run reads: the data file (file, or GAGE.DAT when nullptr) for the tables it
 // needs that no shipped system replaces.
 struct loadplan {
@@ -31,6 +27,10 @@ struct loadfail {
 	                     // directory too after the current one; "" otherwise
 	int limit = MAXGAGE; // the entries a table of file may hold
 };
+
+// loadsystem: the one table of shipped system i into t, up to MAXROWS entries; on a
+// failure, *failed (when given) says which file, why, and the limit.
+loadstatus loadsystem(int i, GageTable *t, loadfail *failed = nullptr);
 
 // loadrun: fills w and s as p says: the data file (p.file, or GAGE.DAT: the current
 // directory's, or when it has none the installed copy) unless every table the run needs

@@ -398,7 +398,7 @@ TEST(Commands, MillimetresOfEveryShippedRow)
 	"  weight        19.77 lb/1000 ft    29.41 kg/km    (copper, 8.89 g/cm3)\n"
 #define BASIS " (41.82 lb/ft2 per inch, the gauge's own basis)\n"
 
-static const std::string MATERIALS =
+static const std::string MATERIALLINE =
         "gage: materials: steel, stainless, aluminium (aluminum), copper, brass, or a density in "
         "g/cm3 (0.5 to 25)\n";
 
@@ -593,13 +593,13 @@ static const clicase FIGURES[] = {
          FIGS,
          "",
          "",
-         "gage: unknown material: gold\n" + MATERIALS + TRYHELP + "\n",
+         "gage: unknown material: gold\n" + MATERIALLINE + TRYHELP + "\n",
          2},
         {{"--material", "30", "list", "-l", "s"},
          FIGS,
          "",
          "",
-         "gage: --material 30: a density must be from 0.5 to 25 g/cm3\n" + MATERIALS + TRYHELP +
+         "gage: --material 30: a density must be from 0.5 to 25 g/cm3\n" + MATERIALLINE + TRYHELP +
                  "\n",
          2},
         // areas are wire sizes: the diameter of a round wire of that area

@@ -50,7 +50,7 @@ request parse(const char *line)
 std::string joined(const request &rq)
 {
 	std::string s;
-	for (int i = 0; i < rq.ninputs; i++)
+	for (std::size_t i = 0; i < rq.inputs.size(); i++)
 		s += (i > 0 ? "," : "") + std::string(rq.inputs[i]);
 	return s;
 }

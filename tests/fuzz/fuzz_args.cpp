@@ -43,7 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 	request rq = parseargs(argc, argv.data());
 	check((rq.cmd == CMDUSAGE) == !rq.message.empty());
 	// every input is one of argv's words, never a pointer of the parser's own
-	check(rq.ninputs <= static_cast<int>(rq.inputs.size()));
 	for (const char *in : rq.inputs)
 		check(std::find(argv.begin() + 1, argv.begin() + argc, in) != argv.begin() + argc);
 	int at = commandword(argc, argv.data());
