@@ -13,7 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "gage/request.h"
+#include "cli/request.h"
 
 constexpr double METREPERINCH = 0.0254;         // exactly: a PNG counts pixels per metre
 constexpr unsigned long CRCPOLY = 0xedb88320UL; // PNG's CRC-32, bits reversed (ISO 3309)

@@ -11,8 +11,7 @@
 #include "chart/layout.h"
 #include "chart/paper.h"
 #include "chart/rows.h"
-#include "gage/commands.h"
-#include "gage/request.h"
+#include "cli/request.h"
 
 #ifndef GAGE_VERSION
 #define GAGE_VERSION "unknown"
@@ -30,7 +29,7 @@ int main(int argc, char **argv)
 {
 	request rq = parseargs(argc, argv);
 	if (rq.cmd == CMDHELP || rq.cmd == CMDVERSION || rq.cmd == CMDUSAGE)
-		return runcommand(rq);
+		return plaincmd(rq);
 	if (rq.cmd != CMDCHART) {
 		std::fputs("gage: gage-chart draws charts only: gage-chart [OPTION]... chart "
 		           "[SYSTEM]...\n",

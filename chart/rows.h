@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "chart/layout.h"
-#include "gage/request.h"
+#include "cli/request.h"
 #include "gauges/figures.h"
 #include "gauges/tables.h"
 

@@ -1,4 +1,4 @@
-// console.cpp: screen set-up, one-key questions, white-space trimming and the alert tone,
+// console.cpp: screen set-up, one-key questions and the alert tone,
 // on a Linux terminal or on piped input.
 #include "console/console.h"
 
@@ -489,25 +489,6 @@ std::int16_t askkey(const char *prompt)
 	if (c >= 'A' && c <= 'Z')
 		c += 'a' - 'A';
 	return static_cast<std::int16_t>(c);
-}
-
-static bool white(char c)
-{
-	return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-char *trim(char *text)
-{
-	std::size_t end = std::strlen(text);
-	while (end > 0 && white(text[end - 1]))
-		end--;
-	text[end] = '\0';
-	std::size_t lead = 0;
-	while (white(text[lead]))
-		lead++;
-	if (lead > 0)
-		std::memmove(text, text + lead, end - lead + 1);
-	return text;
 }
 
 void tone(std::int16_t hz, std::int32_t ms)

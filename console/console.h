@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "text/text.h" // trim, which the dialogue uses on what is typed
+
 constexpr std::int16_t KEYENTER = 13; // what askkey returns for Enter, and for an empty piped line
 constexpr std::int16_t KEYEOF = -1;   // end of input: no key will come; callers take their default
 constexpr std::int16_t KEYLOST = -2;  // the question could not be written: no key was read
@@ -25,7 +27,6 @@ bool outflush();
 // outreason -- the errno of the first lost write; EIO when stdout's error was seen but
 // its reason not kept (stdio drops it with the data).
 int outreason();
-char *trim(char *text);                      // strips leading and trailing white space in place
 void tone(std::int16_t hz, std::int32_t ms); // the alert; delays the caller by ms
 
 #endif

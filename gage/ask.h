@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "gage/request.h"
+#include "cli/request.h"
 #include "gauges/load.h"
 #include "gauges/tables.h"
 

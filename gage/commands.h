@@ -2,7 +2,7 @@
 #ifndef GAGE_COMMANDS_H
 #define GAGE_COMMANDS_H
 
-#include "gage/request.h"
+#include "cli/request.h"
 
 // runcommand: answers rq (any command but the dialogue and chart): answers on stdout, every error
 // and warning on stderr after "gage: ". Returns the exit status: 0 when every query was answered, 1

@@ -4,11 +4,11 @@
 // answer could not be written, 2 for a usage error.
 #include <cstdio>
 
+#include "cli/request.h"
 #include "console/console.h"
 #include "gage/ask.h"
 #include "gage/commands.h"
 #include "gage/output.h"
-#include "gage/request.h"
 #include "gauges/lookup.h"
 #include "gauges/tables.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gage/request.h"
+#include "cli/request.h"
 #include "gauges/figures.h"
 #include "gauges/tables.h"
 

@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "console/console.h"
+#include "text/text.h"
 
 constexpr std::size_t DATABUF = 65536; // bytes read from a data file at a time
 constexpr int LASTSECTION = 2; // sections past the sheet section are all alike: read and ignored

@@ -24,7 +24,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
-#include "gage/request.h"
+#include "cli/request.h"
 #include "gauges/load.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"

@@ -15,7 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "gage/request.h"
+#include "cli/request.h"
 #include "gauges/systems.h"
 #include "rungage.h"
 

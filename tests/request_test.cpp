@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "gage/output.h"
-#include "gage/request.h"
+#include "cli/request.h"
 #include "gauges/lookup.h"
 #include "gauges/spell.h"
 #include "gauges/systems.h"

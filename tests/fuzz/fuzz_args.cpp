@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "gage/request.h"
+#include "cli/request.h"
 #include "gauges/lookup.h"
 #include "gauges/spell.h"
 #include "gauges/systems.h"

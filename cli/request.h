@@ -1,6 +1,6 @@
 // request.h: one run of gage as data, and the pure parser from argv to it.
-#ifndef GAGE_REQUEST_H
-#define GAGE_REQUEST_H
+#ifndef CLI_REQUEST_H
+#define CLI_REQUEST_H
 
 #include <string>
 #include <vector>
@@ -87,5 +87,9 @@ extern const char USAGE[];
 
 // TRYHELP: the last line of every usage error.
 extern const char TRYHELP[];
+
+// plaincmd: answers --help, --version and a usage error (at most three lines on stderr);
+// returns the exit status, 0 or 2.
+int plaincmd(const request &rq);
 
 #endif
