@@ -251,8 +251,9 @@ request parseargs(int argc, const char *const *argv)
 			query = c.query;
 		}
 	std::size_t k = 1;
-	if (rq.cmd == CMDDIALOGUE && rq.tolerance) { // "gage --tolerance 0.0575": identify's
-		rq.cmd = CMDIDENTIFY;                  // question, with no command word
+	// "gage --tolerance 0.0575", with no command word, is identify's question.
+	if (rq.cmd == CMDDIALOGUE && rq.tolerance) {
+		rq.cmd = CMDIDENTIFY;
 		takes = TAKESQUERIES;
 		query = "thickness";
 		word = "identify";

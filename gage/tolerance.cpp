@@ -32,8 +32,9 @@ static const bandtable *systembands(int sys)
 		int why = 0, bad = 0;
 		state[sys] = loadbands(path.c_str(), &tables[sys], &why, &bad) == LOADOK ? 1 : -1;
 		if (state[sys] < 0 && bad > 0)
-			complain("", "cannot read " + path + ": line " + std::to_string(bad) +
-			                     " is no tolerance band (gauge,finish,minimum,maximum)");
+			complain("",
+			         "cannot read " + path + ": line " + std::to_string(bad) +
+			                 " is no tolerance band (gauge,finish,minimum,maximum)");
 		else if (state[sys] < 0)
 			complain("", "cannot open " + path + ": " + whytext(why));
 	}
@@ -72,7 +73,8 @@ bool toleranceline(const request &rq, int sys, const GageEntry &e, std::string *
 	for (int f = 0; f < NFINISHES; f++) {
 		const band *b = bandfor(*bands, e.designation, static_cast<finishkind>(f));
 		if (b != nullptr)
-			*text += (text->empty() ? "" : ", ") + std::string(SAID[f]) + range(*b, rq.mm);
+			*text += (text->empty() ? "" : ", ") + std::string(SAID[f]) +
+			         range(*b, rq.mm);
 	}
 	if (!text->empty())
 		*text += std::string(" (") + TOLCAVEAT + ")";

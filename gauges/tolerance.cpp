@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "gauges/files.h"
 #include "gauges/systems.h"
@@ -18,8 +19,8 @@ const char TOLCAVEAT[] = "published mill charts, width not stated";
 // The shipped systems with a tolerance file (data/NAME.tol), by name.
 static const char *const TOLSYSTEMS[] = {"msg", "galvanized"};
 
-constexpr double NEAR = 1e-9;       // inches: far more than a double's error on a sheet's size,
-                                    // far less than the 0.0001 in the data are given to
+constexpr double NEAR = 1e-9;         // inches: far more than a double's error on a sheet's size,
+                                      // far less than the 0.0001 in the data are given to
 constexpr std::size_t BANDLINE = 128; // a tolerance line and its terminator; longer is no band
 constexpr std::size_t MAXEXACT = 400; // characters of a number read exactly (exact.h's limit)
 constexpr int MAXSHIFT = 330;         // an exponent beyond this is no finite sheet thickness
@@ -33,10 +34,9 @@ bool tolerances(int sys)
 {
 	if (sys < 0 || sys >= NSYSTEMS)
 		return false;
-	for (const char *name : TOLSYSTEMS)
-		if (std::strcmp(SYSTEMS[sys].name, name) == 0)
-			return true;
-	return false;
+	return std::any_of(std::begin(TOLSYSTEMS), std::end(TOLSYSTEMS), [sys](const char *name) {
+		return std::strcmp(SYSTEMS[sys].name, name) == 0;
+	});
 }
 
 std::string tolpath(int sys)

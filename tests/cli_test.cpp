@@ -404,7 +404,7 @@ static const std::string MATERIALLINE =
 
 // The tolerance line of MSG 16, which GAGE.DAT's 16 at msg's own size shares.
 #define MSG16BAND                                                                                  \
-	"  tolerance     hot rolled 0.0538 to 0.0658 in, cold rolled 0.0548 to 0.0648 in "          \
+	"  tolerance     hot rolled 0.0538 to 0.0658 in, cold rolled 0.0548 to 0.0648 in "         \
 	"(published mill charts, width not stated)\n"
 
 // info, list -l and weight: the figures of a row, named by their table and material.
@@ -452,8 +452,8 @@ static const clicase FIGURES[] = {
          FIGS,
          "35\n",
          "SHEET GAGE 16 (GAGE.DAT)\n"
-         "  thickness     0.0598 in      1.519 mm       nearest 1/64: 1/16 in (+0.0027 in)\n" MSG16BAND
-         "  weight        2.501 lb/ft2   12.21 kg/m2   " BASIS "\n"
+         "  thickness     0.0598 in      1.519 mm       nearest 1/64: 1/16 in (+0.0027 "
+         "in)\n" MSG16BAND "  weight        2.501 lb/ft2   12.21 kg/m2   " BASIS "\n"
          "SHEET GAGE 35 (GAGE.DAT)\n"
          "  thickness     0.0075 in      0.191 mm       nearest 1/64: -\n"
          "  weight        0.3137 lb/ft2  1.531 kg/m2   " BASIS,
@@ -471,8 +471,8 @@ static const clicase FIGURES[] = {
          FIGS,
          "",
          "SHEET GAGE 16 (GAGE.DAT, 7.9 g/cm3)\n"
-         "  thickness     0.0598 in      1.519 mm       nearest 1/64: 1/16 in (+0.0027 in)\n" MSG16BAND
-         "  weight        2.458 lb/ft2   12.00 kg/m2    (7.9 g/cm3)\n",
+         "  thickness     0.0598 in      1.519 mm       nearest 1/64: 1/16 in (+0.0027 "
+         "in)\n" MSG16BAND "  weight        2.458 lb/ft2   12.00 kg/m2    (7.9 g/cm3)\n",
          "",
          0},
         {{"info", "w", "12a", "12"},
@@ -1355,7 +1355,8 @@ TEST(Commands, HostileInput)
 	"msg\tsheet\t17\tcold rolled\t0.0538\t0.0498\t0.0578\t-0.0037\n"                           \
 	"galvanized\tsheet\t16\tgalvanized\t0.0635\t0.0575\t0.0695\t+0.0060\n"
 #define PAIRS0575 "galvanized:17 msg:16 msg:17 galvanized:16\n"
-#define NOBAND025 "gage: 0.25: within no tolerance band; nearest: msg 4 hot rolled 0.2152 to 0.2332 in\n"
+#define NOBAND025                                                                                  \
+	"gage: 0.25: within no tolerance band; nearest: msg 4 hot rolled 0.2152 to 0.2332 in\n"
 #define CAVEAT " (published mill charts, width not stated)\n"
 
 static const clicase TOLERANCE[] = {
@@ -1483,7 +1484,12 @@ static const clicase TOLERANCE[] = {
          usage("--tolerance is an option of identify only"),
          2},
         {{"--tolerance"}, FIX, "", "", usage("--tolerance needs a command"), 2},
-        {{"--tolerance=1", "identify", "0.05"}, FIX, "", "", usage("--tolerance takes no value"), 2},
+        {{"--tolerance=1", "identify", "0.05"},
+         FIX,
+         "",
+         "",
+         usage("--tolerance takes no value"),
+         2},
         {{"identify", "--tolerance"},
          FIX,
          "",
@@ -1497,7 +1503,12 @@ static const clicase TOLERANCE[] = {
          "",
          usage("ambiguous option: --t (--terse, --temp, --tolerance)"),
          2},
-        {{"--te", "identify", "0.05"}, FIX, "", "", usage("ambiguous option: --te (--terse, --temp)"), 2},
+        {{"--te", "identify", "0.05"},
+         FIX,
+         "",
+         "",
+         usage("ambiguous option: --te (--terse, --temp)"),
+         2},
         {{"--wi", "swg", "size", "w", "16"}, FIX, "", "SIZE OF WIRE GAGE 16 = 0.0640 in\n", "", 0},
 };
 
@@ -1633,7 +1644,8 @@ TEST(Tolerance, FilesMissingOrBroken)
 	        "SHEET GAGE 16 (GAGE.DAT)\n"
 	        "  thickness     0.0598 in      1.519 mm       nearest 1/64: 1/16 in (+0.0027 in)\n"
 	        "  weight        2.501 lb/ft2   12.21 kg/m2   " BASIS;
-	const std::string nomsg = "gage: cannot open " + share + "/msg.tol: No such file or directory\n";
+	const std::string nomsg =
+	        "gage: cannot open " + share + "/msg.tol: No such file or directory\n";
 	const std::string badgalv = "gage: cannot read " + share +
 	                            "/galvanized.tol: line 2 is no tolerance band "
 	                            "(gauge,finish,minimum,maximum)\n";
@@ -1648,7 +1660,8 @@ TEST(Tolerance, FilesMissingOrBroken)
 	        {{"info", "s", "16", "16"}, std::string(MSGTHICK) + "\n" + MSGTHICK, nomsg, 1},
 	        {{"--sheet", "galvanized", "-t", "info", "s", "30"},
 	         "SHEET GAGE 30 (galvanized)\n"
-	         "  thickness     0.0157 in      0.399 mm       nearest 1/64: 1/64 in (-0.0001 in)\n"
+	         "  thickness     0.0157 in      0.399 mm       nearest 1/64: 1/64 in (-0.0001 "
+	         "in)\n"
 	         "  weight        0.6566 lb/ft2  3.206 kg/m2   " BASIS,
 	         badgalv,
 	         1},

@@ -354,10 +354,11 @@ static std::vector<RefBand> readbandref(const char *file)
 				continue;
 			const std::string &a = row[static_cast<std::size_t>(lo)];
 			const std::string &b = row[static_cast<std::size_t>(hi)];
-			EXPECT_EQ(a.empty(), b.empty())
-			        << path << " line " << i + 1 << ": one end of a band without the other";
+			EXPECT_EQ(a.empty(), b.empty()) << path << " line " << i + 1
+			                                << ": one end of a band without the other";
 			if (!a.empty() && !b.empty())
-				bands.push_back({row[0], row[static_cast<std::size_t>(col("nominal_in"))],
+				bands.push_back({row[0],
+				                 row[static_cast<std::size_t>(col("nominal_in"))],
 				                 a, b, c.fin, c.word});
 		}
 	}
@@ -410,7 +411,8 @@ TEST_F(Reference, TolerancesWriteTheReferenceText)
 		}
 		ASSERT_EQ(ref.size(), data.size());
 		for (std::size_t i = 0; i < ref.size(); i++)
-			EXPECT_EQ(ref[i].gauge + "," + ref[i].word + "," + ref[i].min + "," + ref[i].max,
+			EXPECT_EQ(ref[i].gauge + "," + ref[i].word + "," + ref[i].min + "," +
+			                  ref[i].max,
 			          data[i]);
 	}
 }
@@ -425,7 +427,8 @@ TEST_F(Reference, TolerancesAreOfTheShippedRows)
 		ASSERT_FALSE(ref.empty());
 		for (const RefBand &b : ref) {
 			SCOPED_TRACE(b.gauge);
-			EXPECT_TRUE(sameasrow(w, b.gauge.c_str(), std::strtod(b.nominal.c_str(), nullptr)))
+			EXPECT_TRUE(sameasrow(w, b.gauge.c_str(),
+			                      std::strtod(b.nominal.c_str(), nullptr)))
 			        << "no row " << b.gauge << " at " << b.nominal << " in " << tol.name
 			        << ".dat";
 		}

@@ -23,7 +23,7 @@ static const struct {
         {"16,cold,0.0548,0.0648", true, "16", FINCOLD, 0.0548, 0.0648},
         {"17,galvanized,0.0525,0.0625", true, "17", FINGALV, 0.0525, 0.0625},
         {"7/0,hot,.5,1", true, "7/0", FINHOT, 0.5, 1},
-        {"16,hot,0.05,0.05", true, "16", FINHOT, 0.05, 0.05},            // a band of one size
+        {"16,hot,0.05,0.05", true, "16", FINHOT, 0.05, 0.05}, // a band of one size
         {"1234567890123456789,hot,0.05,0.06", true, "1234567890123456789", FINHOT, 0.05, 0.06},
         {"12345678901234567890,hot,0.05,0.06", false, "", FINHOT, 0, 0}, // 20 characters
         {"16,warm,0.05,0.06", false, "", FINHOT, 0, 0},
@@ -160,7 +160,8 @@ static void fixture()
 	static const struct {
 		const char *d;
 		double size;
-	} A[] = {{"10", 0.0700}, {"11", 0.0600}, {"12", 0.0500}}, B[] = {{"20", 0.0600}, {"21", 0.0550}};
+	} A[] = {{"10", 0.0700}, {"11", 0.0600}, {"12", 0.0500}},
+	  B[] = {{"20", 0.0600}, {"21", 0.0550}};
 	ta.count = 0;
 	for (const auto &e : A) {
 		std::strcpy(ta.entry[ta.count].designation, e.d);
