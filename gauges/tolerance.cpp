@@ -83,7 +83,8 @@ bool parseband(const char *line, band *out)
 			known = true;
 		}
 	if (!known || !plaininches(f[2], &out->lo) || !plaininches(f[3], &out->hi) ||
-	    !(out->lo > 0) || out->lo > out->hi)
+	    !(out->lo > 0) || out->lo > out->hi || !decimal(f[2].c_str(), &out->exactlo) ||
+	    !decimal(f[3].c_str(), &out->exacthi))
 		return false;
 	std::memcpy(out->designation, f[0].c_str(), f[0].size() + 1);
 	return true;
@@ -309,8 +310,8 @@ std::vector<tolrow> tolrows(const tolsource *src, int n, const measure &m)
 			if (m.inches < b.lo - NEAR || m.inches > b.hi + NEAR)
 				continue;
 			int e = entryof(*src[k].t, b);
-			if (e < 0 || compare(m.value, exactof(b.lo)) < 0 ||
-			    compare(m.value, exactof(b.hi)) > 0)
+			if (e < 0 || compare(m.value, b.exactlo) < 0 ||
+			    compare(m.value, b.exacthi) > 0)
 				continue;
 			tolrow r = rowof(src[k], k, e, b, m);
 			found.push_back({r, absolute(r.diff)});
@@ -334,9 +335,11 @@ bool nearestband(const tolsource *src, int n, const measure &m, tolrow *out)
 	// The doubles find the nearest few; the exact distances choose among them.
 	double best = HUGE_VAL;
 	for (int k = 0; k < n; k++)
-		for (int i = 0; i < src[k].b->count; i++)
-			if (entryof(*src[k].t, src[k].b->b[i]) >= 0)
-				best = std::min(best, outside(src[k].b->b[i], m.inches));
+		for (int i = 0; i < src[k].b->count; i++) {
+			double d = outside(src[k].b->b[i], m.inches);
+			if (d < best && entryof(*src[k].t, src[k].b->b[i]) >= 0)
+				best = d;
+		}
 	if (best == HUGE_VAL)
 		return false;
 	double within = best + NEAR + best * NEAR;
@@ -348,7 +351,7 @@ bool nearestband(const tolsource *src, int n, const measure &m, tolrow *out)
 			int e = entryof(*src[k].t, b);
 			if (e < 0 || outside(b, m.inches) > within)
 				continue;
-			exact lo = diff(exactof(b.lo), m.value), hi = diff(m.value, exactof(b.hi));
+			exact lo = diff(b.exactlo, m.value), hi = diff(m.value, b.exacthi);
 			exact zero = constant("0");
 			exact dist = compare(lo, zero) > 0 ? lo : compare(hi, zero) > 0 ? hi : zero;
 			keyed c = {rowof(src[k], k, e, b, m), dist};

@@ -21,6 +21,7 @@ struct band {
 	char designation[NAMELEN];
 	finishkind fin;
 	double lo, hi;
+	exact exactlo, exacthi; // lo and hi as written, for the comparisons that decide
 };
 
 constexpr int MAXBANDS = NFINISHES * MAXROWS; // every finish of every gauge a system may hold
