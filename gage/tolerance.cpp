@@ -53,10 +53,12 @@ bool toleranceline(const request &rq, int sys, const GageEntry &e, std::string *
 		sys = rq.sheetsys;
 	if (sys < 0) {
 		// The GAGE.DAT found without -f shares msg's bands where its row is msg's own.
+		static bool msgfailed = false; // said once; every block then lacks the line
 		int msg = findsystem("msg");
 		if (rq.file != nullptr || msg < 0)
 			return true;
-		const GageTable *t = systemtable(msg);
+		const GageTable *t = msgfailed ? nullptr : systemtable(msg);
+		msgfailed = t == nullptr;
 		if (t == nullptr)
 			return false;
 		if (!sameasrow(*t, e.designation, e.size))

@@ -1689,6 +1689,21 @@ TEST(Tolerance, FilesMissingOrBroken)
 		check(r, c.out, c.err, c.status);
 	}
 	droprundir(p);
+
+	// a GAGE.DAT here and nothing installed: whether its rows are msg's cannot be told
+	gageopts o = optsfor(FIX);
+	o.bare = true;
+	o.args = {"info", "s", "16", "10"};
+	gagerun r;
+	ASSERT_TRUE(rungage(o, &r)) << r.err;
+	check(r,
+	      std::string(MSGTHICK) + "\n" +
+	              "SHEET GAGE 10 (GAGE.DAT)\n"
+	              "  thickness     0.1345 in      3.416 mm       nearest 1/64: 9/64 in "
+	              "(+0.0061 "
+	              "in)\n"
+	              "  weight        5.625 lb/ft2   27.46 kg/m2   " BASIS,
+	      "gage: cannot open " + r.share + "/msg.dat: No such file or directory\n", 1);
 }
 
 TEST(Tolerance, OnTerminal)
