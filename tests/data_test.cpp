@@ -1,5 +1,5 @@
-// data_test.cpp: the shipped gauge files in data/ against the reference tables they were made
-// from, and GAGE.DAT against the two shipped files it is made of.
+// data_test.cpp: the shipped gauge files and tolerance bands in data/ against the reference
+// tables they were made from, and GAGE.DAT against the two shipped files it is made of.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
