@@ -16,6 +16,7 @@ enum optid {
 	OPTLONG,
 	OPTMATERIAL,
 	OPTTEMP,
+	OPTTOLERANCE,
 	OPTOUTPUT,
 	OPTPAPER,
 	OPTDPI,
@@ -39,6 +40,7 @@ static const struct optdef {
         {"long", 'l', nullptr, OPTLONG},
         {"material", '\0', "a material name or a density", OPTMATERIAL},
         {"temp", '\0', "a temperature in degrees C", OPTTEMP},
+        {"tolerance", '\0', nullptr, OPTTOLERANCE}, // "--to": --t and --te stay ambiguous
         {"output", 'o', "a file name", OPTOUTPUT},
         {"paper", '\0', "a paper name", OPTPAPER},
         {"dpi", '\0', "a resolution", OPTDPI},
@@ -155,6 +157,9 @@ static bool setopt(scan *s, const optdef &o, const std::string &spelt, const cha
 		break;
 	case OPTLONG:
 		rq.longform = true;
+		break;
+	case OPTTOLERANCE:
+		rq.tolerance = true;
 		break;
 	case OPTHELP:
 		rq.cmd = CMDHELP;

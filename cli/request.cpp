@@ -126,6 +126,27 @@ static unsigned kindbits(gagekind k)
 	return WIREKIND;
 }
 
+// tolerancecheck -- what --tolerance cannot answer: a kind without tolerance bands, and a
+// wire's cross-section for a thickness; false and *why.
+static bool tolerancecheck(const request &rq, std::string *why)
+{
+	static const char *const KINDNAMES[] = {"wire", "sheet", "drill", "screw"}; // gagekind's
+	if (rq.kindgiven && rq.kind != KINDSHEET) {
+		*why = std::string("--tolerance is for sheet gauges: ") + KINDNAMES[rq.kind] +
+		       " gauges have no tolerance bands";
+		return false;
+	}
+	for (const query &q : rq.queries) {
+		double inches;
+		bool area;
+		if (parsewire(q.text.c_str(), rq.mm, &inches, &area) == THICKOK && area) {
+			*why = thickwhy(THICKAREA, q.text.c_str());
+			return false;
+		}
+	}
+	return true;
+}
+
 static bool takesdesignations(command cmd)
 {
 	return cmd == CMDSIZE || cmd == CMDINFO || cmd == CMDWEIGHT;
@@ -229,12 +250,22 @@ request parseargs(int argc, const char *const *argv)
 			takes = c.takes;
 			query = c.query;
 		}
+	std::size_t k = 1;
+	// "gage --tolerance 0.0575", with no command word, is identify's question.
+	if (rq.cmd == CMDDIALOGUE && rq.tolerance) {
+		rq.cmd = CMDIDENTIFY;
+		takes = TAKESQUERIES;
+		query = "thickness";
+		word = "identify";
+		k = 0;
+	}
 	if (rq.cmd == CMDDIALOGUE)
 		return usage(std::string("unknown command: ") + word);
+	if (rq.tolerance && rq.cmd != CMDIDENTIFY)
+		return usage("--tolerance is an option of identify only");
 	if (!s.chartopt.empty() && rq.cmd != CMDCHART)
 		return usage(s.chartopt + " is an option of chart only");
 
-	std::size_t k = 1;
 	if ((takes & TAKESKIND) != 0) {
 		if (k >= ops.size())
 			return usage(std::string(word) + " needs a table: wire or sheet");
@@ -270,5 +301,7 @@ request parseargs(int argc, const char *const *argv)
 			return usage(q.why, systemnames());
 		rq.queries.push_back(q);
 	}
+	if (rq.tolerance && !tolerancecheck(rq, &why))
+		return usage(why);
 	return rq;
 }

@@ -43,6 +43,7 @@ struct request {
 	bool mm = false;                  // --mm
 	bool terse = false;               // -t
 	bool longform = false;            // -l: every figure of a row
+	bool tolerance = false;           // --tolerance: identify by the mill tolerance bands
 	const char *material = nullptr;   // --material, as typed, or nullptr
 	const char *temp = nullptr;       // --temp, as typed, or nullptr
 	matter mat;                       // --material, read (when material is not nullptr)

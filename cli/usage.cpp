@@ -32,6 +32,8 @@ const char USAGE[] =
         "  -l, --long          every figure of a row (list), the file of a system (systems)\n"
         "      --material NAME the material of the figures, or its density in g/cm3\n"
         "      --temp C        the conductor temperature of a resistance, in degrees C\n"
+        "      --tolerance     identify: every sheet gauge whose mill tolerance band holds the\n"
+        "                      thickness (published mill charts, width not stated)\n"
         "  -o, --output FILE   chart: the file to write (.pdf, .svg or .png)\n"
         "      --paper NAME    chart: a4 or letter\n"
         "      --dpi N         chart: the resolution of a .png\n"

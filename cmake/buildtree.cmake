@@ -3,7 +3,9 @@
 # does, relative to itself, and nothing needs the source tree's path compiled in.
 
 # A table added to data/ later is picked up on the next build, which then configures again.
-file(GLOB TORVANEL_TABLES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*.dat)
+# The tolerance bands (NAME.tol) lie beside their systems' files.
+file(GLOB TORVANEL_TABLES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*.dat
+     ${PROJECT_SOURCE_DIR}/data/*.tol)
 set(TORVANEL_BUILDSHARE ${PROJECT_BINARY_DIR}/${CMAKE_INSTALL_DATADIR}/torvanel)
 
 set(copied)

@@ -8,8 +8,8 @@ _gage_longopt()
 {
 	local w=$1 o match=
 	[[ $w == --?* ]] || { printf '%s' "$w"; return; }
-	for o in --file --wire --sheet --mm --terse --long --material --temp --output --paper \
-		--dpi --help --version; do
+	for o in --file --wire --sheet --mm --terse --long --material --temp --tolerance --output \
+		--paper --dpi --help --version; do
 		if [[ $o == "$w" ]]; then
 			match=$o
 			break
@@ -112,7 +112,7 @@ _gage()
 
 	if [[ -z $ended && $cur == -* && $cur != -[0-9.]* ]]; then
 		COMPREPLY=($(compgen -W "-f --file --wire --sheet --mm -t --terse -l --long --material
-			--temp -o --output --paper --dpi -h --help --version" -- "$cur"))
+			--temp --tolerance -o --output --paper --dpi -h --help --version" -- "$cur"))
 		return 0
 	fi
 	if [[ -z $cmd ]]; then

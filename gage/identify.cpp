@@ -9,6 +9,7 @@
 #include "console/tty.h"
 #include "gage/commands.h"
 #include "gage/output.h"
+#include "gage/tolerance.h"
 #include "gauges/lookup.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
@@ -146,6 +147,8 @@ static void answerid(void *ctx, const query &q, const char *where)
 
 int identifycmd(const request &rq)
 {
+	if (rq.tolerance)
+		return tolerancecmd(rq);
 	static looked l; // NSYSTEMS of everything: kept off the stack
 	l = looked{};
 	l.rq = &rq;

@@ -9,6 +9,7 @@
 
 #include "gage/commands.h"
 #include "gage/output.h"
+#include "gage/tolerance.h"
 #include "gauges/figures.h"
 #include "gauges/lookup.h"
 #include "gauges/units.h"
@@ -85,12 +86,16 @@ static std::string wireblock(const infoctx &c, const std::string &typed, double 
 	return s;
 }
 
-static std::string sheetblock(const infoctx &c, const std::string &typed, double t)
+// tolerance: the band line of a sheet block, after its thickness; "" for none.
+static std::string sheetblock(const infoctx &c, const std::string &typed, double t,
+                              const std::string &tolerance)
 {
 	const matter &m = c.m;
 	std::string s = "SHEET GAGE " + typed + " (" + c.name +
 	                (m.basis ? "" : ", " + mattername(m)) + ")\n";
 	s += nearline("thickness", t);
+	if (!tolerance.empty())
+		s += "  " + column("tolerance", LABELWIDTH, false) + tolerance + "\n";
 	s += line("weight", lbft2text(t, m) + " lb/ft2", SIZEWIDTH, kgm2text(t, m) + " kg/m2",
 	          basisof(m));
 	return s;
@@ -125,9 +130,13 @@ static void answerinfo(void *ctx, const query &q, const char *where)
 	double size = one.t->entry[i].size;
 	std::string block;
 	switch (c->rq->kind) {
-	case KINDSHEET:
-		block = sheetblock(one, typed, size);
+	case KINDSHEET: {
+		std::string tolerance; // bands that cannot be read leave the block without them
+		if (!toleranceline(*c->rq, q.sys, one.t->entry[i], &tolerance))
+			c->missed++;
+		block = sheetblock(one, typed, size, tolerance);
 		break;
+	}
 	case KINDWIRE:
 		block = wireblock(one, typed, size);
 		break;

@@ -127,9 +127,7 @@ loadstatus loadfrom(std::FILE *in, GageTable *w, GageTable *s, int limit)
 	return std::ferror(in) != 0 ? LOADERROR : LOADOK;
 }
 
-// opendata -- the data file, only when it is a regular file: a directory or a device of
-// that name is no data file, and opening a FIFO must not wait for a writer.
-static std::FILE *opendata(const char *path, int *why)
+std::FILE *opendata(const char *path, int *why)
 {
 	int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 	if (fd < 0) {

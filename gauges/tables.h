@@ -47,6 +47,11 @@ constexpr int NOTREGULAR = -1; // a why of loadpath's: the path is a FIFO, a dev
 loadstatus loadpath(const char *path, GageTable *w, GageTable *s, int limit = MAXGAGE,
                     int *why = nullptr);
 
+// opendata: the file at path for reading, only when it is a regular file (a directory or a
+// device of that name is no data file, and a FIFO is never waited on); nullptr and *why (an
+// errno value, EISDIR, NOTREGULAR) otherwise. One file at a time: they share a buffer.
+std::FILE *opendata(const char *path, int *why);
+
 // whytext: a why of loadpath's as words: "No such file or directory", "not a regular file".
 const char *whytext(int why);
 

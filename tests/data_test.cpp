@@ -1,5 +1,5 @@
-// data_test.cpp: the shipped gauge files in data/ against the reference tables they were made
-// from, and GAGE.DAT against the two shipped files it is made of.
+// data_test.cpp: the shipped gauge files and tolerance bands in data/ against the reference
+// tables they were made from, and GAGE.DAT against the two shipped files it is made of.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +12,7 @@
 
 #include "console/console.h"
 #include "gauges/tables.h"
+#include "gauges/tolerance.h"
 
 // One row a shipped system; a new system is one more row (and its file in data/).
 static const struct {
@@ -31,6 +32,26 @@ static const struct {
         {"musicwire", "music-wire.tsv", nullptr, nullptr},
         {"drill", "drill.tsv", nullptr, nullptr},
         {"screw", "screw.tsv", nullptr, nullptr},
+};
+
+// The tolerance bands shipped beside two systems, and the reference tables they are made of.
+static const struct {
+	const char *name;      // the file is data/NAME.tol, the bands of system NAME
+	const char *reference; // in GAGE_REFDIR
+} TOLERANCES[] = {
+        {"msg", "tolerance-msg.tsv"},
+        {"galvanized", "tolerance-galvanized.tsv"},
+};
+
+// The reference's columns of one finish's band, and the word a tolerance file names it by.
+static const struct {
+	const char *min, *max;
+	finishkind fin;
+	const char *word;
+} BANDCOLUMNS[] = {
+        {"hr_min_in", "hr_max_in", FINHOT, "hot"},
+        {"cr_min_in", "cr_max_in", FINCOLD, "cold"},
+        {"min_in", "max_in", FINGALV, "galvanized"},
 };
 
 // The AWG series is stored to 9 decimals, the formula's; the published 4-decimal tables are
@@ -231,6 +252,8 @@ TEST(Shipped, EveryFileIsListed)
 	std::set<std::string> listed;
 	for (const auto &sys : SYSTEMS)
 		listed.insert(std::string(sys.name) + ".dat");
+	for (const auto &tol : TOLERANCES)
+		listed.insert(std::string(tol.name) + ".tol");
 	int files = 0;
 	std::error_code ec;
 	std::filesystem::directory_iterator it(GAGE_SRCDIR "/data", ec);
@@ -269,5 +292,145 @@ TEST(Shipped, GageDatIsAwgThenMsg)
 	{
 		SCOPED_TRACE("sheet section and data/msg.dat");
 		expectsame(w, gs);
+	}
+}
+
+// cells -- a tab-separated line's fields, the empty ones kept.
+static std::vector<std::string> cells(const std::string &line)
+{
+	std::vector<std::string> out;
+	std::size_t at = 0;
+	for (std::size_t tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1)
+		out.push_back(line.substr(at, tab - at));
+	out.push_back(line.substr(at));
+	return out;
+}
+
+// One band as the reference gives it, its ends as written there.
+struct RefBand {
+	std::string gauge, nominal, min, max;
+	finishkind fin;
+	const char *word;
+};
+
+// readbandref -- the bands of a tolerance reference, gauge by gauge in its order, each
+// gauge's finishes in BANDCOLUMNS' order; a cell left empty is no band. Fails the test on a
+// table that is missing or not in the expected shape.
+// sample lines: "gauge\tnominal_in\thr_min_in\t...", "16\t0.0598\t0.0538\t0.0658\t..."
+static std::vector<RefBand> readbandref(const char *file)
+{
+	std::vector<RefBand> bands;
+	std::vector<std::string> lines;
+	std::string path = std::string(GAGE_REFDIR) + "/" + file;
+	if (!readlines(path, &lines) || lines.size() < 2) {
+		ADD_FAILURE() << "no tolerance reference at " << path;
+		return bands;
+	}
+	std::vector<std::string> head = cells(lines[0]);
+	auto col = [&head](const char *name) {
+		for (std::size_t i = 0; i < head.size(); i++)
+			if (head[i] == name)
+				return static_cast<int>(i);
+		return -1;
+	};
+	if (col("gauge") != 0 || col("nominal_in") < 0) {
+		ADD_FAILURE() << path << ": no gauge and nominal_in columns";
+		return bands;
+	}
+	int finishes = 0;
+	for (const auto &c : BANDCOLUMNS)
+		finishes += col(c.min) >= 0 && col(c.max) >= 0 ? 1 : 0;
+	EXPECT_GT(finishes, 0) << path << ": no minimum and maximum columns";
+	for (std::size_t i = 1; i < lines.size(); i++) {
+		std::vector<std::string> row = cells(lines[i]);
+		if (row.size() != head.size()) {
+			ADD_FAILURE() << path << " line " << i + 1 << " has " << row.size()
+			              << " fields, not " << head.size();
+			continue;
+		}
+		for (const auto &c : BANDCOLUMNS) {
+			int lo = col(c.min), hi = col(c.max);
+			if (lo < 0 || hi < 0)
+				continue;
+			const std::string &a = row[static_cast<std::size_t>(lo)];
+			const std::string &b = row[static_cast<std::size_t>(hi)];
+			EXPECT_EQ(a.empty(), b.empty()) << path << " line " << i + 1
+			                                << ": one end of a band without the other";
+			if (!a.empty() && !b.empty())
+				bands.push_back({row[0],
+				                 row[static_cast<std::size_t>(col("nominal_in"))],
+				                 a, b, c.fin, c.word});
+		}
+	}
+	return bands;
+}
+
+static std::string tolfile(const char *name)
+{
+	return std::string(GAGE_SRCDIR) + "/data/" + name + ".tol";
+}
+
+// Every band the reference gives is shipped, in its order, and nothing else.
+TEST_F(Reference, TolerancesLoadAsTheReference)
+{
+	static bandtable t;
+	for (const auto &tol : TOLERANCES) {
+		SCOPED_TRACE(tol.name);
+		std::vector<RefBand> ref = readbandref(tol.reference);
+		ASSERT_FALSE(ref.empty());
+		std::FILE *f = std::fopen(tolfile(tol.name).c_str(), "r");
+		ASSERT_NE(nullptr, f);
+		int bad = -1;
+		loadstatus st = readbands(f, &t, &bad);
+		std::fclose(f);
+		ASSERT_EQ(LOADOK, st) << "line " << bad;
+		ASSERT_EQ(ref.size(), static_cast<std::size_t>(t.count));
+		for (std::size_t i = 0; i < ref.size(); i++) {
+			SCOPED_TRACE(ref[i].gauge + " " + ref[i].word);
+			EXPECT_EQ(ref[i].gauge, t.b[i].designation);
+			EXPECT_EQ(ref[i].fin, t.b[i].fin);
+			EXPECT_EQ(std::strtod(ref[i].min.c_str(), nullptr), t.b[i].lo);
+			EXPECT_EQ(std::strtod(ref[i].max.c_str(), nullptr), t.b[i].hi);
+		}
+	}
+}
+
+// The data lines are the reference's texts, digit for digit: gauge,finish,minimum,maximum.
+TEST_F(Reference, TolerancesWriteTheReferenceText)
+{
+	for (const auto &tol : TOLERANCES) {
+		SCOPED_TRACE(tol.name);
+		std::vector<RefBand> ref = readbandref(tol.reference);
+		std::vector<std::string> lines, data;
+		ASSERT_TRUE(readlines(tolfile(tol.name), &lines));
+		for (const std::string &l : lines) {
+			SCOPED_TRACE(l);
+			EXPECT_LE(l.size(), static_cast<std::size_t>(PIECELEN));
+			if (!l.empty() && l[0] != ';')
+				data.push_back(l);
+		}
+		ASSERT_EQ(ref.size(), data.size());
+		for (std::size_t i = 0; i < ref.size(); i++)
+			EXPECT_EQ(ref[i].gauge + "," + ref[i].word + "," + ref[i].min + "," +
+			                  ref[i].max,
+			          data[i]);
+	}
+}
+
+// The bands are of the shipped rows: each reference nominal is its system's size.
+TEST_F(Reference, TolerancesAreOfTheShippedRows)
+{
+	for (const auto &tol : TOLERANCES) {
+		SCOPED_TRACE(tol.name);
+		ASSERT_EQ(LOADOK, loadpath(datafile(tol.name), &w, &s, MAXROWS));
+		std::vector<RefBand> ref = readbandref(tol.reference);
+		ASSERT_FALSE(ref.empty());
+		for (const RefBand &b : ref) {
+			SCOPED_TRACE(b.gauge);
+			EXPECT_TRUE(sameasrow(w, b.gauge.c_str(),
+			                      std::strtod(b.nominal.c_str(), nullptr)))
+			        << "no row " << b.gauge << " at " << b.nominal << " in " << tol.name
+			        << ".dat";
+		}
 	}
 }

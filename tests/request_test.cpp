@@ -62,7 +62,8 @@ const int ALU = findsystem("aluminium");
 
 } // namespace
 
-// flags: the options that are on, as letters: m --mm, t -t, l -l, i a last "-" (stdin).
+// flags: the options that are on, as letters: m --mm, t -t, l -l, i a last "-" (stdin),
+// T --tolerance.
 static std::string flags(const request &rq)
 {
 	std::string f;
@@ -74,6 +75,8 @@ static std::string flags(const request &rq)
 		f += 'l';
 	if (rq.fromstdin)
 		f += 'i';
+	if (rq.tolerance)
+		f += 'T';
 	return f;
 }
 
@@ -152,6 +155,38 @@ static const struct {
         {"-th", CMDHELP, KINDWIRE, "", "t", nullptr, -1, -1, ""},
         {"--version", CMDVERSION, KINDWIRE, "", "", nullptr, -1, -1, ""},
         {"--vers", CMDVERSION, KINDWIRE, "", "", nullptr, -1, -1, ""},
+        // --tolerance: a flag of identify, anywhere; alone before a thickness it is identify
+        {"identify --tolerance 0.0575", CMDIDENTIFY, KINDWIRE, "0.0575", "T", nullptr, -1, -1, ""},
+        {"identify 0.0575 1/16 --tol", CMDIDENTIFY, KINDWIRE, "0.0575,1/16", "T", nullptr, -1, -1,
+         ""},
+        {"--to -t identify s 1.46 mm", CMDIDENTIFY, KINDSHEET, "1.46,mm", "tT", nullptr, -1, -1,
+         ""},
+        {"--tolerance 0.0575", CMDIDENTIFY, KINDWIRE, "0.0575", "T", nullptr, -1, -1, ""},
+        {"--mm --tolerance sheet 1.46 -", CMDIDENTIFY, KINDSHEET, "1.46", "miT", nullptr, -1, -1,
+         ""},
+        {"--tolerance -", CMDIDENTIFY, KINDWIRE, "", "iT", nullptr, -1, -1, ""},
+        {"--tolerance", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "--tolerance needs a command"},
+        {"--tolerance sheet", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "identify needs at least one thickness (or - to read them from standard input)"},
+        {"list s --tolerance", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--tolerance is an option of identify only"},
+        {"--tolerance chart", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--tolerance is an option of identify only"},
+        {"identify --tolerance w 0.05", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--tolerance is for sheet gauges: wire gauges have no tolerance bands"},
+        {"--tolerance drill -", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--tolerance is for sheet gauges: drill gauges have no tolerance bands"},
+        {"identify screw --tolerance 0.19", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--tolerance is for sheet gauges: screw gauges have no tolerance bands"},
+        {"identify --tolerance 0.05 250kcmil", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "\"250kcmil\": an area: areas are for wire sizes; a sheet needs a thickness"},
+        {"--mm --tolerance 2.5_sqmm", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "\"2.5 sqmm\": an area: areas are for wire sizes; a sheet needs a thickness"},
+        {"--tolerance=yes identify 1", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--tolerance takes no value"},
+        {"--t identify 1", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "ambiguous option: --t (--terse, --temp, --tolerance)"},
+        {"--wi swg --tol 1", CMDIDENTIFY, KINDWIRE, "1", "T", nullptr, SWG, -1, ""},
         // usage errors
         {"bogus", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "unknown command: bogus"},
         {"-x size w 10", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "unknown option: -x"},

@@ -53,7 +53,7 @@ candidates()
 
 cmds="chart closest identify info list size systems weight"
 kinds="drill screw sheet wire"
-longs="--dpi --file --help --long --material --mm --output --paper --sheet --temp --terse --version --wire"
+longs="--dpi --file --help --long --material --mm --output --paper --sheet --temp --terse --tolerance --version --wire"
 shorts="-f -h -l -o -t"
 # ofkind KIND: the systems gage systems lists with that kind, sorted on one line
 ofkind()
@@ -80,7 +80,10 @@ cases=(
 	"gage -|$(printf '%s\n' $longs $shorts | sort | tr '\n' ' ' | sed 's/ $//')"
 	"gage --|$longs"
 	"gage --s|--sheet"
-	"gage --t|--temp --terse"
+	"gage --t|--temp --terse --tolerance"
+	"gage --to|--tolerance"
+	"gage --tol identify |"
+	"gage identify --tolerance 0.05 -|$(printf '%s\n' $longs $shorts | sort | tr '\n' ' ' | sed 's/ $//')"
 	"gage size wire -0|"
 	"gage --wire |$wires"
 	"gage --wire s|steelwire swg"

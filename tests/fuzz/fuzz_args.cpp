@@ -1,6 +1,6 @@
-// fuzz_args.cpp: the command-line parser on arbitrary argv, and the thickness reader, the
-// millimetre writer, the shop spellings and the designation parser (a system named in it,
-// its near misses) on arbitrary text.
+// fuzz_args.cpp: the command-line parser on arbitrary argv, and the thickness reader (and
+// its exact reading), the millimetre writer, the shop spellings and the designation parser
+// (a system named in it, its near misses) on arbitrary text.
 // sample input: the arguments separated by NUL bytes, "size\0w\0-0.05\0-"; each argument is
 // also read as a thickness and a designation.
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "gauges/lookup.h"
 #include "gauges/spell.h"
 #include "gauges/systems.h"
+#include "gauges/tolerance.h"
 #include "gauges/units.h"
 
 static void check(bool ok)
@@ -62,7 +63,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 			check(e == THICKOK ? std::isfinite(in) && in > 0 : in == -1);
 			if (e == THICKOK)
 				check(!mmtext(in, 3).empty() && !intext(in).empty());
-			else
+			// the exact reading is the double's within its rounding (where a double
+			// has all its digits)
+			exact d;
+			if (e == THICKOK && in > 1e-300 && ofdouble(in, &d)) {
+				exact off = diff(measured(text, mm, in).value, d);
+				exact room = mul(d, constant("0.000000001"));
+				check(compare(off, room) <= 0 &&
+				      compare(diff(constant("0"), off), room) <= 0);
+			} else
 				check(!thickwhy(e, text).empty());
 		}
 		check(shopname(text).size() <=

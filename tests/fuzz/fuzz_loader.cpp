@@ -1,12 +1,14 @@
-// fuzz_loader.cpp: the data file loader on arbitrary file bytes.
+// fuzz_loader.cpp: the data file loader and the tolerance file reader on arbitrary file bytes.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "gauges/tables.h"
+#include "gauges/tolerance.h"
 
 static GageTable w, s;
+static bandtable bands;
 
 static void check(const GageTable *t)
 {
@@ -32,5 +34,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 	check(&s);
 	if (st == LOADFULL && w.count != MAXGAGE && s.count != MAXGAGE)
 		std::abort(); // an overflow is only ever of a full table
+
+	f = std::tmpfile();
+	if (f == nullptr)
+		return 0;
+	std::fwrite(data, 1, size, f);
+	std::rewind(f);
+	int bad = -1;
+	st = readbands(f, &bands, &bad);
+	std::fclose(f);
+	if ((st == LOADERROR) != (bad > 0) || bands.count < 0 || bands.count > MAXBANDS)
+		std::abort(); // only a line that is no band fails a regular file
+	for (int i = 0; i < bands.count; i++) {
+		const band &b = bands.b[i];
+		if (std::memchr(b.designation, '\0', NAMELEN) == nullptr ||
+		    b.designation[0] == '\0' || !(b.lo > 0) || !(b.lo <= b.hi) || b.fin < FINHOT ||
+		    b.fin > FINGALV || bandfor(bands, b.designation, b.fin) != &b)
+			std::abort(); // a band as parseband promises, one a gauge and finish
+	}
 	return 0;
 }
