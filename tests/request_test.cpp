@@ -158,7 +158,8 @@ static const struct {
         {"-tx size w 10", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "unknown option: -x"},
         {"--mmm", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "unknown option: --mmm"},
         {"--mm=1 size w 1", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "--mm takes no value"},
-        {"-", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "unknown command: -"},
+        {"-", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "-: no kind to read standard input by (gage info wire -, gage identify -)"},
         {"size", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "size needs a table: wire or sheet"},
         {"size plate 10", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "unknown table: plate (wire or sheet)"},
@@ -368,7 +369,8 @@ TEST(Systems, NearMisses)
 		const char *word, *near;
 	} NEAR[] = {
 	        {"galvanzied", "galvanized"},  // swapped
-	        {"galvanize", "galvanized"},   // missing
+	        {"galvanzed", "galvanized"},   // missing
+	        {"galvanize", ""},             // a beginning names the system: no near miss
 	        {"galvanizeed", "galvanized"}, // extra
 	        {"galvanixed", "galvanized"},  // wrong
 	        {"GALVANZIED", "galvanized"},  // any case
