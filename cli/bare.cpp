@@ -229,11 +229,23 @@ static bool standardinput(const asking &a, bareq *q)
 	return true;
 }
 
+// unreadable -- a first word that begins as a gauge or a thickness does and is neither:
+// "10a", "10g", "1/4-20" until threads are known.
+static bool unreadable(const asking &a, bareq *q)
+{
+	const std::string &t = a.items[0].text;
+	if (t.empty() || std::strchr("0123456789.#", t[0]) == nullptr)
+		return false;
+	*q = refuse(t + ": neither a gauge that names its system (12awg, 16 ga) nor a thickness " +
+	            "(0.064, 1.6mm)");
+	return true;
+}
+
 // The questions, tried in this order. A thread ("1/4-20", "M6x1": tap) and a conductor size
 // ("250kcmil": info of it, where an area is otherwise identify's) are recognised before
 // the others, once gage knows them.
-static recogniser *const QUESTIONS[] = {leading, designations, thicknesses, wholenumbers,
-                                        standardinput};
+static recogniser *const QUESTIONS[] = {leading,      designations,  thicknesses,
+                                        wholenumbers, standardinput, unreadable};
 
 bareq bareask(const std::vector<const char *> &ops, bool mm)
 {
