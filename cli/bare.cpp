@@ -155,8 +155,7 @@ static bool designations(const asking &a, bareq *q)
 		*q = weighing(a, 0, items, b);
 		return true;
 	}
-	std::size_t at = 0; // the operand items[k] begins at
-	for (std::size_t k = 0; k < items.size(); at += items[k].words, k++) {
+	for (std::size_t k = 0; k < items.size(); k++) {
 		const std::string &t = items[k].text;
 		if (namesown(t.c_str()) || (stdinword(t) && k + 1 == items.size()))
 			continue;
