@@ -79,7 +79,8 @@ static bareq weighing(const asking &a, std::size_t at, const std::vector<joined>
 	if (q.kind == KINDWIRE || q.kind == KINDSHEET) {
 		bool sheet = false;
 		// a system of wire and sheet both is the kind the size's shape says
-		if (q.sys >= 0 && SYSTEMS[q.sys].kinds == (WIREKIND | SHEETKIND) && piece(dims, a.mm, &sheet))
+		if (q.sys >= 0 && SYSTEMS[q.sys].kinds == (WIREKIND | SHEETKIND) &&
+		    piece(dims, a.mm, &sheet))
 			q.kind = sheet ? KINDSHEET : KINDWIRE;
 	}
 	return q;
@@ -160,20 +161,25 @@ static bool designations(const asking &a, bareq *q)
 		if (namesown(t.c_str()) || (stdinword(t) && k + 1 == items.size()))
 			continue;
 		if (piece(t, a.mm, &sheet)) {
-			*q = refuse(t + ": a size after several designations; a weight is of one (gage " +
-			            items[k - 1].text + " " + t + ")");
+			std::string why = t;
+			why += ": a size after several designations; a weight is of one (gage ";
+			why += items[k - 1].text + " " + t + ")";
+			*q = refuse(why);
 			return true;
 		}
 		if (!wholenumber(t.c_str()).empty()) {
 			// "12awg 500": the length of wire, most likely, without its unit
 			gagekind kind = KINDWIRE;
 			int sys = -1;
-			std::string why;
-			weightof(items[0].text.c_str(), nullptr, a.mm, &kind, &sys, &why);
-			*q = refuse(kind == KINDSHEET
-			                    ? t + ": a sheet's size needs its units, WIDTHxLENGTH (4ftx8ft, "
-			                          "1200x2400mm)"
-			                    : t + ": a length needs its unit (" + t + "ft?)");
+			std::string ignored;
+			weightof(items[0].text.c_str(), nullptr, a.mm, &kind, &sys, &ignored);
+			std::string why = t;
+			if (kind == KINDSHEET)
+				why += ": a sheet's size needs its units, WIDTHxLENGTH (4ftx8ft, "
+				       "1200x2400mm)";
+			else
+				why += ": a length needs its unit (" + t + "ft?)";
+			*q = refuse(why);
 			return true;
 		}
 		*q = misfit(t, "designation", items[0].text);

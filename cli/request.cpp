@@ -195,8 +195,7 @@ static bool barenumber(const char *text)
 	       parsethick((std::string(text) + "in").c_str(), false, &in) == THICKOK;
 }
 
-std::vector<joined> joinwords(const std::vector<const char *> &args, unsigned kinds,
-                              unsigned joins)
+std::vector<joined> joinwords(const std::vector<const char *> &args, unsigned kinds, unsigned joins)
 {
 	std::vector<joined> texts;
 	bool designations = (joins & JOINDESIGNATIONS) != 0;
@@ -208,10 +207,8 @@ std::vector<joined> joinwords(const std::vector<const char *> &args, unsigned ki
 		bool join = false;
 		if (!texts.empty()) {
 			const char *last = texts.back().text.c_str();
-			if (numbersign) {
-				join = true;
-			} else if ((joins & JOINUNITS) != 0 && unitword(word.c_str()) &&
-			           barenumber(last)) {
+			if (numbersign || ((joins & JOINUNITS) != 0 && unitword(word.c_str()) &&
+			                   barenumber(last))) {
 				join = true;
 			} else if (designations && designationword(word.c_str())) {
 				spelt sp = spell(last, kinds); // one system a designation
@@ -311,9 +308,8 @@ request parseargs(int argc, const char *const *argv)
 		return usage(std::string(word) + " needs at least one " + query +
 		             " (or - to read them from standard input)");
 	bool designations = takesdesignations(rq.cmd);
-	for (const joined &j :
-	     joinwords(rq.inputs, rq.ownkinds ? ANYKIND : kindbits(rq.kind),
-	               designations ? JOINDESIGNATIONS : JOINUNITS)) {
+	for (const joined &j : joinwords(rq.inputs, rq.ownkinds ? ANYKIND : kindbits(rq.kind),
+	                                 designations ? JOINDESIGNATIONS : JOINUNITS)) {
 		::query q; // "query" here is also the word for one in messages
 		if (!readquery(rq, j.text.c_str(), &q))
 			return usage(q.why, systemnames());

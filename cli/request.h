@@ -33,7 +33,7 @@ struct query {
 	int sys = -1;     // the shipped system the designation names (index in SYSTEMS), or -1
 	gagekind kind = KINDWIRE; // the kind of table it asks of: the request's, or without a
 	                          // kind given, that of the system it names ("16 ga": sheet)
-	std::string why;  // not empty: the query cannot be asked, and why (a line of stdin)
+	std::string why;          // not empty: the query cannot be asked, and why (a line of stdin)
 };
 
 struct request {

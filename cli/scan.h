@@ -67,8 +67,8 @@ void settable(request *rq, gagekind kind, int sys);
 // instead (size and info then read every designation so; weight's kind is its
 // designation's); -1 and *why (and *hint) otherwise: closest with a thickness there points
 // to identify.
-int tableword(const std::vector<const char *> &ops, std::size_t k, request *rq,
-              std::string *why, std::string *hint);
+int tableword(const std::vector<const char *> &ops, std::size_t k, request *rq, std::string *why,
+              std::string *hint);
 
 // namesown: whether a designation says its table: it names a system (or misnames one, an
 // error of its own), or is "16 ga" (the sheet table) or AWG's "3/0".

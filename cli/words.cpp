@@ -123,7 +123,8 @@ bool weightof(const char *designation, const char *dims, bool mm, gagekind *kind
 	if (kinds == (WIREKIND | SHEETKIND))
 		*kind = sheet ? KINDSHEET : KINDWIRE;
 	else
-		*kind = sp.sys >= 0 ? systemkind(sp.sys) : (kinds == SHEETKIND ? KINDSHEET : KINDWIRE);
+		*kind = sp.sys >= 0 ? systemkind(sp.sys)
+		                    : (kinds == SHEETKIND ? KINDSHEET : KINDWIRE);
 	return true;
 }
 
@@ -139,8 +140,8 @@ static std::string identifyhint(const std::vector<const char *> &ops, std::size_
 	return s;
 }
 
-int tableword(const std::vector<const char *> &ops, std::size_t k, request *rq,
-              std::string *why, std::string *hint)
+int tableword(const std::vector<const char *> &ops, std::size_t k, request *rq, std::string *why,
+              std::string *hint)
 {
 	const char *a = ops[k];
 	gagekind kind = KINDWIRE;
@@ -161,8 +162,9 @@ int tableword(const std::vector<const char *> &ops, std::size_t k, request *rq,
 	case CMDINFO:
 		if (!namesown(joinwords(rest, ANYKIND, JOINDESIGNATIONS)[0].text.c_str()))
 			break;
+		// the table of "16 ga", the one a designation may leave unnamed
 		rq->ownkinds = true;
-		rq->kind = KINDSHEET; // the table of "16 ga", the one a designation may leave unnamed
+		rq->kind = KINDSHEET;
 		return 0;
 	case CMDWEIGHT:
 		if (weightof(a, k + 1 < ops.size() ? ops[k + 1] : nullptr, rq->mm, &kind, &sys,

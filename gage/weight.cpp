@@ -37,7 +37,8 @@ int weightcmd(const request &rq)
 	for (std::size_t k = 1; k < rq.desigwords && k < ops.size(); k++)
 		typed += std::string(" ") + ops[k];
 	if (rq.desigwords > 1 && ops.size() >= rq.desigwords) {
-		ops.erase(ops.begin() + 1, ops.begin() + static_cast<std::ptrdiff_t>(rq.desigwords));
+		ops.erase(ops.begin() + 1,
+		          ops.begin() + static_cast<std::ptrdiff_t>(rq.desigwords));
 		ops[0] = typed.c_str();
 	}
 	if (ops.size() < 2)

@@ -28,7 +28,7 @@ extern const gagesystem SYSTEMS[NSYSTEMS];
 int findsystem(const char *name);
 
 constexpr std::size_t SHORTPREFIX = 3; // letters a shortened name needs: "galv", "alu"
-constexpr int AMBIGUOUS = -2;           // namedsystem: a prefix of several systems' names
+constexpr int AMBIGUOUS = -2;          // namedsystem: a prefix of several systems' names
 
 // namedsystem: the system a typed word names: findsystem's, else the one system whose name
 // or alias the word begins, when it has SHORTPREFIX letters or more ("galv", "stain",

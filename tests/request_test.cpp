@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "gage/output.h"
 #include "cli/bare.h"
 #include "cli/request.h"
+#include "gage/output.h"
 #include "gauges/figures.h"
 #include "gauges/lookup.h"
 #include "gauges/spell.h"
@@ -663,9 +663,9 @@ TEST(Output, Wrap)
 // "weight sheet@galvanized from 1 words 2"), or the usage error.
 static std::string bareof(const bareq &q)
 {
-	static const char *const CMDS[] = {"dialogue", "size",    "closest", "list",
-	                                   "info",     "weight",  "identify", "systems",
-	                                   "chart",    "help",    "version", "usage"};
+	static const char *const CMDS[] = {"dialogue", "size",   "closest",  "list",
+	                                   "info",     "weight", "identify", "systems",
+	                                   "chart",    "help",   "version",  "usage"};
 	if (q.cmd == CMDUSAGE)
 		return q.message;
 	std::string s = CMDS[q.cmd];
@@ -737,7 +737,7 @@ static const struct {
         {".064 1/16\" 1-1/8", false, "identify wire from 0"},
         {"1.6mm 2.5mm2", false, "identify wire from 0"},
         {"2.5 mm 0.064 -", false, "identify wire from 0"},
-        {"0.064 12", false, "identify wire from 0"}, // among thicknesses, 12 is inches
+        {"0.064 12", false, "identify wire from 0"},  // among thicknesses, 12 is inches
         {"2,5 -0.05", false, "identify wire from 0"}, // identify refuses them
         {"12", true, "identify wire from 0"},         // --mm: a bare number is millimetres
         {"12 mm", false, "identify wire from 0"},
@@ -773,9 +773,11 @@ static const struct {
          "48: a sheet's size needs its units, WIDTHxLENGTH (4ftx8ft, 1200x2400mm)"},
         {"12awg 14awg 500ft", false,
          "500ft: a size after several designations; a weight is of one (gage 14awg 500ft)"},
-        {"12awg 500 mm", false, "\"500 mm\": a size is one word, its unit attached (500ft, 4ftx8ft)"},
+        {"12awg 500 mm", false,
+         "\"500 mm\": a size is one word, its unit attached (500ft, 4ftx8ft)"},
         {"-", false, "-: no kind to read standard input by (gage info wire -, gage identify -)"},
-        {"- 12awg", false, "-: no kind to read standard input by (gage info wire -, gage identify -)"},
+        {"- 12awg", false,
+         "-: no kind to read standard input by (gage info wire -, gage identify -)"},
         {"awg", false, "awg: which of its gauges? (gage list awg lists them)"},
         {"galvanzied 16", false, "unknown gauge system: galvanzied; did you mean galvanized?"},
         {"ste 16", false, "ambiguous gauge system: ste (steel, steelwire)"},
@@ -808,9 +810,9 @@ TEST(Bare, Table)
 // (the kind only when each query has its own), or the inputs comma-joined.
 static std::string requestof(const request &rq)
 {
-	static const char *const CMDS[] = {"dialogue", "size",    "closest", "list",
-	                                   "info",     "weight",  "identify", "systems",
-	                                   "chart",    "help",    "version", "usage"};
+	static const char *const CMDS[] = {"dialogue", "size",   "closest",  "list",
+	                                   "info",     "weight", "identify", "systems",
+	                                   "chart",    "help",   "version",  "usage"};
 	if (rq.cmd == CMDUSAGE)
 		return rq.message;
 	std::string s = CMDS[rq.cmd];
@@ -981,10 +983,17 @@ TEST(Request, MaterialShorthand)
 	static const struct {
 		const char *typed, *material; // the material read, or the message
 	} WORDS[] = {
-	        {"ss", "stainless"},      {"SS", "stainless"}, {"al", "aluminium"},
-	        {"alu", "aluminium"},     {"alum", "aluminium"}, {"cu", "copper"},
-	        {"stain", "stainless"},   {"cop", "copper"},   {"bra", "brass"},
-	        {"ste", "steel"},         {"Aluminum", "aluminium"},
+	        {"ss", "stainless"},
+	        {"SS", "stainless"},
+	        {"al", "aluminium"},
+	        {"alu", "aluminium"},
+	        {"alum", "aluminium"},
+	        {"cu", "copper"},
+	        {"stain", "stainless"},
+	        {"cop", "copper"},
+	        {"bra", "brass"},
+	        {"ste", "steel"},
+	        {"Aluminum", "aluminium"},
 	        {"st", "unknown material: st"}, // two letters are no beginning
 	        {"co", "unknown material: co"},
 	        {"brasss", "unknown material: brasss"},
