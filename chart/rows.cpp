@@ -170,9 +170,9 @@ bool chartsheets(const request &rq, std::vector<chartsheet> *out, std::string *w
 	plan.needwire = plan.needsheet = false;
 	for (const char *n : names) {
 		// A system's own name wins over a table's: "s" is no system, "swg" no table.
-		if (findsystem(n) < 0 && istable(n) == 'w')
+		if (namedsystem(n) < 0 && istable(n) == 'w')
 			plan.needwire = true;
-		if (findsystem(n) < 0 && istable(n) == 's')
+		if (namedsystem(n) < 0 && istable(n) == 's')
 			plan.needsheet = true;
 	}
 	static GageTable wire, sheet; // too large for the stack of a sanitized build
@@ -185,7 +185,7 @@ bool chartsheets(const request &rq, std::vector<chartsheet> *out, std::string *w
 		}
 	}
 	for (const char *n : names) {
-		int i = findsystem(n);
+		int i = namedsystem(n);
 		if (i < 0) {
 			bool w = istable(n) == 'w';
 			out->push_back(runsheet(rq, w ? wire : sheet, w));

@@ -97,11 +97,12 @@ static const optdef *findshort(char c)
 	return nullptr;
 }
 
-// pick -- the system --wire or --sheet names, checked against the table's kind.
+// pick -- the system --wire or --sheet names (a name, an alias or the beginning of one),
+// checked against the table's kind.
 static bool pick(const char *name, unsigned kind, int *out, std::string *why)
 {
 	const char *what = kind == WIREKIND ? "wire" : "sheet";
-	int i = findsystem(name);
+	int i = namedsystem(name);
 	if (i < 0) {
 		*why = unknownsystem(name);
 		return false;

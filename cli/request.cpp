@@ -8,6 +8,7 @@
 
 #include <strings.h>
 
+#include "cli/bare.h"
 #include "cli/scan.h"
 #include "gauges/figures.h"
 #include "gauges/spell.h"
@@ -19,7 +20,7 @@
 constexpr unsigned TAKESKIND = 1;
 constexpr unsigned TAKESQUERIES = 2;
 
-static const struct {
+static const struct cmddef {
 	const char *word;
 	command cmd;
 	unsigned takes;
@@ -43,6 +44,36 @@ static const struct {
         {"s", KINDSHEET},   {"drill", KINDDRILL}, {"screw", KINDSCREW},
 };
 
+static const cmddef *findcommand(const char *word)
+{
+	for (const auto &c : COMMANDS)
+		if (std::strcmp(word, c.word) == 0)
+			return &c;
+	return nullptr;
+}
+
+static const cmddef *commandof(command cmd)
+{
+	for (const auto &c : COMMANDS)
+		if (c.cmd == cmd)
+			return &c;
+	return &COMMANDS[0]; // never: a question becomes one of the commands above
+}
+
+// unknowncommand -- the message for a first word that is neither a command nor a question,
+// with the command it is one slip from, as a system's near miss is given.
+static std::string unknowncommand(const char *word)
+{
+	std::string why = std::string("unknown command: ") + word;
+	constexpr std::size_t SHORTEST = 3; // as for the names of systems
+	if (std::strlen(word) < SHORTEST)
+		return why;
+	for (const auto &c : COMMANDS)
+		if (oneslip(word, c.word))
+			return why + "; did you mean " + c.word + "?";
+	return why;
+}
+
 static request usage(std::string message, std::string hint = "")
 {
 	request rq;
@@ -52,9 +83,7 @@ static request usage(std::string message, std::string hint = "")
 	return rq;
 }
 
-// pickkind -- the kind a word names, in any case; false when it names none. drill and
-// screw are kinds only where their shipped systems are.
-static bool pickkind(const char *a, gagekind *kind)
+bool pickkind(const char *a, gagekind *kind)
 {
 	for (const auto &k : KINDS)
 		if (strcasecmp(a, k.word) == 0) {
@@ -90,7 +119,7 @@ static bool chartcheck(const request &rq, std::string *why, std::string *hint)
 	}
 	for (const char *name : rq.inputs) {
 		gagekind kind;
-		if (findsystem(name) < 0 && !(pickkind(name, &kind) && kind <= KINDSHEET)) {
+		if (namedsystem(name) < 0 && !(pickkind(name, &kind) && kind <= KINDSHEET)) {
 			*why = unknownsystem(name);
 			*hint = systemnames() + "; wire and sheet are the run's tables";
 			return false;
@@ -110,8 +139,7 @@ int chartformat(const char *path)
 	return -1;
 }
 
-// kindbits -- the SYSTEMS kind of a request's table.
-static unsigned kindbits(gagekind k)
+unsigned kindbits(gagekind k)
 {
 	switch (k) {
 	case KINDSHEET:
@@ -157,9 +185,12 @@ bool readquery(const request &rq, const char *text, query *q)
 	q->text = text;
 	q->name = text;
 	q->sys = -1;
+	q->kind = rq.kind;
 	q->why.clear();
 	if (!takesdesignations(rq.cmd))
 		return true;
+	if (rq.ownkinds)
+		return ownquery(text, q);
 	// Without a letter there is no system, "No." or letter drill to read: the designation is
 	// the text, as for most lines of a long input.
 	const char *c = text;
@@ -177,44 +208,42 @@ bool readquery(const request &rq, const char *text, query *q)
 	return true;
 }
 
-// barenumber -- a thickness typed without a unit: it reads differently as inches and as
-// millimetres.
+// barenumber -- a thickness typed without a unit: one more word may be its unit.
 static bool barenumber(const char *text)
 {
-	double in, mm;
-	return parsethick(text, false, &in) == THICKOK && parsethick(text, true, &mm) == THICKOK &&
-	       in != mm;
+	double in;
+	return parsethick(text, false, &in) == THICKOK &&
+	       parsethick((std::string(text) + "in").c_str(), false, &in) == THICKOK;
 }
 
-// joinwords -- the queries of rq.inputs, with the words a shell splits one query into put
-// together again: a unit after a bare number ("2.5" "mm"), a system or gauge word after a
-// designation ("12" "AWG", "16" "ga" "galvanized"), and "No." before one ("No." "12").
-static std::vector<std::string> joinwords(const request &rq)
+std::vector<joined> joinwords(const std::vector<const char *> &args, unsigned kinds, unsigned joins)
 {
-	std::vector<std::string> texts;
-	bool designations = takesdesignations(rq.cmd);
+	std::vector<joined> texts;
+	bool designations = (joins & JOINDESIGNATIONS) != 0;
+	bool round = kinds == DRILLKIND || kinds == SCREWKIND; // "letter F", "number 7"
 	bool numbersign = false; // the last text is "No." waiting for its number
-	for (const char *in : rq.inputs) {
+	for (const char *in : args) {
 		std::string typed = in;
 		std::string word = trim(typed.data()); // as each query is trimmed
-		bool joins = false;
+		bool join = false;
 		if (!texts.empty()) {
-			const char *last = texts.back().c_str();
-			if (!designations) {
-				joins = unitword(word.c_str()) && barenumber(last);
-			} else if (numbersign) {
-				joins = true;
-			} else if (designationword(word.c_str())) {
-				spelt sp =
-				        spell(last, kindbits(rq.kind)); // one system a designation
-				joins = sp.sys < 0 && sp.why.empty();
+			const char *last = texts.back().text.c_str();
+			if (numbersign || ((joins & JOINUNITS) != 0 && unitword(word.c_str()) &&
+			                   barenumber(last))) {
+				join = true;
+			} else if (designations && designationword(word.c_str())) {
+				spelt sp = spell(last, kinds); // one system a designation
+				join = sp.sys < 0 && sp.why.empty();
 			}
 		}
-		if (joins)
-			texts.back() += " " + word;
-		else
-			texts.push_back(word);
-		numbersign = designations && !joins && numberword(word.c_str());
+		if (join) {
+			texts.back().text += " " + word;
+			texts.back().words++;
+		} else {
+			texts.push_back({word, 1});
+		}
+		numbersign = designations && !join &&
+		             (numberword(word.c_str()) || (round && roundnumberword(word.c_str())));
 	}
 	return texts;
 }
@@ -242,36 +271,46 @@ request parseargs(int argc, const char *const *argv)
 	}
 
 	const char *word = ops[0];
-	unsigned takes = 0;
-	const char *query = nullptr;
-	for (const auto &c : COMMANDS)
-		if (std::strcmp(word, c.word) == 0) {
-			rq.cmd = c.cmd;
-			takes = c.takes;
-			query = c.query;
-		}
+	const cmddef *c = findcommand(word);
+	bool said = c != nullptr; // a command word was given
 	std::size_t k = 1;
-	// "gage --tolerance 0.0575", with no command word, is identify's question.
-	if (rq.cmd == CMDDIALOGUE && rq.tolerance) {
+	if (said) {
+		rq.cmd = c->cmd;
+	} else if (rq.tolerance) {
+		// --tolerance belongs to identify alone: the words are identify's, as typed.
+		c = commandof(CMDIDENTIFY);
 		rq.cmd = CMDIDENTIFY;
-		takes = TAKESQUERIES;
-		query = "thickness";
-		word = "identify";
 		k = 0;
+	} else {
+		// No command word: the words ask a question, and say which command answers it.
+		bareq b = bareask(ops, rq.mm);
+		if (b.cmd == CMDDIALOGUE)
+			return usage(unknowncommand(word));
+		if (b.cmd == CMDUSAGE)
+			return usage(b.message, b.hint);
+		rq.cmd = b.cmd;
+		settable(&rq, b.kind, b.sys);
+		rq.kindgiven = b.kindgiven;
+		rq.ownkinds = b.ownkinds;
+		rq.desigwords = b.desigwords;
+		k = b.first;
+		c = commandof(b.cmd);
 	}
-	if (rq.cmd == CMDDIALOGUE)
-		return usage(std::string("unknown command: ") + word);
-	if (rq.tolerance && rq.cmd != CMDIDENTIFY)
-		return usage("--tolerance is an option of identify only");
+	word = c->word;
+	unsigned takes = c->takes;
+	const char *query = c->query;
 	if (!s.chartopt.empty() && rq.cmd != CMDCHART)
 		return usage(s.chartopt + " is an option of chart only");
+	if (rq.tolerance && rq.cmd != CMDIDENTIFY)
+		return usage("--tolerance is an option of identify only");
 
-	if ((takes & TAKESKIND) != 0) {
+	if ((takes & TAKESKIND) != 0 && said) {
 		if (k >= ops.size())
 			return usage(std::string(word) + " needs a table: wire or sheet");
-		if (!pickkind(ops[k], &rq.kind))
-			return usage(std::string("unknown table: ") + ops[k] + " (wire or sheet)");
-		k++;
+		int took = tableword(ops, k, &rq, &why, &hint);
+		if (took < 0)
+			return usage(why, hint);
+		k += static_cast<std::size_t>(took);
 	}
 	rq.inputs.assign(ops.begin() + static_cast<std::ptrdiff_t>(k), ops.end());
 	if (rq.cmd == CMDLIST || rq.cmd == CMDSYSTEMS) {
@@ -284,7 +323,8 @@ request parseargs(int argc, const char *const *argv)
 			return usage(why, hint);
 		return rq;
 	}
-	if (rq.cmd == CMDIDENTIFY && !rq.inputs.empty() && pickkind(rq.inputs[0], &rq.kind)) {
+	if (rq.cmd == CMDIDENTIFY && !rq.kindgiven && !rq.inputs.empty() &&
+	    pickkind(rq.inputs[0], &rq.kind)) {
 		rq.kindgiven = true;
 		rq.inputs.erase(rq.inputs.begin());
 	}
@@ -295,9 +335,11 @@ request parseargs(int argc, const char *const *argv)
 	if (rq.inputs.empty() && !rq.fromstdin)
 		return usage(std::string(word) + " needs at least one " + query +
 		             " (or - to read them from standard input)");
-	for (const std::string &text : joinwords(rq)) {
+	bool designations = takesdesignations(rq.cmd);
+	for (const joined &j : joinwords(rq.inputs, rq.ownkinds ? ANYKIND : kindbits(rq.kind),
+	                                 designations ? JOINDESIGNATIONS : JOINUNITS)) {
 		::query q; // "query" here is also the word for one in messages
-		if (!readquery(rq, text.c_str(), &q))
+		if (!readquery(rq, j.text.c_str(), &q))
 			return usage(q.why, systemnames());
 		rq.queries.push_back(q);
 	}

@@ -31,7 +31,9 @@ struct query {
 	std::string text; // as typed; words a shell split apart joined again ("12 AWG", "2.5 mm")
 	std::string name; // a designation to look up, its spelling taken apart ("12"); else text
 	int sys = -1;     // the shipped system the designation names (index in SYSTEMS), or -1
-	std::string why;  // not empty: the query cannot be asked, and why (a line of stdin)
+	gagekind kind = KINDWIRE; // the kind of table it asks of: the request's, or without a
+	                          // kind given, that of the system it names ("16 ga": sheet)
+	std::string why;          // not empty: the query cannot be asked, and why (a line of stdin)
 };
 
 struct request {
@@ -55,6 +57,10 @@ struct request {
 	                                  // last "-" left out
 	std::vector<query> queries;       // size, closest, info, identify: the inputs as queries
 	bool kindgiven = false;           // identify: a kind narrows the systems looked at
+	bool ownkinds = false;            // size, info: no kind given; each designation names
+	                                  // its system, or with "ga" alone the sheet table
+	std::size_t desigwords = 1;       // weight: the inputs its designation is ("16" "ga"
+	                                  // "galv", asked without a command word)
 	bool fromstdin = false;           // a last "-": more inputs, one a line, from stdin
 	std::string message;              // CMDUSAGE: what is wrong, without the "gage: "
 	std::string hint;                 // CMDUSAGE: a second line, such as the names allowed
@@ -69,7 +75,7 @@ request parseargs(int argc, const char *const *argv);
 
 // readquery: one query text of rq's command (an argument's words joined, or a line of
 // standard input, trimmed) as a query; false and q->why when a designation's system is
-// misspelt or of another kind.
+// misspelt or of another kind, or (rq.ownkinds) when it names none.
 bool readquery(const request &rq, const char *text, query *q);
 
 // commandword: the index in argv of the command word (the first word that is neither an

@@ -1,6 +1,6 @@
 # gage.bash: bash completion for gage: commands, kinds, options, the shipped system names
-# (asked of gage itself, so a new data file needs no edit here), materials, paper sizes,
-# and file names after -f and -o.
+# (asked of gage itself, so a new data file needs no edit here) after --wire and --sheet and
+# after a gauge number, materials, paper sizes, and file names after -f and -o.
 
 # _gage_longopt -- the long option that word, a whole name or an unambiguous prefix, stands
 # for (gage takes prefixes); the word itself otherwise.
@@ -39,7 +39,7 @@ _gage_takesvalue()
 
 _gage()
 {
-	local cur=${COMP_WORDS[COMP_CWORD]} prev= opt= i w cmd= nops=0 prog
+	local cur=${COMP_WORDS[COMP_CWORD]} prev= opt= i w cmd= nops=0 prog first=
 	((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
 	COMPREPLY=()
 
@@ -82,15 +82,16 @@ _gage()
 			cmd=$w
 		else
 			((nops++))
+			((nops == 1)) && first=$w
 		fi
 	done
+	prog=${COMP_WORDS[0]}
+	[[ $prog == */* && -x $prog ]] || prog=gage
 
 	if [[ -n $opt ]]; then
 		case $(_gage_longopt "$opt") in
 		--wire | --sheet)
 			# the systems of that kind: piped, gage systems gives name and kinds first
-			prog=${COMP_WORDS[0]}
-			[[ $prog == */* && -x $prog ]] || prog=gage
 			local kind=wire
 			[[ $(_gage_longopt "$opt") == --sheet ]] && kind=sheet
 			COMPREPLY=($(compgen -W "$("$prog" systems 2>/dev/null |
@@ -124,6 +125,17 @@ _gage()
 		((nops == 0)) && COMPREPLY=($(compgen -W "wire sheet drill screw" -- "$cur"))
 		;;
 	esac
+	# After a gauge number, where a designation may name its system: the question without a
+	# command word ("gage 12 awg"), and size, info and weight without a kind.
+	local kinds=" wire w sheet s drill screw "
+	[[ $kinds == *" $cmd "* ]] && return 0 # "gage drill 7": the kind says the table
+	case $cmd in
+	closest | list | identify | systems | chart) return 0 ;;
+	size | info | weight) [[ $kinds == *" $first "* ]] && return 0 ;;
+	esac
+	if [[ $prev =~ ^(#|[Nn][Oo]\.?)?[0-9]+$|^[1-9]/0$ ]]; then
+		COMPREPLY=($(compgen -W "$("$prog" systems 2>/dev/null | cut -f1) ga" -- "$cur"))
+	fi
 	return 0
 }
 complete -F _gage gage

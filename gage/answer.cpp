@@ -115,7 +115,7 @@ static void answersize(void *ctx, const query &q, const char *where)
 	if (a->rq->terse)
 		out(answer);
 	else
-		put({"SIZE OF ", a->tname, " GAGE ", typed, answer.c_str()});
+		put({"SIZE OF ", kindtitle(q.kind), " GAGE ", typed, answer.c_str()});
 }
 
 // outside -- whether a thickness is more than SLACK outside the sizes lo to hi.
@@ -150,19 +150,10 @@ static void answerclosest(void *ctx, const query &q, const char *where)
 	out(said(a, i));
 }
 
-// ownsystems -- whether every query of rq names its own system, so the run's table is not
-// asked at all.
-static bool ownsystems(const request &rq)
-{
-	return rq.cmd == CMDSIZE && !rq.fromstdin &&
-	       std::all_of(rq.queries.begin(), rq.queries.end(),
-	                   [](const query &q) { return q.sys >= 0; });
-}
-
 static int asktable(const request &rq, inputfn *fn)
 {
 	static const GageTable none{}; // the table of a run whose every query names its own
-	const GageTable *t = ownsystems(rq) ? &none : tablefor(rq);
+	const GageTable *t = fn == answersize && ownsystems(rq) ? &none : tablefor(rq);
 	if (t == nullptr)
 		return 1;
 	static asked a; // 250 texts: too big for the stack of a small thread, and made once

@@ -56,9 +56,9 @@ static std::string nearline(const char *label, double d)
 }
 
 // roundblock -- a drill or a screw: its diameter is all there is to tell.
-static std::string roundblock(const infoctx &c, const std::string &typed, double d)
+static std::string roundblock(const infoctx &c, gagekind k, const std::string &typed, double d)
 {
-	const char *kind = c.rq->kind == KINDDRILL ? "DRILL" : "SCREW";
+	const char *kind = k == KINDDRILL ? "DRILL" : "SCREW";
 	return std::string(kind) + " GAGE " + typed + " (" + c.name + ")\n" +
 	       nearline("diameter", d);
 }
@@ -118,7 +118,7 @@ static void answerinfo(void *ctx, const query &q, const char *where)
 			return;
 		}
 		one.name = tablename(*c->rq, q.sys);
-		one.m = matterfor(*c->rq, q.sys);
+		one.m = matterfor(*c->rq, q.sys, q.kind);
 	}
 	const char *typed = q.text.c_str();
 	int i = findshop(one.t, q.name.c_str());
@@ -129,7 +129,7 @@ static void answerinfo(void *ctx, const query &q, const char *where)
 	}
 	double size = one.t->entry[i].size;
 	std::string block;
-	switch (c->rq->kind) {
+	switch (q.kind) {
 	case KINDSHEET: {
 		std::string tolerance; // bands that cannot be read leave the block without them
 		if (!toleranceline(*c->rq, q.sys, one.t->entry[i], &tolerance))
@@ -142,7 +142,7 @@ static void answerinfo(void *ctx, const query &q, const char *where)
 		break;
 	case KINDDRILL:
 	case KINDSCREW:
-		block = roundblock(one, typed, size);
+		block = roundblock(one, q.kind, typed, size);
 		break;
 	}
 	out((c->blocks++ > 0 ? "\n" : "") + block);
@@ -150,7 +150,8 @@ static void answerinfo(void *ctx, const query &q, const char *where)
 
 int infocmd(const request &rq)
 {
-	const GageTable *t = tablefor(rq);
+	static const GageTable none{}; // the table of a run whose every query names its own
+	const GageTable *t = ownsystems(rq) ? &none : tablefor(rq);
 	if (t == nullptr)
 		return 1;
 	infoctx c{&rq, t, matterfor(rq, -1), tablename(rq, -1), 0, 0};

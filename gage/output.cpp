@@ -47,9 +47,20 @@ figkind figkindof(gagekind kind)
 
 matter matterfor(const request &rq, int sys)
 {
+	return matterfor(rq, sys, rq.kind);
+}
+
+matter matterfor(const request &rq, int sys, gagekind kind)
+{
 	if (rq.material != nullptr)
 		return rq.mat;
-	return defaultmatter(sys >= 0 ? sys : tablesystem(rq), figkindof(rq.kind));
+	return defaultmatter(sys >= 0 ? sys : tablesystem(rq), figkindof(kind));
+}
+
+bool ownsystems(const request &rq)
+{
+	return !rq.fromstdin && std::all_of(rq.queries.begin(), rq.queries.end(),
+	                                    [](const query &q) { return q.sys >= 0; });
 }
 
 std::string tablename(const request &rq, int sys)

@@ -27,6 +27,13 @@ figkind figkindof(gagekind kind);
 // conductor temperature is rq.celsius.)
 matter matterfor(const request &rq, int sys);
 
+// matterfor: the same for a table of kind, where a query's kind is its own (no kind given).
+matter matterfor(const request &rq, int sys, gagekind kind);
+
+// ownsystems: whether every query of rq's arguments names its own system, and none is read
+// from standard input, so the run's table is not asked at all.
+bool ownsystems(const request &rq);
+
 // tablename: what names rq's table in an answer, or shipped system sys's when sys >= 0: its
 // shipped system, else its file (GAGE.DAT or -f FILE).
 std::string tablename(const request &rq, int sys);

@@ -31,6 +31,16 @@ int weightcmd(const request &rq)
 	std::vector<const char *> ops = rq.inputs;
 	if (rq.fromstdin) // "-" means nothing here: it is an operand like any other
 		ops.push_back("-");
+	// A designation of several words ("16" "ga" "galv", asked without a command word) is
+	// one text, as the answer shows it.
+	std::string typed = ops.empty() ? "" : ops[0];
+	for (std::size_t k = 1; k < rq.desigwords && k < ops.size(); k++)
+		typed += std::string(" ") + ops[k];
+	if (rq.desigwords > 1 && ops.size() >= rq.desigwords) {
+		ops.erase(ops.begin() + 1,
+		          ops.begin() + static_cast<std::ptrdiff_t>(rq.desigwords));
+		ops[0] = typed.c_str();
+	}
 	if (ops.size() < 2)
 		return misuse(std::string("weight ") + (sheet ? "sheet" : "wire") +
 		              " needs a designation and " + what);

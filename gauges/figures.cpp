@@ -65,6 +65,13 @@ static const struct {
         {"musicwire", "steel", "steel"},
 };
 
+// Shop shorthand for a material, beside its name, its alias and their beginnings.
+static const struct {
+	const char *word, *material;
+} SHORTMATTER[] = {{"ss", "stainless"}, {"al", "aluminium"}, {"cu", "copper"}};
+
+constexpr std::size_t MATTERPREFIX = 3; // letters a shortened material name needs: "cop"
+
 static int findmaterial(const char *name)
 {
 	for (int i = 0; i < NMATERIALS; i++)
@@ -72,6 +79,31 @@ static int findmaterial(const char *name)
 		    (MATERIALS[i].alias != nullptr && strcasecmp(name, MATERIALS[i].alias) == 0))
 			return i;
 	return -1;
+}
+
+// typedmaterial -- the material a typed word names: findmaterial's, a shorthand ("ss",
+// "cu"), or the one material whose name or alias it begins with MATTERPREFIX letters or
+// more ("stain", "alu"); -1 for none, -2 when it begins several.
+static int typedmaterial(const char *word)
+{
+	int i = findmaterial(word);
+	if (i >= 0)
+		return i;
+	for (const auto &s : SHORTMATTER)
+		if (strcasecmp(word, s.word) == 0)
+			return findmaterial(s.material);
+	std::size_t n = std::strlen(word);
+	int found = -1;
+	for (int k = 0; k < NMATERIALS && n >= MATTERPREFIX; k++) {
+		const material &m = MATERIALS[k];
+		if (strncasecmp(word, m.name, n) != 0 &&
+		    (m.alias == nullptr || strncasecmp(word, m.alias, n) != 0))
+			continue;
+		if (found >= 0)
+			return -2;
+		found = k;
+	}
+	return found;
 }
 
 // plainnumber -- text is a decimal number without exponent ("-50", "7.9", "+.5"), and its
@@ -91,14 +123,15 @@ static bool plainnumber(const char *text, double *v)
 bool parsematter(const char *text, matter *out, std::string *why)
 {
 	matter m;
-	m.index = findmaterial(text);
+	m.index = typedmaterial(text);
 	if (m.index >= 0) {
 		*out = m;
 		return true;
 	}
 	double v;
 	if (!plainnumber(text, &v)) {
-		*why = std::string("unknown material: ") + text;
+		*why = std::string(m.index == -2 ? "ambiguous material: " : "unknown material: ") +
+		       text;
 		return false;
 	}
 	if (v < MINDENSITY || v > MAXDENSITY) {

@@ -47,8 +47,10 @@ constexpr double MINTEMP = -50;    // C: the coldest conductor --temp takes
 constexpr double MAXTEMP = 250;    // C: the hottest
 constexpr double ROOMTEMP = 20;    // C: the temperature resistivities are given at
 
-// parsematter: --material's text: a name or alias of MATERIALS (any case), or a density in
-// g/cm3 between MINDENSITY and MAXDENSITY. False and *why (what is wrong) otherwise.
+// parsematter: --material's text: a name or alias of MATERIALS (any case), shop shorthand
+// (ss, al, cu) or the beginning of one name of three letters or more (stain, alu, cop,
+// bra), or a density in g/cm3 between MINDENSITY and MAXDENSITY. False and *why (what is
+// wrong) otherwise.
 bool parsematter(const char *text, matter *out, std::string *why);
 
 // materialnames: "materials: steel, stainless, ..., or a density in g/cm3 (0.5 to 25)".

@@ -14,18 +14,33 @@ struct spelt {
 };
 
 // spell: text (trimmed) as a designation of a table of kind (WIREKIND, SHEETKIND, DRILLKIND
-// or SCREWKIND). A last word that is a system's name or alias, in any case, attached to the
-// number ("12awg") or after a blank ("16 ga galvanized"), names that system; a system of
-// another kind, or a word of three or more letters one slip from a name, is refused with a
-// message. "No. 12", "No.12" and "no12" are "12"; a letter drill is upper case. Any other
-// text is the designation as it is, for the lookup's own shop spellings ("#12", "3/0").
-// sample texts: "12 AWG", "16swg", "No. 12", "16 ga galvanized", "f", "10a"
+// or SCREWKIND, or several of them: any of those). A last word that names a system
+// (namedsystem: a name, an alias or the beginning of one), in any case, attached to the
+// number ("12awg") or after a blank ("16 ga galv"), names that system, and so does a first
+// word naming drill or screw ("drill F", "screw #8"); a system of another kind, a word that
+// begins several names, or a word of three or more letters one slip from a name, is refused
+// with a message. "No. 12", "No.12" and "no12" are "12", and for a drill or a screw
+// "number 7" and "letter F" are "7" and "F"; a letter drill is upper case. Any other text
+// is the designation as it is, for the lookup's own shop spellings ("#12", "3/0").
+// sample texts: "12 AWG", "16swg", "No. 12", "16 ga galv", "f", "F drill", "10a"
 spelt spell(const char *text, unsigned kind);
 
 // designationword: whether an argument after a designation is a further word of it: a
-// system's name or alias or a near miss of one, or a gauge word (ga, gage, gauge).
-// sample words: "AWG", "galvanised", "awj", "ga"
+// system's name, alias or beginning (or one of several) or a near miss of one, or a gauge
+// word (ga, gage, gauge).
+// sample words: "AWG", "galvanised", "galv", "awj", "ga"
 bool designationword(const char *word);
+
+// roundnumberword: whether an argument is a word a drill or screw is called by before its
+// designation: "letter" (letter F), "number" (number 7).
+bool roundnumberword(const char *word);
+
+// gaugeform: whether text is a number with a gauge word after it and no system: "16ga",
+// "16 ga", "No. 16 gauge", the way a shop says "16 gauge" of sheet steel.
+bool gaugeform(const char *text);
+
+// zerosform: whether text is the AWG way of writing a gauge of zeros: "1/0" to "9/0".
+bool zerosform(const char *text);
 
 // numberword: whether an argument is the number sign of the designation after it: "No.",
 // "No", "#".

@@ -7,15 +7,22 @@
 
 #include <strings.h>
 
+#include "text/text.h"
+
 const gagesystem SYSTEMS[NSYSTEMS] = {
         {"awg", {}, WIREKIND, "American Wire Gauge (Brown & Sharpe)"},
-        {"msg", {}, SHEETKIND, "Manufacturers' Standard Gauge, uncoated steel sheet"},
+        // "steel" is the material word a shop says of this gauge ("16 ga steel"), so it
+        // names msg and is never taken as the beginning of steelwire
+        {"msg", {"steel"}, SHEETKIND, "Manufacturers' Standard Gauge, uncoated steel sheet"},
         {"galvanized",
          {"galvanised", "gsg"},
          SHEETKIND,
          "galvanized steel sheet, zinc coating included"},
-        {"stainless", {"usg"}, SHEETKIND, "stainless steel sheet (US Standard Gauge of 1893)"},
-        {"aluminium", {"aluminum"}, SHEETKIND, "aluminium sheet (B&S, the AWG sizes)"},
+        {"stainless",
+         {"usg", "ss"},
+         SHEETKIND,
+         "stainless steel sheet (US Standard Gauge of 1893)"},
+        {"aluminium", {"aluminum", "al"}, SHEETKIND, "aluminium sheet (B&S, the AWG sizes)"},
         {"swg", {}, WIREKIND | SHEETKIND, "British Imperial Standard Wire Gauge"},
         {"bwg", {}, WIREKIND | SHEETKIND, "Birmingham / Stubs' iron wire gauge, also tubing walls"},
         {"steelwire", {}, WIREKIND, "Washburn & Moen steel wire gauge"},
@@ -44,37 +51,48 @@ int findsystem(const char *name)
 	return -1;
 }
 
-// oneslip -- whether typed is name with one letter wrong, missing or extra, or two
-// neighbouring letters swapped, in any case. Equal texts are no slip.
-static bool oneslip(const char *typed, const char *name)
+// begins -- whether word (SHORTPREFIX letters or more) begins name, in any case.
+static bool begins(const char *word, std::size_t n, const char *name)
 {
-	std::size_t m = std::strlen(typed), n = std::strlen(name);
-	if (m + 1 < n || n + 1 < m)
-		return false;
-	std::size_t k = 0; // the first difference
-	while (k < m && k < n &&
-	       std::tolower(static_cast<unsigned char>(typed[k])) ==
-	               std::tolower(static_cast<unsigned char>(name[k])))
-		k++;
-	if (k == m && k == n)
-		return false;
-	// what is left after the slip must match whole
-	auto same = [](const char *a, const char *b) { return strcasecmp(a, b) == 0; };
-	if (m == n)
-		return same(typed + k + 1, name + k + 1) ||
-		       (k + 1 < m &&
-		        std::tolower(static_cast<unsigned char>(typed[k])) ==
-		                std::tolower(static_cast<unsigned char>(name[k + 1])) &&
-		        std::tolower(static_cast<unsigned char>(typed[k + 1])) ==
-		                std::tolower(static_cast<unsigned char>(name[k])) &&
-		        same(typed + k + 2, name + k + 2));
-	return m > n ? same(typed + k + 1, name + k) : same(typed + k, name + k + 1);
+	return name != nullptr && n >= SHORTPREFIX && strncasecmp(word, name, n) == 0;
+}
+
+// prefixed -- the names and aliases word begins, one a system: how many systems, their
+// indexes in found, and the first name of each that it begins in names.
+static int prefixed(const char *word, int *found, const char **names)
+{
+	std::size_t n = std::strlen(word);
+	int k = 0;
+	for (int i = 0; i < NSYSTEMS; i++) {
+		const char *hit = begins(word, n, SYSTEMS[i].name) ? SYSTEMS[i].name : nullptr;
+		for (const char *a : SYSTEMS[i].alias)
+			if (hit == nullptr && begins(word, n, a))
+				hit = a;
+		if (hit != nullptr) {
+			found[k] = i;
+			names[k++] = hit;
+		}
+	}
+	return k;
+}
+
+int namedsystem(const char *name)
+{
+	int i = findsystem(name);
+	if (i >= 0)
+		return i;
+	int found[NSYSTEMS];
+	const char *names[NSYSTEMS];
+	int n = prefixed(name, found, names);
+	if (n == 0)
+		return -1;
+	return n == 1 ? found[0] : AMBIGUOUS;
 }
 
 std::string nearsystems(const char *word)
 {
 	constexpr std::size_t SHORTEST = 3; // a shorter word is one slip from too much
-	if (std::strlen(word) < SHORTEST || findsystem(word) >= 0)
+	if (std::strlen(word) < SHORTEST || namedsystem(word) != -1)
 		return "";
 	const char *found[NSYSTEMS];
 	int n = 0;
@@ -97,6 +115,15 @@ std::string nearsystems(const char *word)
 
 std::string unknownsystem(const char *word)
 {
+	int found[NSYSTEMS];
+	const char *names[NSYSTEMS];
+	int n = findsystem(word) < 0 ? prefixed(word, found, names) : 0;
+	if (n > 1) {
+		std::string all;
+		for (int k = 0; k < n; k++)
+			all += std::string(k > 0 ? ", " : "") + names[k];
+		return std::string("ambiguous gauge system: ") + word + " (" + all + ")";
+	}
 	std::string near = nearsystems(word);
 	std::string why = std::string("unknown gauge system: ") + word;
 	return near.empty() ? why : why + "; did you mean " + near + "?";

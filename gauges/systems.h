@@ -2,12 +2,14 @@
 #ifndef GAUGES_SYSTEMS_H
 #define GAUGES_SYSTEMS_H
 
+#include <cstddef>
 #include <string>
 
 constexpr unsigned WIREKIND = 1;  // a system of wire gauges
 constexpr unsigned SHEETKIND = 2; // a system of sheet gauges
 constexpr unsigned DRILLKIND = 4; // twist-drill sizes
 constexpr unsigned SCREWKIND = 8; // screw numbers
+constexpr unsigned ANYKIND = WIREKIND | SHEETKIND | DRILLKIND | SCREWKIND;
 
 constexpr int MAXALIAS = 2; // other names a system is known by, at most
 
@@ -25,14 +27,24 @@ extern const gagesystem SYSTEMS[NSYSTEMS];
 // case, or -1.
 int findsystem(const char *name);
 
+constexpr std::size_t SHORTPREFIX = 3; // letters a shortened name needs: "galv", "alu"
+constexpr int AMBIGUOUS = -2;          // namedsystem: a prefix of several systems' names
+
+// namedsystem: the system a typed word names: findsystem's, else the one system whose name
+// or alias the word begins, when it has SHORTPREFIX letters or more ("galv", "stain",
+// "alu", "steelw"); -1 when it names none, AMBIGUOUS when it begins several ("ste": steel
+// and steelwire).
+int namedsystem(const char *name);
+
 // nearsystems: the names nearly typed as word when it names no system: the names and
 // aliases of three or more letters one slip away (a letter wrong, missing or extra, or two
 // neighbours swapped), one a system, as "galvanized", "awg or swg", "awg, bwg or swg";
 // "" when there is none.
 std::string nearsystems(const char *word);
 
-// unknownsystem: the usage message for a word that names no system, with the names it
-// nearly is: "unknown gauge system: galvanzied; did you mean galvanized?"
+// unknownsystem: the usage message for a word that names no one system: the names it
+// begins when several ("ambiguous gauge system: ste (steel, steelwire)"), else the names
+// it nearly is: "unknown gauge system: galvanzied; did you mean galvanized?"
 std::string unknownsystem(const char *word);
 
 // kindname: "wire", "sheet", "wire, sheet", "drill" or "screw".

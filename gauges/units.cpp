@@ -80,13 +80,25 @@ thickerr parsewire(const char *text, bool mm, double *inches, bool *area)
 	const char *start = p;
 	double v;
 	int whole = digits(&p);
+	// a mixed number, "1-1/8": whole inches and a fraction of one, as a rule and a tape say
+	bool mixed = false;
+	if (*p == '-' && whole > 0) {
+		const char *num = p + 1;
+		mixed = digits(&num) > 0 && *num == '/';
+	}
+	double wholein = 0; // the whole inches of a mixed number
+	if (mixed) {
+		wholein = std::strtod(start, nullptr); // strtod stops at the '-'
+		start = ++p;
+		whole = digits(&p);
+	}
 	if (*p == '/' && whole > 0) { // a fraction of two whole numbers
 		p++;
 		const char *den = p;
 		if (digits(&p) == 0)
 			return THICKNOTNUM;
 		double d = std::strtod(den, nullptr);
-		v = std::strtod(start, nullptr) / d; // strtod stops at the '/'
+		v = wholein + std::strtod(start, nullptr) / d; // strtod stops at the '/'
 		if (d == 0)
 			return THICKINF;
 	} else {
@@ -119,7 +131,7 @@ thickerr parsewire(const char *text, bool mm, double *inches, bool *area)
 	*area = unit == 'a' || unit == 'c' || unit == 'k';
 	if (*area)
 		v = diameterof(v, unit);
-	else if (unit == 'm' || (unit == ' ' && mm))
+	else if (unit == 'm' || (unit == ' ' && mm && !mixed)) // a mixed number is inches
 		v /= MMPERINCH;
 	if (v == 0) // also a thickness so small that it is no number in inches
 		return THICKZERO;

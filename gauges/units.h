@@ -16,10 +16,11 @@ enum thickerr {
 	THICKAREA    // a wire's cross-section ("2.5mm2") where only a thickness will do
 };
 
-// parsethick: a trimmed thickness text in inches. A decimal number ("0.05", ".05", "1e-3")
-// or a fraction ("1/16"), then optionally a unit, with or without a space between:
-// in, inch, inches, " or mm, in any case. Without a unit it is in mm when mm is set, else
-// in inches. sample texts: "0.05", "3/32in", "1.2 mm", "0.064\""
+// parsethick: a trimmed thickness text in inches. A decimal number ("0.05", ".05", "1e-3"),
+// a fraction ("1/16") or a mixed number ("1-1/8", 1.125), then optionally a unit, with or
+// without a space between: in, inch, inches, " or mm, in any case. Without a unit it is in
+// mm when mm is set, else in inches; a mixed number without a unit is inches always.
+// sample texts: "0.05", "3/32in", "1.2 mm", "0.064\"", "1-1/8"
 thickerr parsethick(const char *text, bool mm, double *inches);
 
 // parsewire: parsethick, and also a wire size as a cross-section: the number (or fraction)

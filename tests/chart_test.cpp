@@ -633,3 +633,21 @@ TEST(Chart, SignalLeavesNoTemporary)
 		}
 	}
 }
+
+// A system named by its shorthand or its beginning is drawn as by its name.
+TEST(Chart, ShorthandNames)
+{
+	NEEDPOPPLER();
+	scratch tmp;
+	ASSERT_EQ(0, chart({"chart", "galv", "ss", "-o", tmp / "short.pdf"}).status);
+	ASSERT_EQ(0, chart({"chart", "galvanized", "stainless", "-o", tmp / "long.pdf"}).status);
+	std::string text = tool({"pdftotext", tmp / "short.pdf", "-"});
+	EXPECT_EQ(0u, text.find("galvanized\n"));
+	EXPECT_NE(std::string::npos, text.find("stainless\n"));
+	EXPECT_EQ(tool({"pdftotext", tmp / "long.pdf", "-"}), text);
+	EXPECT_EQ("gage: ambiguous gauge system: ste (steel, steelwire)\n"
+	          "gage: gauge systems: awg, msg, galvanized, stainless, aluminium, swg, bwg, "
+	          "steelwire, musicwire, drill, screw; wire and sheet are the run's tables\n"
+	          "Try 'gage --help' for more information.\n",
+	          chart({"chart", "ste", "-o", tmp / "x.pdf"}).err);
+}

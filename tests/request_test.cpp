@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/bare.h"
 #include "cli/request.h"
 #include "gage/output.h"
+#include "gauges/figures.h"
 #include "gauges/lookup.h"
 #include "gauges/spell.h"
 #include "gauges/systems.h"
@@ -193,7 +195,8 @@ static const struct {
         {"-tx size w 10", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "unknown option: -x"},
         {"--mmm", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "unknown option: --mmm"},
         {"--mm=1 size w 1", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "--mm takes no value"},
-        {"-", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "unknown command: -"},
+        {"-", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "-: no kind to read standard input by (gage info wire -, gage identify -)"},
         {"size", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "size needs a table: wire or sheet"},
         {"size plate 10", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "unknown table: plate (wire or sheet)"},
@@ -403,7 +406,8 @@ TEST(Systems, NearMisses)
 		const char *word, *near;
 	} NEAR[] = {
 	        {"galvanzied", "galvanized"},  // swapped
-	        {"galvanize", "galvanized"},   // missing
+	        {"galvanzed", "galvanized"},   // missing
+	        {"galvanize", ""},             // a beginning names the system: no near miss
 	        {"galvanizeed", "galvanized"}, // extra
 	        {"galvanixed", "galvanized"},  // wrong
 	        {"GALVANZIED", "galvanized"},  // any case
@@ -534,6 +538,20 @@ static const struct {
         {"/16", false, THICKNOTNUM, 0},
         {"1.5/2", false, THICKNOTNUM, 0},
         {"1 1/2", false, THICKNOTNUM, 0},
+        // a mixed number: whole inches and a fraction, inches even under --mm
+        {"1-1/8", false, THICKOK, 1.125},
+        {"1-1/8", true, THICKOK, 1.125},
+        {"1-1/8in", false, THICKOK, 1.125},
+        {"2-3/4 \"", true, THICKOK, 2.75},
+        {"1-1/2 mm", false, THICKOK, 1.5 / 25.4},
+        {"0-1/8", false, THICKOK, 0.125},
+        {"-1-1/8", false, THICKNEG, 0},
+        {"1-1/0", false, THICKINF, 0},
+        {"1-/8", false, THICKNOTNUM, 0},
+        {"1-1", false, THICKNOTNUM, 0},
+        {"1-1/8-1/2", false, THICKNOTNUM, 0},
+        {"1-1.5/2", false, THICKNOTNUM, 0},
+        {"1.5-1/2", false, THICKNOTNUM, 0},
         {"5e", false, THICKNOTNUM, 0},
         {"- 5", false, THICKNOTNUM, 0},
         {"1,500.5", false, THICKCOMMA, 0},
@@ -673,4 +691,400 @@ TEST(Output, Wrap)
 		SCOPED_TRACE(std::string(c.text) + " / " + std::to_string(c.width));
 		EXPECT_EQ(c.lines, wrap(c.text, c.width));
 	}
+}
+
+// A question without a command word: the command it becomes, as bareof spells it ("info
+// own from 0": info, each designation saying its own table, inputs from operand 0;
+// "weight sheet@galvanized from 1 words 2"), or the usage error.
+static std::string bareof(const bareq &q)
+{
+	static const char *const CMDS[] = {"dialogue", "size",   "closest",  "list",
+	                                   "info",     "weight", "identify", "systems",
+	                                   "chart",    "help",   "version",  "usage"};
+	if (q.cmd == CMDUSAGE)
+		return q.message;
+	std::string s = CMDS[q.cmd];
+	if (q.cmd == CMDDIALOGUE)
+		return s;
+	if (!q.ownkinds)
+		s += std::string(" ") + kindword(q.kind);
+	if (q.sys >= 0)
+		s += std::string("@") + SYSTEMS[q.sys].name;
+	if (q.kindgiven)
+		s += " given";
+	if (q.ownkinds)
+		s += " own";
+	s += " from " + std::to_string(q.first);
+	if (q.desigwords > 1)
+		s += " words " + std::to_string(q.desigwords);
+	return s;
+}
+
+static const struct {
+	const char *ops; // as words() splits them, without the program's name
+	bool mm;
+	const char *asked; // as bareof spells it
+} BARE[] = {
+        // designations that say their table: info of each
+        {"12awg", false, "info own from 0"},
+        {"12 AWG", false, "info own from 0"},
+        {"16 ga galvanized", false, "info own from 0"},
+        {"16ga", false, "info own from 0"}, // the run's sheet table
+        {"10 swg", false, "info own from 0"},
+        {"3/0", false, "info own from 0"},
+        {"1/0 5/0", false, "info own from 0"},
+        {"#7_drill", false, "info own from 0"},
+        {"F drill", false, "info own from 0"},
+        {"#8_screw 8 screw", false, "info own from 0"},
+        {"12awg 16ga 14 awg", false, "info own from 0"},
+        {"12awg -", false, "info own from 0"},
+        {"16 ga steel 20 ga alum 16ga ss", false, "info own from 0"},
+        {"No. 12 awg", false, "info own from 0"},
+        {"12 awj", false, "info own from 0"}, // the misspelling is info's to report
+        // followed by a size: weight of it; the words before the size are the designation
+        {"16ga 4ftx8ft", false, "weight sheet from 0"},
+        {"16 ga galv 4ftx8ft", false, "weight sheet from 0 words 3"},
+        {"12awg 500ft 3", false, "weight wire from 0"},
+        {"12 AWG 500ft", false, "weight wire from 0 words 2"},
+        {"16swg 4ftx8ft", false, "weight sheet from 0"}, // the size's shape: sheet
+        {"16swg 500ft", false, "weight wire from 0"},
+        {"3/0 100m", false, "weight wire@awg from 0"},
+        {"16ga 48x96", false, "weight sheet from 0"},
+        // a leading kind or system applies to every designation after it
+        {"drill 7 8", false, "info drill given from 1"},
+        {"drill F", false, "info drill given from 1"},
+        {"screw #8", false, "info screw given from 1"},
+        {"drill letter F", false, "info drill given from 1"},
+        {"wire 12 14", false, "info wire given from 1"},
+        {"galv 16", false, "info sheet@galvanized given from 1"},
+        {"AWG 12", false, "info wire@awg given from 1"},
+        {"swg 10", false, "info wire@swg given from 1"},
+        {"sheet 16 4ftx8ft", false, "weight sheet given from 1"},
+        {"swg 16 4ftx8ft", false, "weight sheet@swg given from 1"},
+        {"galv 16 ga 4ftx8ft 2", false, "weight sheet@galvanized given from 1 words 2"},
+        {"drill -", false, "info drill given from 1"},
+        // ... and thicknesses after it: identify in a kind, closest in a system
+        {"drill 0.257", false, "identify drill given from 1"},
+        {"sheet 1/16", false, "identify sheet given from 1"},
+        {"galv 0.064", false, "closest sheet@galvanized given from 1"},
+        // thicknesses and areas: identify
+        {"0.0625", false, "identify wire from 0"},
+        {".064 1/16\" 1-1/8", false, "identify wire from 0"},
+        {"1.6mm 2.5mm2", false, "identify wire from 0"},
+        {"2.5 mm 0.064 -", false, "identify wire from 0"},
+        {"0.064 12", false, "identify wire from 0"},  // among thicknesses, 12 is inches
+        {"2,5 -0.05", false, "identify wire from 0"}, // identify refuses them
+        {"12", true, "identify wire from 0"},         // --mm: a bare number is millimetres
+        {"12 mm", false, "identify wire from 0"},
+        // a whole number alone: a gauge of which system, or a thickness in what?
+        {"12", false,
+         "12: a gauge of which system? (gage 12 awg, gage 12 ga, gage 12 swg) or a thickness "
+         "(gage 12mm)"},
+        {"no. 12", false,
+         "no. 12: a gauge of which system? (gage 12 awg, gage 12 ga, gage 12 swg) or a "
+         "thickness (gage 12mm)"},
+        {"#12", true,
+         "#12: a gauge of which system? (gage 12 awg, gage 12 ga, gage 12 swg) or a thickness "
+         "(gage 12mm)"},
+        {"12 14", false,
+         "12: a gauge of which system? (gage 12 awg, gage 12 ga, gage 12 swg) or a thickness "
+         "(gage 12mm)"},
+        // one kind of question at a time: the first word that does not fit
+        {"12awg 0.064", false,
+         "0.064: not a designation like 12awg (a question asks of designations or of "
+         "thicknesses, not both)"},
+        {"0.064 12awg", false,
+         "12awg: not a thickness like 0.064 (a question asks of designations or of "
+         "thicknesses, not both)"},
+        {"0.064 #12", false,
+         "#12: not a thickness like 0.064 (a question asks of designations or of thicknesses, "
+         "not both)"},
+        {"12awg - 14awg", false,
+         "-: not a designation like 12awg (a question asks of designations or of thicknesses, "
+         "not both)"},
+        {"12awg 500", false, "500: a length needs its unit (500ft?)"},
+        {"12awg 500 ft", false, "500: a length needs its unit (500ft?)"},
+        {"16ga 48", false,
+         "48: a sheet's size needs its units, WIDTHxLENGTH (4ftx8ft, 1200x2400mm)"},
+        {"12awg 14awg 500ft", false,
+         "500ft: a size after several designations; a weight is of one (gage 14awg 500ft)"},
+        {"12awg 500 mm", false,
+         "\"500 mm\": a size is one word, its unit attached (500ft, 4ftx8ft)"},
+        {"-", false, "-: no kind to read standard input by (gage info wire -, gage identify -)"},
+        {"- 12awg", false,
+         "-: no kind to read standard input by (gage info wire -, gage identify -)"},
+        {"awg", false, "awg: which of its gauges? (gage list awg lists them)"},
+        {"galvanzied 16", false, "unknown gauge system: galvanzied; did you mean galvanized?"},
+        {"ste 16", false, "ambiguous gauge system: ste (steel, steelwire)"},
+        {"10a", false,
+         "10a: neither a gauge that names its system (12awg, 16 ga) nor a thickness (0.064, "
+         "1.6mm)"},
+        {"10g", false,
+         "10g: neither a gauge that names its system (12awg, 16 ga) nor a thickness (0.064, "
+         "1.6mm)"},
+        // no question at all: the caller's unknown command
+        {"identfy 0.064", false, "dialogue"},
+        {"bogus", false, "dialogue"},
+};
+
+TEST(Bare, Table)
+{
+	for (const auto &c : BARE) {
+		SCOPED_TRACE(c.ops);
+		std::vector<std::string> w = words(c.ops);
+		std::vector<const char *> ops;
+		for (std::size_t k = 1; k < w.size(); k++)
+			ops.push_back(w[k].c_str());
+		EXPECT_EQ(c.asked, bareof(bareask(ops, c.mm)));
+	}
+}
+
+// requestof: a request as the cases below spell it: the command and its table ("own" when
+// each designation says its own), the systems of --wire and --sheet (or of a system where
+// KIND stands), -l, weight's designation words, then the queries as "text>name@system/kind"
+// (the kind only when each query has its own), or the inputs comma-joined.
+static std::string requestof(const request &rq)
+{
+	static const char *const CMDS[] = {"dialogue", "size",   "closest",  "list",
+	                                   "info",     "weight", "identify", "systems",
+	                                   "chart",    "help",   "version",  "usage"};
+	if (rq.cmd == CMDUSAGE)
+		return rq.message;
+	std::string s = CMDS[rq.cmd];
+	s += rq.ownkinds ? " own" : std::string(" ") + kindword(rq.kind);
+	if (rq.wiresys >= 0)
+		s += std::string(" w=") + SYSTEMS[rq.wiresys].name;
+	if (rq.sheetsys >= 0)
+		s += std::string(" s=") + SYSTEMS[rq.sheetsys].name;
+	if (rq.longform)
+		s += " -l";
+	if (rq.desigwords > 1)
+		s += " words " + std::to_string(rq.desigwords);
+	if (rq.queries.empty())
+		return joined(rq).empty() ? s : s + ": " + joined(rq);
+	s += ":";
+	for (std::size_t k = 0; k < rq.queries.size(); k++) {
+		const query &q = rq.queries[k];
+		s += std::string(k > 0 ? " | " : " ") + q.text;
+		if (q.name != q.text)
+			s += ">" + q.name;
+		if (q.sys >= 0)
+			s += std::string("@") + SYSTEMS[q.sys].name;
+		if (rq.ownkinds)
+			s += std::string("/") + kindword(q.kind);
+	}
+	return s;
+}
+
+static const struct {
+	const char *argv;
+	const char *request; // as requestof spells it, or the usage error
+} SAID[] = {
+        // the kind may be left out where the designation names its system; swg and bwg are
+        // wire then, unless a kind is given
+        {"size 12awg", "size own: 12awg>12@awg/wire"},
+        {"info 16 ga galvanized", "info own: 16 ga galvanized>16 ga@galvanized/sheet"},
+        {"info No._10_swg", "info own: No. 10 swg>10@swg/wire"},
+        {"info sheet 10 swg", "info sheet: 10 swg>10@swg"},
+        {"info 12awg 16ga 10_bwg", "info own: 12awg>12@awg/wire | 16ga/sheet | 10 bwg>10@bwg/wire"},
+        {"size 3/0 F_drill #8_screw", "size own: 3/0@awg/wire | F drill>F@drill/drill | #8 "
+                                      "screw>#8@screw/screw"},
+        {"size 12awg -", "size own: 12awg>12@awg/wire"},
+        // "ga", "gauge" or "gage" with no system names the run's sheet table; with a kind
+        // given it is a gauge word, as ever
+        {"size 16ga", "size own: 16ga/sheet"},
+        {"size 16 ga 14 gauge", "size own: 16 ga/sheet | 14 gauge/sheet"},
+        {"--sheet galvanized size 16ga", "size own s=galvanized: 16ga/sheet"},
+        {"size wire 12 ga", "size wire: 12 ga"},
+        // weight's designation is one argument; its system says the kind, and for swg and
+        // bwg the size's shape
+        {"weight 16_ga_galv 4ftx8ft", "weight sheet: 16 ga galv,4ftx8ft"},
+        {"weight 12awg 500ft", "weight wire: 12awg,500ft"},
+        {"weight 16swg 4ftx8ft", "weight sheet: 16swg,4ftx8ft"},
+        {"weight 16swg 500ft 2", "weight wire: 16swg,500ft,2"},
+        {"weight 16ga 48x96", "weight sheet: 16ga,48x96"},
+        {"weight 3/0 500ft", "weight wire w=awg: 3/0,500ft"},
+        // a system where KIND stands: its table
+        {"list galvanized", "list sheet s=galvanized"},
+        {"list -l awg", "list wire w=awg -l"},
+        {"list drill", "list drill"},
+        {"list dri", "list drill"},
+        {"list swg", "list wire w=swg"},
+        {"--wire awg list steelw", "list wire w=steelwire"},
+        {"size galv 16", "size sheet s=galvanized: 16"},
+        {"closest alu 0.05", "closest sheet s=aluminium: 0.05"},
+        {"info music 20", "info wire w=musicwire: 20"},
+        // closest with a thickness where its kind stands: identify is the way
+        {"closest 1.5mm",
+         "closest needs a kind (wire, sheet, drill, screw); to look in every system: gage "
+         "identify 1.5mm"},
+        {"closest 1.5 mm 2",
+         "closest needs a kind (wire, sheet, drill, screw); to look in every system: gage "
+         "identify 1.5 mm 2"},
+        {"--mm closest 1.5",
+         "closest needs a kind (wire, sheet, drill, screw); to look in every system: gage --mm "
+         "identify 1.5"},
+        {"closest 2,5",
+         "closest needs a kind (wire, sheet, drill, screw); to look in every system: gage "
+         "identify 2,5"},
+        {"closest 12awg", "unknown table: 12awg (wire or sheet)"},
+        {"list 12awg", "unknown table: 12awg (wire or sheet)"},
+        {"weight plate 16 48x96", "unknown table: plate (wire or sheet)"},
+        {"size 12 14", "unknown table: 12 (wire or sheet)"},
+        // without a kind, every designation says its own
+        {"size 12awg 14", "\"14\": a gauge of which system? (14 awg, 14 ga, 14 swg)"},
+        {"info 12awg No._14", "\"No. 14\": a gauge of which system? (14 awg, 14 ga, 14 swg)"},
+        {"size 12awg foo", "\"foo\": names no gauge system; without a kind each designation "
+                           "names its own (12awg, 16 ga galv)"},
+        {"size awj 12", "unknown gauge system: awj; did you mean awg?"},
+        {"size 12 awj", "\"12 awj\": unknown gauge system: awj; did you mean awg?"},
+        {"list galvanzied", "unknown gauge system: galvanzied; did you mean galvanized?"},
+        {"list stee", "ambiguous gauge system: stee (steel, steelwire)"},
+        {"weight 16_stee 4ftx8ft", "\"16 stee\": ambiguous gauge system: stee (steel, steelwire)"},
+        // shop shorthand in designations: a beginning of three letters or more, ss and al;
+        // steel names msg, the steel sheet gauge
+        {"size s 16 ga galv 16ga ss 20_ga_alum 16 ga steel 16 galvan",
+         "size sheet: 16 ga galv>16 ga@galvanized | 16ga ss>16ga@stainless | 20 ga alum>20 "
+         "ga@aluminium | 16 ga steel>16 ga@msg | 16 galvan>16@galvanized"},
+        {"size 16_stain 20al", "size own: 16 stain>16@stainless/sheet | 20al>20@aluminium/sheet"},
+        {"size w 20 music 10 steelw 12 alu",
+         "\"12 alu\": aluminium is a sheet system, not a wire system"},
+        {"size w 20 music 10 steelw", "size wire: 20 music>20@musicwire | 10 steelw>10@steelwire"},
+        {"size s 16 stee", "\"16 stee\": ambiguous gauge system: stee (steel, steelwire)"},
+        {"size s 16 stainlss", "\"16 stainlss\": unknown gauge system: stainlss; did you mean "
+                               "stainless?"},
+        // the words a drill or a screw is called by
+        {"size drill letter F letter_f number 7 no. 7 No._7",
+         "size drill: letter F>F | letter f>F | number 7>7 | no. 7>7 | No. 7>7"},
+        {"size screw number 8 #8", "size screw: number 8>8 | #8"},
+        {"size #7_drill F_drill drill_F drill_#7 #8_screw 8_screw screw_#8",
+         "size own: #7 drill>#7@drill/drill | F drill>F@drill/drill | drill F>F@drill/drill | "
+         "drill #7>#7@drill/drill | #8 screw>#8@screw/screw | 8 screw>8@screw/screw | screw "
+         "#8>#8@screw/screw"},
+        {"size wire letter F", "size wire: letter | F"}, // a wire is no letter
+        {"size wire drill_F", "\"drill F\": drill is a drill system, not a wire system"},
+        // no spelling added makes a non-gauge a gauge
+        {"size w 10a 10g 41 10_g", "size wire: 10a | 10g | 41 | 10 g"},
+        // mixed numbers join their unit as any thickness does
+        {"identify 1-1/8 in", "identify wire: 1-1/8 in"},
+        {"closest s 1-1/8 \"", "closest sheet: 1-1/8 \""},
+        // a system of chart by its beginning or shorthand
+        {"chart galv ss alu", "chart wire: galv,ss,alu"},
+        {"chart ste", "ambiguous gauge system: ste (steel, steelwire)"},
+        // a command one slip away is suggested; other words are no command
+        {"identfy 0.064", "unknown command: identfy; did you mean identify?"},
+        {"sise w 10", "unknown command: sise; did you mean size?"},
+        {"lst sheet", "unknown command: lst; did you mean list?"},
+        {"sytems", "unknown command: sytems; did you mean systems?"},
+        {"chrat", "unknown command: chrat; did you mean chart?"},
+        {"inf", "unknown command: inf; did you mean info?"},
+        {"bogus", "unknown command: bogus"},
+        {"zz", "unknown command: zz"},
+        // without a command word: the command the question becomes (the cases of Bare.Table
+        // are its reader's; these are the requests made of them)
+        {"12awg", "info own: 12awg>12@awg/wire"},
+        {"12 AWG 16 ga galvanized", "info own: 12 AWG>12@awg/wire | 16 ga galvanized>16 "
+                                    "ga@galvanized/sheet"},
+        {"3/0 1/0 5/0", "info own: 3/0@awg/wire | 1/0@awg/wire | 5/0@awg/wire"},
+        {"#7_drill F drill #8_screw", "info own: #7 drill>#7@drill/drill | F drill>F@drill/drill "
+                                      "| #8 screw>#8@screw/screw"},
+        {"16ga 4ftx8ft", "weight sheet: 16ga,4ftx8ft"},
+        {"16 ga galv 4ftx8ft", "weight sheet words 3: 16,ga,galv,4ftx8ft"},
+        {"12awg 500ft 3", "weight wire: 12awg,500ft,3"},
+        {"0.0625 .064 1/16\" 1-1/8 1.6mm 2.5mm2",
+         "identify wire: 0.0625 | .064 | 1/16\" | 1-1/8 | 1.6mm | 2.5mm2"},
+        {"--mm 12", "identify wire: 12"},
+        {"-t 0.064", "identify wire: 0.064"},
+        {"drill 7 8", "info drill: 7 | 8"},
+        {"drill 0.257", "identify drill: 0.257"},
+        {"galv 16 0.064", "info sheet s=galvanized: 16 | 0.064"},
+        {"12awg --material aluminium", "info own: 12awg>12@awg/wire"},
+        {"12awg -o x.pdf", "-o is an option of chart only"},
+        {"12", "12: a gauge of which system? (gage 12 awg, gage 12 ga, gage 12 swg) or a "
+               "thickness (gage 12mm)"},
+};
+
+TEST(Request, SaidAsPeopleSayIt)
+{
+	for (const auto &c : SAID) {
+		SCOPED_TRACE(c.argv);
+		EXPECT_EQ(c.request, requestof(parse(c.argv)));
+	}
+}
+
+// --material's shop shorthand: a short word, or the beginning of a name.
+TEST(Request, MaterialShorthand)
+{
+	static const struct {
+		const char *typed, *material; // the material read, or the message
+	} WORDS[] = {
+	        {"ss", "stainless"},
+	        {"SS", "stainless"},
+	        {"al", "aluminium"},
+	        {"alu", "aluminium"},
+	        {"alum", "aluminium"},
+	        {"cu", "copper"},
+	        {"stain", "stainless"},
+	        {"cop", "copper"},
+	        {"bra", "brass"},
+	        {"ste", "steel"},
+	        {"Aluminum", "aluminium"},
+	        {"st", "unknown material: st"}, // two letters are no beginning
+	        {"co", "unknown material: co"},
+	        {"brasss", "unknown material: brasss"},
+	        {"7.9", "7.9 g/cm3"},
+	};
+	for (const auto &w : WORDS) {
+		SCOPED_TRACE(w.typed);
+		matter m;
+		std::string why;
+		if (parsematter(w.typed, &m, &why))
+			EXPECT_EQ(w.material, mattername(m));
+		else
+			EXPECT_EQ(w.material, why);
+	}
+}
+
+// --wire and --sheet by shorthand, and what a word names as a system.
+TEST(Systems, Shorthand)
+{
+	static const struct {
+		const char *word;
+		int sys; // namedsystem's answer
+	} NAMES[] = {
+	        {"galv", GALV},
+	        {"galvan", GALV},
+	        {"GALVANIZE", GALV},
+	        {"gal", GALV},
+	        {"stain", findsystem("stainless")},
+	        {"ss", findsystem("stainless")},
+	        {"alum", ALU},
+	        {"alu", ALU},
+	        {"al", ALU},
+	        {"music", findsystem("musicwire")},
+	        {"steelw", findsystem("steelwire")},
+	        {"steel", findsystem("msg")}, // the material word is msg's, never a beginning
+	        {"Steel", findsystem("msg")},
+	        {"ste", AMBIGUOUS},
+	        {"stee", AMBIGUOUS},
+	        {"dri", findsystem("drill")},
+	        {"aw", -1}, // too short to be a beginning
+	        {"ga", -1},
+	        {"galvanzied", -1},
+	        {"awgx", -1},
+	        {"", -1},
+	};
+	for (const auto &n : NAMES) {
+		SCOPED_TRACE(n.word);
+		EXPECT_EQ(n.sys, namedsystem(n.word));
+	}
+	EXPECT_EQ(GALV, parse("--sheet galv").sheetsys);
+	EXPECT_EQ(findsystem("stainless"), parse("--sheet=ss").sheetsys);
+	EXPECT_EQ(ALU, parse("--sh al").sheetsys);
+	EXPECT_EQ(findsystem("musicwire"), parse("--wire music").wiresys);
+	EXPECT_EQ(findsystem("msg"), parse("--sheet steel").sheetsys);
+	EXPECT_EQ("msg is a sheet system, not a wire system", parse("--wire steel").message);
+	EXPECT_EQ("ambiguous gauge system: ste (steel, steelwire)", parse("--wire ste").message);
+	EXPECT_EQ("unknown gauge system: stainlss; did you mean stainless?",
+	          parse("--sheet stainlss").message);
 }

@@ -2,9 +2,10 @@
 # completion_test.sh: the shell completion files. The bash function is run as bash runs it
 # (COMP_WORDS and COMP_CWORD set, COMPREPLY read back) on a table of partial command lines,
 # with the built gage as the command so that system names come from its own systems
-# output; the zsh file must parse (zsh -n). ctest runs it with GAGE (the built binary) and
-# SRC in the environment. Exit 0, 1 after a failure, 77 (ctest: skipped) when zsh is not
-# installed and everything else passed.
+# output; the zsh file must parse (zsh -n), and its operand completion is run on a table of
+# its own with the completion system's functions stood in for. ctest runs it with GAGE (the
+# built binary) and SRC in the environment. Exit 0, 1 after a failure, 77 (ctest: skipped)
+# when zsh is not installed and everything else passed.
 set -u
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -62,6 +63,7 @@ ofkind()
 }
 wires=$(ofkind wire)
 sheets=$(ofkind sheet)
+everyga=$({ "$GAGE" systems | cut -f1; echo ga; } | sort | tr '\n' ' ' | sed 's/ $//')
 [ -n "$wires" ] && [ -n "$sheets" ] || { echo "FAIL: $GAGE systems lists no wire or no sheet system"; failures=$((failures + 1)); }
 
 # line|candidates
@@ -114,6 +116,27 @@ cases=(
 	"gage -t -f a.dat closest |$kinds"
 	"gage size -- |$kinds"
 	"gage -- -|"
+	# after a gauge number, where a designation may name its system: every system, and ga
+	"gage 12 |$everyga"
+	"gage 12 s|$(printf '%s\n' $everyga | grep '^s' | tr '\n' ' ' | sed 's/ $//')"
+	"gage 12 a|aluminium awg"
+	"gage 12 g|ga galvanized"
+	"gage --mm 3/0 |$everyga"
+	"gage No. 10 |$everyga"
+	"gage #8 s|screw stainless steelwire swg"
+	"gage 12awg 14 |$everyga"
+	"gage size 12 |$everyga"
+	"gage -t info 16 |$everyga"
+	"gage weight 16 |$everyga"
+	"gage size wire 12 |"
+	"gage info s 16 |"
+	"gage closest 12 |"
+	"gage identify 12 |"
+	"gage list 12 |"
+	"gage drill 7 |"
+	"gage 0.064 |"
+	"gage 12mm |"
+	"gage 16ga |"
 )
 mkdir "$work/sub"
 : >"$work/a.dat"
@@ -130,12 +153,56 @@ for c in "${cases[@]}"; do
 done
 echo "bash: ${#cases[@]} command lines"
 
+# zcandidates LINE: what _gage offers for the word after LINE's operands, sorted on one line.
+# The completion system's own functions are stood in for: _arguments leaves the operands
+# in words and sends the rest to the args state, as it does for a line without options;
+# _wanted and compadd print the candidates; _call_program runs its command.
+zcandidates()
+{
+	zsh -f -c '
+		_arguments() { words=("${(@)words[2,-1]}"); (( CURRENT-- )); state=args; return 1 }
+		_wanted() { shift 3; "$@" }
+		compadd() { if [[ $1 == -a ]]; then print -rl -- "${(@P)2}"; else print -rl -- "$@"; fi }
+		_call_program() { shift; eval "$@" }
+		_gage() { source "$SRC/completion/_gage" }
+		words=("$GAGE" ${(z)1} "")
+		CURRENT=${#words}
+		_gage' zsh "$1" | sed '/^$/d' | sort | tr '\n' ' ' | sed 's/ $//'
+}
+
 if command -v zsh >/dev/null; then
 	if ! msg=$(zsh -n "$SRC/completion/_gage" 2>&1) || [ -n "$msg" ]; then
 		echo "FAIL: zsh -n _gage: $msg"
 		failures=$((failures + 1))
 	fi
 	echo "zsh: _gage parses"
+	# LINE (the words before the one completed)|candidates
+	zcases=(
+		"size|$kinds"
+		"12|$everyga"
+		"3/0|$everyga"
+		"No. 10|$everyga"
+		"12awg 14|$everyga"
+		"size 12|$everyga"
+		"info 16|$everyga"
+		"size wire 12|"
+		"closest 12|"
+		"identify 12|"
+		"drill 7|"
+		"0.064|"
+		"16ga|"
+	)
+	export GAGE SRC
+	for c in "${zcases[@]}"; do
+		line=${c%%|*}
+		want=${c#*|}
+		got=$(zcandidates "$line")
+		if [ "$got" != "$want" ]; then
+			echo "FAIL: zsh 'gage $line ': wanted [$want], got [$got]"
+			failures=$((failures + 1))
+		fi
+	done
+	echo "zsh: ${#zcases[@]} command lines"
 else
 	skipped+=("zsh is not installed: _gage not parsed")
 fi

@@ -1,0 +1,263 @@
+// bare.cpp: questions asked without a command word. A list of recognisers, in order, each
+// looking at the first words: the first that knows them reads the rest as the same kind of
+// question, or names the first word that does not fit.
+#include "cli/bare.h"
+
+#include <cstring>
+
+#include "cli/scan.h"
+#include "gauges/dimensions.h"
+#include "gauges/spell.h"
+#include "gauges/systems.h"
+#include "gauges/units.h"
+
+// The operands of one question, and its words as one designation's or thickness's words
+// are put together ("16" "ga" "galv", "2.5" "mm").
+struct asking {
+	const std::vector<const char *> &ops;
+	bool mm;
+	std::vector<joined> items;
+};
+
+static bareq refuse(std::string message, std::string hint = "")
+{
+	bareq q;
+	q.cmd = CMDUSAGE;
+	q.message = std::move(message);
+	q.hint = std::move(hint);
+	return q;
+}
+
+static bool stdinword(const std::string &text)
+{
+	return text == "-";
+}
+
+// thickness -- whether a text is read as a thickness (or an area): a number, a fraction or
+// a mixed number, with or without a unit, even one identify will refuse ("2,5", "-1"); a
+// whole number without a unit only with --mm, where it is millimetres.
+static bool thickness(const std::string &text, bool mm)
+{
+	double inches;
+	bool area;
+	if (parsewire(text.c_str(), mm, &inches, &area) == THICKNOTNUM)
+		return false;
+	return mm || wholenumber(text.c_str()).empty();
+}
+
+// piece -- whether a text is the size of a piece: a sheet's WIDTHxLENGTH, or a length with
+// its unit; *sheet says which.
+static bool piece(const std::string &text, bool mm, bool *sheet)
+{
+	dimension d[MAXDIMS];
+	std::string why;
+	*sheet = parsedims(text.c_str(), 2, mm, d, &why);
+	return *sheet || (parsedims(text.c_str(), 1, mm, d, &why) && !d[0].bare);
+}
+
+// misfit -- the message for the first word that is not of the question's kind.
+static bareq misfit(const std::string &word, const char *kind, const std::string &first)
+{
+	return refuse(word + ": not a " + kind + " like " + first +
+	              " (a question asks of designations or of thicknesses, not both)");
+}
+
+// weighing -- weight of the one designation items[0] (at operand at) and the size
+// items[1], with an optional count after it.
+static bareq weighing(const asking &a, std::size_t at, const std::vector<joined> &items,
+                      const bareq &asked)
+{
+	const joined &size = items[1];
+	if (size.words > 1)
+		return refuse("\"" + size.text + "\": a size is one word, its unit attached (" +
+		              "500ft, 4ftx8ft)");
+	bareq q = asked;
+	q.cmd = CMDWEIGHT;
+	q.first = at;
+	q.desigwords = items[0].words;
+	const char *dims = a.ops[at + items[0].words];
+	if (q.kind == KINDWIRE || q.kind == KINDSHEET) {
+		bool sheet = false;
+		// a system of wire and sheet both is the kind the size's shape says
+		if (q.sys >= 0 && SYSTEMS[q.sys].kinds == (WIREKIND | SHEETKIND) &&
+		    piece(dims, a.mm, &sheet))
+			q.kind = sheet ? KINDSHEET : KINDWIRE;
+	}
+	return q;
+}
+
+// A recogniser: false when the first words are not of its kind of question, else true with
+// *q the command they become (or the usage error they are).
+typedef bool recogniser(const asking &a, bareq *q);
+
+// leading -- a kind or a system first: "drill 7 8", "galv 16", "sheet 16 4ftx8ft",
+// "drill 0.257". It applies to every designation after it; thicknesses after a kind are
+// identify's in that kind, after a system closest's in it.
+static bool leading(const asking &a, bareq *q)
+{
+	gagekind kind = KINDWIRE;
+	int sys = -1;
+	std::string why;
+	int took = tableof(a.ops[0], &kind, &sys, &why);
+	if (took == 0)
+		return false;
+	if (took < 0) {
+		*q = refuse(why, systemnames());
+		return true;
+	}
+	const char *word = a.ops[0];
+	if (a.ops.size() == 1) {
+		*q = refuse(std::string(word) + ": which of its gauges? (gage list " + word +
+		            " lists them)");
+		return true;
+	}
+	std::vector<const char *> rest(a.ops.begin() + 1, a.ops.end());
+	std::vector<joined> items = joinwords(rest, kindbits(kind), JOINDESIGNATIONS);
+	bareq b;
+	b.kind = kind;
+	b.sys = sys;
+	b.kindgiven = true;
+	b.first = 1;
+	const std::string &t = items[0].text;
+	double inches;
+	bool area;
+	if (!zerosform(t.c_str()) && wholenumber(t.c_str()).empty() &&
+	    parsewire(t.c_str(), a.mm, &inches, &area) != THICKNOTNUM) {
+		b.cmd = sys >= 0 ? CMDCLOSEST : CMDIDENTIFY; // a kind word is no system here
+		*q = b;
+		return true;
+	}
+	bool sheet = false;
+	if (items.size() > 1 && piece(items[1].text, a.mm, &sheet)) {
+		*q = weighing(a, 1, items, b);
+		return true;
+	}
+	b.cmd = CMDINFO;
+	*q = b;
+	return true;
+}
+
+// designations -- designations that say their table: "12awg", "16 ga galv", "3/0",
+// "F drill"; info of each, or weight of one with a size after it ("12awg 500ft 3").
+static bool designations(const asking &a, bareq *q)
+{
+	const std::vector<joined> &items = a.items;
+	if (!namesown(items[0].text.c_str()))
+		return false;
+	bool sheet = false;
+	if (items.size() > 1 && piece(items[1].text, a.mm, &sheet)) {
+		bareq b;
+		std::string why;
+		if (!weightof(items[0].text.c_str(), a.ops[items[0].words], a.mm, &b.kind, &b.sys,
+		              &why)) {
+			*q = refuse(why, systemnames());
+			return true;
+		}
+		*q = weighing(a, 0, items, b);
+		return true;
+	}
+	for (std::size_t k = 0; k < items.size(); k++) {
+		const std::string &t = items[k].text;
+		if (namesown(t.c_str()) || (stdinword(t) && k + 1 == items.size()))
+			continue;
+		if (piece(t, a.mm, &sheet)) {
+			std::string why = t;
+			why += ": a size after several designations; a weight is of one (gage ";
+			why += items[k - 1].text + " " + t + ")";
+			*q = refuse(why);
+			return true;
+		}
+		if (!wholenumber(t.c_str()).empty()) {
+			// "12awg 500": the length of wire, most likely, without its unit
+			gagekind kind = KINDWIRE;
+			int sys = -1;
+			std::string ignored;
+			weightof(items[0].text.c_str(), nullptr, a.mm, &kind, &sys, &ignored);
+			std::string why = t;
+			if (kind == KINDSHEET)
+				why += ": a sheet's size needs its units, WIDTHxLENGTH (4ftx8ft, "
+				       "1200x2400mm)";
+			else
+				why += ": a length needs its unit (" + t + "ft?)";
+			*q = refuse(why);
+			return true;
+		}
+		*q = misfit(t, "designation", items[0].text);
+		return true;
+	}
+	q->cmd = CMDINFO;
+	q->ownkinds = true;
+	q->kind = KINDSHEET; // the table of "16 ga", the one a designation may leave unnamed
+	q->first = 0;
+	return true;
+}
+
+// thicknesses -- "0.0625", ".064", "1/16\"", "1-1/8", "1.6mm", "2.5mm2": identify of each.
+static bool thicknesses(const asking &a, bareq *q)
+{
+	const std::vector<joined> &items = a.items;
+	if (!thickness(items[0].text, a.mm))
+		return false;
+	for (std::size_t k = 1; k < items.size(); k++) {
+		const std::string &t = items[k].text;
+		double inches;
+		bool area;
+		if (parsewire(t.c_str(), a.mm, &inches, &area) == THICKNOTNUM &&
+		    !(stdinword(t) && k + 1 == items.size())) {
+			*q = misfit(t, "thickness", items[0].text);
+			return true;
+		}
+	}
+	q->cmd = CMDIDENTIFY;
+	q->first = 0;
+	return true;
+}
+
+// wholenumbers -- "12", "#12", "No. 12": a gauge of some system, or a thickness in some unit.
+static bool wholenumbers(const asking &a, bareq *q)
+{
+	const std::string &t = a.items[0].text;
+	std::string n = wholenumber(t.c_str());
+	if (n.empty())
+		return false;
+	*q = refuse(t + ": a gauge of which system? (gage " + n + " awg, gage " + n + " ga, gage " +
+	            n + " swg) or a thickness (gage " + n + "mm)");
+	return true;
+}
+
+// standardinput -- "-" first: lines of standard input, but of what?
+static bool standardinput(const asking &a, bareq *q)
+{
+	if (!stdinword(a.items[0].text))
+		return false;
+	*q = refuse("-: no kind to read standard input by (gage info wire -, gage identify -)");
+	return true;
+}
+
+// unreadable -- a first word that begins as a gauge or a thickness does and is neither:
+// "10a", "10g", "1/4-20" until threads are known.
+static bool unreadable(const asking &a, bareq *q)
+{
+	const std::string &t = a.items[0].text;
+	if (t.empty() || std::strchr("0123456789.#", t[0]) == nullptr)
+		return false;
+	*q = refuse(t + ": neither a gauge that names its system (12awg, 16 ga) nor a thickness " +
+	            "(0.064, 1.6mm)");
+	return true;
+}
+
+// The questions, tried in this order. A thread ("1/4-20", "M6x1": tap) and a conductor size
+// ("250kcmil": info of it, where an area is otherwise identify's) are recognised before
+// the others, once gage knows them.
+static recogniser *const QUESTIONS[] = {leading,      designations,  thicknesses,
+                                        wholenumbers, standardinput, unreadable};
+
+bareq bareask(const std::vector<const char *> &ops, bool mm)
+{
+	asking a{ops, mm, joinwords(ops, ANYKIND, JOINDESIGNATIONS | JOINUNITS)};
+	bareq q;
+	for (recogniser *r : QUESTIONS)
+		if (r(a, &q))
+			return q;
+	return q; // CMDDIALOGUE: no question at all
+}

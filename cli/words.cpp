@@ -1,0 +1,191 @@
+// words.cpp: what stands where a command's KIND does (a kind, a system, or a designation that
+// says its own table), and designations read without a kind.
+#include <cstring>
+
+#include "cli/scan.h"
+#include "gauges/dimensions.h"
+#include "gauges/lookup.h"
+#include "gauges/spell.h"
+#include "gauges/systems.h"
+#include "gauges/units.h"
+
+gagekind systemkind(int sys)
+{
+	unsigned k = SYSTEMS[sys].kinds;
+	if ((k & WIREKIND) != 0)
+		return KINDWIRE;
+	if ((k & SHEETKIND) != 0)
+		return KINDSHEET;
+	return (k & DRILLKIND) != 0 ? KINDDRILL : KINDSCREW;
+}
+
+int tableof(const char *word, gagekind *kind, int *sys, std::string *why)
+{
+	*sys = -1;
+	if (pickkind(word, kind))
+		return 1;
+	int i = namedsystem(word);
+	if (i >= 0) {
+		*kind = systemkind(i);
+		*sys = i;
+		return 1;
+	}
+	if (i == AMBIGUOUS || !nearsystems(word).empty()) {
+		*why = unknownsystem(word);
+		return -1;
+	}
+	return 0;
+}
+
+void settable(request *rq, gagekind kind, int sys)
+{
+	rq->kind = kind;
+	if (sys >= 0 && kind == KINDWIRE)
+		rq->wiresys = sys;
+	else if (sys >= 0 && kind == KINDSHEET)
+		rq->sheetsys = sys;
+}
+
+std::string wholenumber(const char *text)
+{
+	std::string plain = shopname(spell(text, ANYKIND).name.c_str());
+	if (plain.empty() || plain.find_first_not_of("0123456789") != std::string::npos ||
+	    gaugeform(text))
+		return "";
+	return plain;
+}
+
+bool namesown(const char *text)
+{
+	spelt sp = spell(text, ANYKIND);
+	return sp.sys >= 0 || !sp.why.empty() || gaugeform(sp.name.c_str()) ||
+	       zerosform(sp.name.c_str());
+}
+
+bool ownquery(const char *text, query *q)
+{
+	spelt sp = spell(text, ANYKIND);
+	if (!sp.why.empty()) {
+		q->why = "\"" + q->text + "\": " + sp.why;
+		return false;
+	}
+	q->name = sp.name;
+	q->sys = sp.sys;
+	if (sp.sys >= 0) {
+		q->kind = systemkind(sp.sys);
+		return true;
+	}
+	if (gaugeform(sp.name.c_str())) { // "16 gauge", as a shop says it of sheet steel
+		q->kind = KINDSHEET;
+		return true;
+	}
+	if (zerosform(sp.name.c_str())) { // "3/0": AWG's own way to write 000
+		q->sys = findsystem("awg");
+		q->kind = KINDWIRE;
+		return q->sys >= 0;
+	}
+	std::string n = wholenumber(text);
+	if (!n.empty())
+		q->why = "\"" + q->text + "\": a gauge of which system? (" + n + " awg, " + n +
+		         " ga, " + n + " swg)";
+	else
+		q->why = "\"" + q->text +
+		         "\": names no gauge system; without a kind each designation names its "
+		         "own (12awg, 16 ga galv)";
+	return false;
+}
+
+bool weightof(const char *designation, const char *dims, bool mm, gagekind *kind, int *sys,
+              std::string *why)
+{
+	*sys = -1;
+	spelt sp = spell(designation, ANYKIND);
+	if (!sp.why.empty()) {
+		*why = std::string("\"") + designation + "\": " + sp.why;
+		return false;
+	}
+	unsigned kinds = 0;
+	if (sp.sys >= 0) {
+		kinds = SYSTEMS[sp.sys].kinds;
+	} else if (gaugeform(sp.name.c_str())) {
+		kinds = SHEETKIND;
+	} else if (zerosform(sp.name.c_str())) {
+		kinds = WIREKIND;
+		*sys = findsystem("awg");
+	} else {
+		why->clear(); // it says no table: the caller says what it wanted
+		return false;
+	}
+	dimension d[MAXDIMS];
+	std::string ignored;
+	// the shape of the piece tells a gauge of wire and sheet both which it is
+	bool sheet = dims != nullptr && parsedims(dims, 2, mm, d, &ignored);
+	if (kinds == (WIREKIND | SHEETKIND))
+		*kind = sheet ? KINDSHEET : KINDWIRE;
+	else
+		*kind = sp.sys >= 0 ? systemkind(sp.sys)
+		                    : (kinds == SHEETKIND ? KINDSHEET : KINDWIRE);
+	return true;
+}
+
+// identifyhint -- closest's message for a thickness where its KIND stands: identify looks in
+// every system.
+static std::string identifyhint(const std::vector<const char *> &ops, std::size_t k, bool mm)
+{
+	std::string s = "closest needs a kind (wire, sheet, drill, screw); to look in every "
+	                "system: gage ";
+	s += mm ? "--mm identify" : "identify";
+	for (std::size_t i = k; i < ops.size(); i++)
+		s += std::string(" ") + ops[i];
+	return s;
+}
+
+int tableword(const std::vector<const char *> &ops, std::size_t k, request *rq, std::string *why,
+              std::string *hint)
+{
+	const char *a = ops[k];
+	gagekind kind = KINDWIRE;
+	int sys = -1;
+	int took = tableof(a, &kind, &sys, why);
+	if (took < 0)
+		*hint = systemnames();
+	if (took != 0) {
+		if (took > 0)
+			settable(rq, kind, sys);
+		return took;
+	}
+	std::vector<const char *> rest(ops.begin() + static_cast<std::ptrdiff_t>(k), ops.end());
+	double inches;
+	bool area;
+	switch (rq->cmd) {
+	case CMDSIZE:
+	case CMDINFO:
+		if (!namesown(joinwords(rest, ANYKIND, JOINDESIGNATIONS)[0].text.c_str()))
+			break;
+		// the table of "16 ga", the one a designation may leave unnamed
+		rq->ownkinds = true;
+		rq->kind = KINDSHEET;
+		return 0;
+	case CMDWEIGHT:
+		if (weightof(a, k + 1 < ops.size() ? ops[k + 1] : nullptr, rq->mm, &kind, &sys,
+		             why)) {
+			settable(rq, kind, sys);
+			return 0;
+		}
+		if (why->empty())
+			break;
+		*hint = systemnames();
+		return -1;
+	case CMDCLOSEST:
+		if (parsewire(joinwords(rest, 0, JOINUNITS)[0].text.c_str(), rq->mm, &inches,
+		              &area) != THICKNOTNUM) {
+			*why = identifyhint(ops, k, rq->mm);
+			return -1;
+		}
+		break;
+	default:
+		break;
+	}
+	*why = std::string("unknown table: ") + a + " (wire or sheet)";
+	return -1;
+}
