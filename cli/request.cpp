@@ -32,6 +32,9 @@ static const struct {
         {"weight", CMDWEIGHT, TAKESKIND, nullptr},
         {"identify", CMDIDENTIFY, TAKESQUERIES, "thickness"},
         {"systems", CMDSYSTEMS, 0, nullptr},
+        {"amps", CMDAMPS, TAKESQUERIES, "designation"},
+        {"drop", CMDDROP, 0, nullptr},
+        {"circuit", CMDCIRCUIT, 0, nullptr},
         {"chart", CMDCHART, 0, nullptr},
 };
 
@@ -128,7 +131,7 @@ static unsigned kindbits(gagekind k)
 
 static bool takesdesignations(command cmd)
 {
-	return cmd == CMDSIZE || cmd == CMDINFO || cmd == CMDWEIGHT;
+	return cmd == CMDSIZE || cmd == CMDINFO || cmd == CMDWEIGHT || cmd == CMDAMPS;
 }
 
 bool readquery(const request &rq, const char *text, query *q)
@@ -212,6 +215,8 @@ request parseargs(int argc, const char *const *argv)
 		return usage(why, materialnames());
 	if (rq.temp != nullptr && !parsetemp(rq.temp, &rq.celsius, &why))
 		return usage(why);
+	if (!readconductoropts(&rq, &why))
+		return usage(why);
 	const std::vector<const char *> &ops = s.operands;
 	if (ops.empty()) {
 		if (!s.needscommand.empty() || !s.chartopt.empty())
@@ -233,6 +238,8 @@ request parseargs(int argc, const char *const *argv)
 		return usage(std::string("unknown command: ") + word);
 	if (!s.chartopt.empty() && rq.cmd != CMDCHART)
 		return usage(s.chartopt + " is an option of chart only");
+	if (!conductorplace(rq, &why, &hint))
+		return usage(why, hint);
 
 	std::size_t k = 1;
 	if ((takes & TAKESKIND) != 0) {
@@ -248,7 +255,7 @@ request parseargs(int argc, const char *const *argv)
 			return usage(std::string("unexpected argument: ") + rq.inputs[0]);
 		return rq;
 	}
-	if ((takes & TAKESQUERIES) == 0) { // weight and chart read their operands themselves
+	if ((takes & TAKESQUERIES) == 0) { // weight, drop, circuit and chart read their own
 		if (rq.cmd == CMDCHART && !chartcheck(rq, &why, &hint))
 			return usage(why, hint);
 		return rq;

@@ -1,9 +1,11 @@
 # The build tree laid out as an install tree: bin/gage beside share/torvanel/, which holds
-# GAGE.DAT and the shipped systems, so a built binary finds its tables as an installed one
-# does, relative to itself, and nothing needs the source tree's path compiled in.
+# GAGE.DAT, the shipped systems and the code's conductor tables (data/*.tab), so a built
+# binary finds its tables as an installed one does, relative to itself, and nothing needs
+# the source tree's path compiled in.
 
 # A table added to data/ later is picked up on the next build, which then configures again.
-file(GLOB TORVANEL_TABLES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*.dat)
+file(GLOB TORVANEL_TABLES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*.dat
+     ${PROJECT_SOURCE_DIR}/data/*.tab)
 set(TORVANEL_BUILDSHARE ${PROJECT_BINARY_DIR}/${CMAKE_INSTALL_DATADIR}/torvanel)
 
 set(copied)

@@ -6,6 +6,7 @@
 
 #include <strings.h>
 
+#include "gauges/conductors.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
 
@@ -80,7 +81,8 @@ spelt spell(const char *text, unsigned kind)
 
 bool designationword(const char *word)
 {
-	return findsystem(word) >= 0 || gaugeword(word) || !nearsystems(word).empty();
+	return findsystem(word) >= 0 || gaugeword(word) || !nearsystems(word).empty() ||
+	       kcmilword(word); // "250" "MCM"
 }
 
 bool numberword(const char *word)

@@ -23,8 +23,9 @@ struct spelt {
 spelt spell(const char *text, unsigned kind);
 
 // designationword: whether an argument after a designation is a further word of it: a
-// system's name or alias or a near miss of one, or a gauge word (ga, gage, gauge).
-// sample words: "AWG", "galvanised", "awj", "ga"
+// system's name or alias or a near miss of one, a gauge word (ga, gage, gauge), or the unit
+// of a kcmil size (kcmil, MCM).
+// sample words: "AWG", "galvanised", "awj", "ga", "MCM"
 bool designationword(const char *word);
 
 // numberword: whether an argument is the number sign of the designation after it: "No.",
