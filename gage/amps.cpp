@@ -70,7 +70,8 @@ static void answeramps(void *ctx, const query &q, const char *where)
 	a->missed++;
 	if (rq.terse)
 		outnote(std::fputc('\n', stdout) != EOF);
-	complain(where, why);
+	// the table's answer for a size it has: named as typed, as the lookup's errors are
+	complain(where, c != nullptr ? "\"" + q.text + "\": " + why : why);
 }
 
 int ampscmd(const request &rq)
