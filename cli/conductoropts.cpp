@@ -87,13 +87,14 @@ bool conductorplace(const request &rq, std::string *why, std::string *hint)
 	if (rq.cmd != CMDAMPS && rq.cmd != CMDDROP && rq.cmd != CMDCIRCUIT)
 		return true;
 	const char *word = rq.cmd == CMDAMPS ? "amps" : rq.cmd == CMDDROP ? "drop" : "circuit";
-	const char *other = rq.file != nullptr       ? "-f"
-	                    : rq.wiresys >= 0      ? "--wire"
-	                    : rq.sheetsys >= 0     ? "--sheet"
-	                                           : nullptr;
+	const char *other = rq.file != nullptr ? "-f"
+	                    : rq.wiresys >= 0  ? "--wire"
+	                    : rq.sheetsys >= 0 ? "--sheet"
+	                                       : nullptr;
 	if (other != nullptr) {
-		*why = std::string(word) + " uses the code's AWG and kcmil conductor tables: " +
-		       other + " does not apply";
+		*why = std::string(word) +
+		       " uses the code's AWG and kcmil conductor tables: " + other +
+		       " does not apply";
 		return false;
 	}
 	if (!conductormetal(rq)) {

@@ -1,6 +1,7 @@
 // amps, the ampacity of conductors by the code's table, one line each; with -t the one
 // number the terminals allow. sample: gage amps 12 4/0 250kcmil
-//   AMPACITY OF WIRE GAGE 12 (copper) = 20 A at 60 C, 25 A at 75 C, 30 A at 90 C; protection at most 20 A
+//   AMPACITY OF WIRE GAGE 12 (copper) = 20 A at 60 C, 25 A at 75 C, 30 A at 90 C; protection at
+//   most 20 A
 #include <cstdio>
 #include <string>
 
@@ -33,7 +34,8 @@ static bool terse(const ampsctx &a, const conductor &c, std::string *value, std:
 	int f = rq.ambient != nullptr ? ambientfactor(*a.t, rq.ambientc, r) : 100;
 	if (f < 0) {
 		*why = "no ampacity for " + conductorname(c, true) + " at " + at + " in " +
-		       std::to_string(rq.ambientc) + " C ambient: the conductor's rating is exceeded";
+		       std::to_string(rq.ambientc) +
+		       " C ambient: the conductor's rating is exceeded";
 		return false;
 	}
 	int limit = protectionlimit(*a.t, c.size, a.m);
@@ -63,8 +65,8 @@ static void answeramps(void *ctx, const query &q, const char *where)
 			out(value + "\n");
 		else
 			out("AMPACITY OF WIRE " + std::string(c->kcmil ? "" : "GAGE ") +
-			    conductorname(*c, false) + " (" + ampacitybasis(rq, a->m) + ") = " + values +
-			    ampacitytail(*a->t, *c, a->m, true, true) + "\n");
+			    conductorname(*c, false) + " (" + ampacitybasis(rq, a->m) +
+			    ") = " + values + ampacitytail(*a->t, *c, a->m, true, true) + "\n");
 		return;
 	}
 	a->missed++;

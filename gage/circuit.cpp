@@ -12,9 +12,9 @@
 #include "gage/conductor.h"
 #include "gage/output.h"
 
-constexpr std::size_t LABELWIDTH = 18; // "by voltage drop" and the spaces after it
-constexpr int SMALLCIRCUIT = 100;      // A: up to it, every terminal is taken as 60 C
-constexpr int FACTOR1 = 100;           // an ambient factor of 1.00, in hundredths
+constexpr std::size_t LABELWIDTH = 18;   // "by voltage drop" and the spaces after it
+constexpr int SMALLCIRCUIT = 100;        // A: up to it, every terminal is taken as 60 C
+constexpr int FACTOR1 = 100;             // an ambient factor of 1.00, in hundredths
 static const char CONTINUOUS[] = "1.25"; // a continuous load: the conductor carries 125 %
 static const char DROPLIMIT[] = "3";     // %: the drop limit without --drop
 
@@ -61,7 +61,8 @@ static bool carries(const circuit &k, const conductor &c, std::string *amps)
 // within -- whether c keeps the drop within the limit, and the drop (V) and its share (%).
 static bool within(const circuit &k, const conductor &c, std::string *drop)
 {
-	int i = findconductor(*k.t, readback(c).c_str(), k.rq->solid); // --solid: where there is one
+	int i = findconductor(*k.t, readback(c).c_str(),
+	                      k.rq->solid); // --solid: where there is one
 	exact r;
 	if (i < 0 || !ohmkft(k.t->rows[static_cast<std::size_t>(i)], k.col,
 	                     k.warm ? &k.celsius : nullptr, &r))
@@ -158,9 +159,10 @@ int circuitcmd(const request &rq)
 	std::string upto = sizes.empty() ? "" : conductorname(*sizes.back(), true);
 	std::string pct = rq.droplimit != nullptr ? rq.droplimit : DROPLIMIT;
 	if (byamps == nullptr) {
-		std::string at = sizes.empty() ? "" : std::to_string(RATINGS[ratingfor(k, *sizes.back())]);
-		complain("", "no single conductor up to " + upto + " carries " + carry + " at " + at +
-		                     " C" +
+		std::string at =
+		        sizes.empty() ? "" : std::to_string(RATINGS[ratingfor(k, *sizes.back())]);
+		complain("", "no single conductor up to " + upto + " carries " + carry + " at " +
+		                     at + " C" +
 		                     (rq.ambient != nullptr
 		                              ? " in " + std::to_string(rq.ambientc) + " C ambient"
 		                              : "") +
@@ -183,8 +185,8 @@ int circuitcmd(const request &rq)
 	                                ? "60 C terminals"
 	                                : "75 C terminals (60 C for 1 AWG and smaller)";
 	std::string head = "CIRCUIT " + number + " A" +
-	                   (rq.continuous ? " continuous (125 %: " + carry + ")" : "") + ", " + run +
-	                   " one way, " + voltstext + " V " +
+	                   (rq.continuous ? " continuous (125 %: " + carry + ")" : "") + ", " +
+	                   run + " one way, " + voltstext + " V " +
 	                   (rq.phasen == 3 ? "three phase" : "single phase") + ", " +
 	                   rwords(k.col, true) + ", " + terminals + ", at most " + pct + " % drop";
 	if (rq.ambient != nullptr)
@@ -196,7 +198,7 @@ int circuitcmd(const request &rq)
 	out(head + "\n" + "  " + column("by ampacity", LABELWIDTH, false) +
 	    conductorname(*byamps, true) + " (" + ampstext + ")\n" + "  " +
 	    column("by voltage drop", LABELWIDTH, false) + conductorname(*bydrop, true) + " (" +
-	    droptext + ")\n" + "  " + column("use", LABELWIDTH, false) +
-	    conductorname(*use, true) + "\n");
+	    droptext + ")\n" + "  " + column("use", LABELWIDTH, false) + conductorname(*use, true) +
+	    "\n");
 	return 0;
 }

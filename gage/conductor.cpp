@@ -1,8 +1,9 @@
 // conductor.cpp: the code's conductor tables as amps, drop, circuit and info answer from
 // them, and info's lines and blocks of a conductor.
 // sample lines of info:
-//   stranded      7 x 0.0300 in, 0.0920 in overall    1.980 ohm/1000 ft   6.496 ohm/km   (uncoated copper, 75 C)
-//   ampacity      20 A at 60 C, 25 A at 75 C, 30 A at 90 C (copper); protection at most 20 A
+//   stranded      7 x 0.0300 in, 0.0920 in overall    1.980 ohm/1000 ft   6.496 ohm/km   (uncoated
+//   copper, 75 C) ampacity      20 A at 60 C, 25 A at 75 C, 30 A at 90 C (copper); protection at
+//   most 20 A
 #include "gage/conductor.h"
 
 #include <cstring>
@@ -159,8 +160,9 @@ int conductorfor(const conductortables &t, const query &q, bool solid, bool ampa
 		}
 		*why = before ? said + "no ampacity for " + conductorname(c, true) +
 		                        ": the ampacity table ends at " + firstof(t, m, true)
-		              : said + "no " + metalname + " ampacity for " + conductorname(c, true) +
-		                        ": " + metalname + " begins at " + firstof(t, m, false);
+		              : said + "no " + metalname + " ampacity for " +
+		                        conductorname(c, true) + ": " + metalname + " begins at " +
+		                        firstof(t, m, false);
 		return -1;
 	}
 	return i;
@@ -337,8 +339,10 @@ kcmilanswer kcmilblock(const request &rq, const query &q, const GageTable *t,
 	if (!servedby(rq, q.sys, t, nullptr, &failed)) {
 		if (!failed) {
 			complain(where, "GAGE " + q.text + " NOT FOUND");
-			complain(where, q.text + " is a conductor size of awg: gage --wire awg info wire " +
-			                        q.text);
+			complain(where,
+			         q.text +
+			                 " is a conductor size of awg: gage --wire awg info wire " +
+			                 q.text);
 		}
 		return KCMILMISSED;
 	}
@@ -348,9 +352,10 @@ kcmilanswer kcmilblock(const request &rq, const query &q, const GageTable *t,
 	int i = findconductor(*ct, q.name.c_str(), false);
 	if (i < 0) {
 		complain(where, "GAGE " + q.text + " NOT FOUND");
-		complain(where, std::to_string(kcmil) +
-		                        " kcmil is not in the conductor table; its kcmil sizes are " +
-		                        sizelist(*ct, true, false));
+		complain(where,
+		         std::to_string(kcmil) +
+		                 " kcmil is not in the conductor table; its kcmil sizes are " +
+		                 sizelist(*ct, true, false));
 		return KCMILMISSED;
 	}
 	const conductor &c = ct->rows[static_cast<std::size_t>(i)];

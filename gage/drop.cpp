@@ -1,6 +1,7 @@
 // drop, the voltage lost over a run of a conductor: 2 L I R, or sqrt(3) L I R three phase,
 // from the code's DC resistance at 75 C. sample: gage drop 12awg 20A 100ft
-//   VOLTAGE DROP OF WIRE GAGE 12, 20 A over 100 ft (single phase, copper, 75 C) = 7.920 V, 6.600 % of 120 V
+//   VOLTAGE DROP OF WIRE GAGE 12, 20 A over 100 ft (single phase, copper, 75 C) = 7.920 V, 6.600 %
+//   of 120 V
 #include <string>
 
 #include "gage/commands.h"
@@ -18,7 +19,8 @@ int dropcmd(const request &rq)
 	query q;
 	exact amps, feet;
 	std::string why, number, run;
-	if (!conductortext(ops[0], &q, &why) || !parsecurrent(ops[1].c_str(), &amps, &number, &why) ||
+	if (!conductortext(ops[0], &q, &why) ||
+	    !parsecurrent(ops[1].c_str(), &amps, &number, &why) ||
 	    !parserun(ops[2].c_str(), &feet, &run, &why))
 		return misuse(why);
 	const conductortables *t = conductortablesfor();
@@ -47,8 +49,8 @@ int dropcmd(const request &rq)
 		return 0;
 	}
 	exact pct = mul(quot(v, volts), constant("100"));
-	out("VOLTAGE DROP OF WIRE " + std::string(c.kcmil ? "" : "GAGE ") + conductorname(c, false) +
-	    ", " + number + " A over " + run + " (" +
+	out("VOLTAGE DROP OF WIRE " + std::string(c.kcmil ? "" : "GAGE ") +
+	    conductorname(c, false) + ", " + number + " A over " + run + " (" +
 	    (rq.phasen == 3 ? "three phase" : "single phase") + ", " + rwords(col, true) +
 	    (c.solid ? ", solid" : "") + ", " + temp + " C) = " + sigtext(v, FIGSIG) + " V, " +
 	    sigtext(pct, FIGSIG) + " % of " + voltstext + " V\n");

@@ -119,8 +119,8 @@ static void answerinfo(void *ctx, const query &q, const char *where)
 	const char *typed = q.text.c_str();
 	int i = findshop(one.t, q.name.c_str());
 	std::string kcmil; // a conductor size past 4/0: no gauge, and its own block
-	kcmilanswer k = i < 0 ? kcmilblock(*c->rq, q, one.t, one.name, one.m, where, &kcmil)
-	                      : KCMILNONE;
+	kcmilanswer k =
+	        i < 0 ? kcmilblock(*c->rq, q, one.t, one.name, one.m, where, &kcmil) : KCMILNONE;
 	if (k == KCMILBLOCK) {
 		out((c->blocks++ > 0 ? "\n" : "") + kcmil);
 		return;
@@ -140,7 +140,8 @@ static void answerinfo(void *ctx, const query &q, const char *where)
 	case KINDWIRE:
 		block = wireblock(one, typed, size);
 		if (!conductorlines(*c->rq, q.sys, one.t->entry[i], one.m, &block))
-			c->missed++; // the code's tables could not be read: said, and lines left out
+			c->missed++; // the code's tables could not be read: said, and lines left
+			             // out
 		break;
 	case KINDDRILL:
 	case KINDSCREW:

@@ -20,8 +20,8 @@ const int RATINGS[NRATINGS] = {60, 75, 90};
 const char *const TABFILES[NTABFILES] = {"conductors.tab", "ampacity.tab", "protection.tab",
                                          "ambient.tab"};
 const char *const TABHEADERS[NTABFILES] = {
-        "size\tstranding\tcmil\tstrands\tstrand_dia_in\toverall_dia_in\tarea_in2\t"
-        "r75_cu_uncoated\tr75_cu_coated\tr75_al",
+        ("size\tstranding\tcmil\tstrands\tstrand_dia_in\toverall_dia_in\tarea_in2\t"
+         "r75_cu_uncoated\tr75_cu_coated\tr75_al"),
         "size\tcu60\tcu75\tcu90\tal60\tal75\tal90\tprovisional",
         "size\tmaterial\tmax_ocpd_a",
         "ambient_c\tambient_f\tf60\tf75\tf90",
@@ -107,7 +107,8 @@ static std::vector<std::string> fields(const std::string &line)
 	std::size_t at = 0;
 	for (;;) {
 		std::size_t tab = line.find('\t', at);
-		f.push_back(line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
+		f.push_back(
+		        line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
 		if (tab == std::string::npos)
 			return f;
 		at = tab + 1;
@@ -196,7 +197,8 @@ static bool ampacityline(const std::vector<std::string> &f, conductortables *t)
 		return false;
 	for (int m = 0; m < 2; m++)
 		for (int r = 0; r < NRATINGS; r++)
-			if (!whole(f[1 + static_cast<std::size_t>(m * NRATINGS + r)], &a.amps[m][r]))
+			if (!whole(f[1 + static_cast<std::size_t>(m * NRATINGS + r)],
+			           &a.amps[m][r]))
 				return false;
 	if (f[7] != "provisional" && f[7] != "-")
 		return false;
@@ -259,7 +261,8 @@ bool readtab(tabfile f, const std::string &text, conductortables *t, std::string
 	std::size_t at = 0;
 	for (int n = 1; at < text.size(); n++) {
 		std::size_t nl = text.find('\n', at);
-		std::string line = text.substr(at, nl == std::string::npos ? std::string::npos : nl - at);
+		std::string line =
+		        text.substr(at, nl == std::string::npos ? std::string::npos : nl - at);
 		at = nl == std::string::npos ? text.size() : nl + 1;
 		if (!line.empty() && line.back() == '\r')
 			line.pop_back();
@@ -330,7 +333,8 @@ bool loadconductors(conductortables *t, std::string *why)
 		}
 		std::string what;
 		if (!readtab(static_cast<tabfile>(i), text, t, &what)) {
-			*why = path + ": " + what;
+			*why = path;
+			*why += ": " + what;
 			return false;
 		}
 	}
@@ -340,7 +344,8 @@ bool loadconductors(conductortables *t, std::string *why)
 bool awgsize(const char *name)
 {
 	std::string plain = shopname(name);
-	if (!plain.empty() && plain.size() <= 4 && plain.find_first_not_of('0') == std::string::npos)
+	if (!plain.empty() && plain.size() <= 4 &&
+	    plain.find_first_not_of('0') == std::string::npos)
 		return true; // 0 to 0000
 	return alldigits(plain) && plain[0] != '0' && plain.size() <= 2 &&
 	       std::strtol(plain.c_str(), nullptr, 10) <= MAXAWG;
@@ -352,7 +357,8 @@ int findconductor(const conductortables &t, const char *name, bool solid)
 	int found = -1;
 	if (conductorsize(name, &k)) {
 		for (std::size_t i = 0; i < t.rows.size(); i++)
-			if (t.rows[i].kcmil && std::strtol(t.rows[i].size.c_str(), nullptr, 10) == k)
+			if (t.rows[i].kcmil &&
+			    std::strtol(t.rows[i].size.c_str(), nullptr, 10) == k)
 				return static_cast<int>(i);
 		return -1;
 	}
@@ -573,8 +579,8 @@ bool parserun(const char *text, exact *feet, std::string *shown, std::string *wh
 	if (!parsedims(text, 1, false, &d, why))
 		return false;
 	if (d.bare) {
-		*why = std::string("\"") + text + "\": a run needs its unit (" + d.number + "ft or " +
-		       d.number + "m): it is never measured in inches";
+		*why = std::string("\"") + text + "\": a run needs its unit (" + d.number +
+		       "ft or " + d.number + "m): it is never measured in inches";
 		return false;
 	}
 	// feet per unit: in, ft, mm, cm, m

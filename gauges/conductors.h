@@ -38,11 +38,11 @@ enum rcolumn { RUNCOATED, RCOATED, RALUMINIUM };
 // One row of the properties table (Chapter 9, Table 8): texts as the table writes them,
 // "" where it gives nothing; every figure an exact decimal.
 struct conductor {
-	std::string size;  // "18" to "1", "1/0" to "4/0", then kcmil: "250" to "2000"
-	bool kcmil;        // a size in kcmil, else AWG
-	bool solid;        // the solid row of a size that also has a stranded one
-	std::string cmil;  // area, circular mils
-	int strands;       // 1 for solid
+	std::string size; // "18" to "1", "1/0" to "4/0", then kcmil: "250" to "2000"
+	bool kcmil;       // a size in kcmil, else AWG
+	bool solid;       // the solid row of a size that also has a stranded one
+	std::string cmil; // area, circular mils
+	int strands;      // 1 for solid
 	std::string stranddia, overalldia, area; // inches, inches, in2
 	std::string r75[3];                      // by rcolumn
 };
@@ -140,11 +140,11 @@ std::string ampstext(int amps, int factor);
 exact corrected(int amps, int factor);
 
 // The values of the conductor options, read as the parser reads --temp: false and *why.
-bool parseambient(const char *text, int *celsius, std::string *why);  // whole, -50 to 85
-bool parserating(const char *text, int *rating, std::string *why);    // 60, 75 or 90: index
-bool parsevolts(const char *text, exact *volts, std::string *why);    // over 0, to 2000
-bool parsephase(const char *text, int *phase, std::string *why);      // 1 or 3
-bool parsedroplimit(const char *text, exact *pct, std::string *why);  // over 0, to 100
+bool parseambient(const char *text, int *celsius, std::string *why); // whole, -50 to 85
+bool parserating(const char *text, int *rating, std::string *why);   // 60, 75 or 90: index
+bool parsevolts(const char *text, exact *volts, std::string *why);   // over 0, to 2000
+bool parsephase(const char *text, int *phase, std::string *why);     // 1 or 3
+bool parsedroplimit(const char *text, exact *pct, std::string *why); // over 0, to 100
 
 // parsecurrent: a current, a plain decimal number of amperes with an optional unit A, amp
 // or amps (any case, a blank allowed before it): its value and the number as typed. False

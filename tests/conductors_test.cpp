@@ -16,13 +16,28 @@ TEST(ConductorSize, Spellings)
 		const char *text;
 		long kcmil; // 0: no kcmil size
 	} CASES[] = {
-	        {"250kcmil", 250}, {"250 kcmil", 250},  {"250 MCM", 250},    {"250MCM", 250},
-	        {"250mcm", 250},   {"1000KCMIL", 1000}, {"2000\tkcmil", 2000}, {"450kcmil", 450},
+	        {"250kcmil", 250},
+	        {"250 kcmil", 250},
+	        {"250 MCM", 250},
+	        {"250MCM", 250},
+	        {"250mcm", 250},
+	        {"1000KCMIL", 1000},
+	        {"2000\tkcmil", 2000},
+	        {"450kcmil", 450},
 	        {"3000kcmil", 3000},
 	        // not a kcmil size: a gauge, another unit, a fraction, two blanks, junk
-	        {"250", 0},        {"12", 0},           {"4/0", 0},          {"kcmil", 0},
-	        {"250  kcmil", 0}, {"250 kcmils", 0},   {"250.5kcmil", 0},   {"0kcmil", 0},
-	        {"-250kcmil", 0},  {" 250kcmil", 0},    {"250cmil", 0},      {"12345678kcmil", 0},
+	        {"250", 0},
+	        {"12", 0},
+	        {"4/0", 0},
+	        {"kcmil", 0},
+	        {"250  kcmil", 0},
+	        {"250 kcmils", 0},
+	        {"250.5kcmil", 0},
+	        {"0kcmil", 0},
+	        {"-250kcmil", 0},
+	        {" 250kcmil", 0},
+	        {"250cmil", 0},
+	        {"12345678kcmil", 0},
 	        {"", 0},
 	};
 	for (const auto &c : CASES) {
@@ -134,7 +149,8 @@ TEST(ConductorTables, Refused)
 	        {TABPROTECTION, "size\tmaterial\tmax_ocpd_a\n12\tcopper\t2O\n",
 	         "line 2: not a row of 3 tab-separated fields as the header names them"},
 	        {TABAMPACITY,
-	         "size\tcu60\tcu75\tcu90\tal60\tal75\tal90\tprovisional\n;\n12\t20\t25\t30\t15\t20\t25\t"
+	         "size\tcu60\tcu75\tcu90\tal60\tal75\tal90\tprovisional\n;"
+	         "\n12\t20\t25\t30\t15\t20\t25\t"
 	         "yes\n",
 	         "line 3: not a row of 8 tab-separated fields as the header names them"},
 	        {TABCONDUCTORS,
@@ -143,8 +159,9 @@ TEST(ConductorTables, Refused)
 	         "12\tstranded\t6530\t7\t0.030\t0.092\t0.006\t1.98\t-2.05\t3.25\n",
 	         "line 2: not a row of 10 tab-separated fields as the header names them"},
 	        // the bands must follow on, degree by degree
-	        {TABAMBIENT, "ambient_c\tambient_f\tf60\tf75\tf90\n11-15\tx\t1.22\t1.15\t1.12\n"
-	                     "17-20\tx\t1.15\t1.11\t1.08\n",
+	        {TABAMBIENT,
+	         "ambient_c\tambient_f\tf60\tf75\tf90\n11-15\tx\t1.22\t1.15\t1.12\n"
+	         "17-20\tx\t1.15\t1.11\t1.08\n",
 	         "line 3: not a row of 5 tab-separated fields as the header names them"},
 	        {TABAMBIENT, "ambient_c\tambient_f\tf60\tf75\tf90\n11-15\tx\t1.2\t1.15\t1.12\n",
 	         "line 2: not a row of 5 tab-separated fields as the header names them"},
@@ -166,10 +183,11 @@ TEST(ConductorTables, Find)
 		bool solid;
 		int row;
 	} CASES[] = {
-	        {"12", false, 1},     {"12", true, 0},       {"#12", false, 1},   {"6", true, 2},
-	        {"4/0", false, 3},    {"0000", false, 3},    {"0000", true, 3},   {"250kcmil", false, 4},
-	        {"250 MCM", true, 4}, {"250", false, -1},    {"14", false, -1},   {"300kcmil", false, -1},
-	        {"12a", false, -1},   {"1/0", false, -1},
+	        {"12", false, 1},   {"12", true, 0},        {"#12", false, 1},
+	        {"6", true, 2},     {"4/0", false, 3},      {"0000", false, 3},
+	        {"0000", true, 3},  {"250kcmil", false, 4}, {"250 MCM", true, 4},
+	        {"250", false, -1}, {"14", false, -1},      {"300kcmil", false, -1},
+	        {"12a", false, -1}, {"1/0", false, -1},
 	};
 	for (const auto &c : CASES) {
 		SCOPED_TRACE(c.name);
@@ -212,7 +230,7 @@ TEST(ConductorFigures, AmpacityRoundsDown)
 		int amps, factor;
 		const char *text;
 	} CASES[] = {
-	        {20, 100, "20"},  {25, 88, "22.0"},  {30, 91, "27.3"},  {26, 105, "27.3"},
+	        {20, 100, "20"},    {25, 88, "22.0"}, {30, 91, "27.3"},   {26, 105, "27.3"},
 	        {25, 105, "26.2"}, // 26.25: down, never up
 	        {230, 88, "202.4"}, {14, 91, "12.7"}, {195, 82, "159.9"}, {500, 29, "145.0"},
 	};
@@ -255,7 +273,8 @@ TEST(ConductorOptions, Values)
 		SCOPED_TRACE(bad);
 		EXPECT_FALSE(parseambient(bad, &n, &why));
 		EXPECT_EQ(std::string("--ambient ") + bad +
-		                  ": an ambient temperature is a whole number of degrees C from -50 to "
+		                  ": an ambient temperature is a whole number of degrees C from "
+		                  "-50 to "
 		                  "85",
 		          why);
 	}
@@ -323,10 +342,12 @@ TEST(ConductorOperands, Runs)
 	        {"30 m", "30 m", "98.42519685", ""},
 	        {"1200in", "1200 in", "100.0000000", ""},
 	        {"3048cm", "3048 cm", "100.0000000", ""},
-	        {"100", "", "", "\"100\": a run needs its unit (100ft or 100m): it is never measured in inches"},
+	        {"100", "", "",
+	         "\"100\": a run needs its unit (100ft or 100m): it is never measured in inches"},
 	        {"0ft", "", "", "\"0ft\": a size must be more than zero"},
 	        {"ft", "", "", "\"ft\": not a length (a number, then in, ft, mm, cm or m: 500ft)"},
-	        {"100 yd", "", "", "\"100 yd\": not a length (a number, then in, ft, mm, cm or m: 500ft)"},
+	        {"100 yd", "", "",
+	         "\"100 yd\": not a length (a number, then in, ft, mm, cm or m: 500ft)"},
 	};
 	for (const auto &c : CASES) {
 		SCOPED_TRACE(c.text);

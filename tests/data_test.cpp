@@ -296,7 +296,8 @@ static std::vector<std::string> cells(const std::string &line)
 	std::size_t at = 0;
 	for (;;) {
 		std::size_t tab = line.find('\t', at);
-		c.push_back(line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
+		c.push_back(
+		        line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
 		if (tab == std::string::npos)
 			return c;
 		at = tab + 1;
@@ -328,7 +329,8 @@ TEST_F(Reference, ConductorTablesAsTheReference)
 		SCOPED_TRACE(TABFILES[tab.file]);
 		std::vector<std::string> ref, shipped;
 		ASSERT_TRUE(readlines(std::string(GAGE_REFDIR) + "/" + tab.reference, &ref));
-		ASSERT_TRUE(readlines(std::string(GAGE_SRCDIR) + "/data/" + TABFILES[tab.file], &shipped));
+		ASSERT_TRUE(readlines(std::string(GAGE_SRCDIR) + "/data/" + TABFILES[tab.file],
+		                      &shipped));
 		ASSERT_GT(ref.size(), 1u);
 		std::vector<std::string> refhead = cells(ref[0]);
 		std::vector<std::string> rows;
@@ -355,8 +357,8 @@ TEST_F(Reference, ConductorTablesAsTheReference)
 		conductortables t;
 		std::string why;
 		EXPECT_TRUE(readtab(tab.file, text, &t, &why)) << why;
-		std::size_t n = tab.file == TABCONDUCTORS ? t.rows.size()
-		                : tab.file == TABAMPACITY ? t.amps.size()
+		std::size_t n = tab.file == TABCONDUCTORS   ? t.rows.size()
+		                : tab.file == TABAMPACITY   ? t.amps.size()
 		                : tab.file == TABPROTECTION ? t.limits.size()
 		                                            : t.bands.size();
 		EXPECT_EQ(ref.size() - 1, n);
@@ -388,7 +390,8 @@ TEST(Shipped, ConductorTablesHangTogether)
 		}
 		for (int col = 0; col < 3; col++) {
 			exact ra, rb;
-			ASSERT_TRUE(decimal(a.r75[col].c_str(), &ra) && decimal(b.r75[col].c_str(), &rb));
+			ASSERT_TRUE(decimal(a.r75[col].c_str(), &ra) &&
+			            decimal(b.r75[col].c_str(), &rb));
 			EXPECT_LT(compare(rb, ra), 0);
 		}
 	}
