@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "gage/output.h"
+#include "gauges/load.h"
 #include "gauges/lookup.h"
 #include "gauges/spell.h"
 #include "gauges/systems.h"
@@ -21,17 +22,37 @@ constexpr std::size_t GAP = 2;          // spaces at least between two figures o
 constexpr int INDIAMETER = 4;           // decimals of a diameter in inches, as gage prints them
 static const char FOOTKM[] = "0.3048";  // km per 1000 ft, exactly by definition
 
-const conductortables *conductortablesfor()
+// readtables -- the four tables, read once a run; nullptr and *why when they cannot be.
+static const conductortables *readtables(std::string *why)
 {
 	static conductortables t;
-	static int state = 0; // 0 not read yet, 1 read, 2 failed and said so
-	if (state == 0) {
-		std::string why;
-		state = loadconductors(&t, &why) ? 1 : 2;
-		if (state == 2)
-			complain("", why);
-	}
+	static int state = 0; // 0 not read yet, 1 read, 2 failed
+	static std::string failure;
+	if (state == 0)
+		state = loadconductors(&t, &failure) ? 1 : 2;
+	*why = failure;
 	return state == 1 ? &t : nullptr;
+}
+
+const conductortables *conductortablesfor()
+{
+	static bool said = false;
+	std::string why;
+	const conductortables *t = readtables(&why);
+	if (t == nullptr && !said)
+		complain("", why);
+	said = said || t == nullptr;
+	return t;
+}
+
+// leftout -- info's warning, once a run, that a table it needs for the conductor lines
+// cannot be read: the block is still the chart's, as it was before there were any.
+static void leftout(const std::string &why)
+{
+	static bool said = false;
+	if (!said)
+		complain("", "warning: " + why + "; info leaves out the conductor lines");
+	said = true;
 }
 
 bool metalof(const matter &m, metal *out)
@@ -279,22 +300,39 @@ static std::string ampacityline(const request &rq, const conductortables &t, con
 	       ")" + ampacitytail(t, c, m, true, true) + "\n";
 }
 
-// awgrow -- whether entry e of GAGE.DAT's wire table is awg's: the same gauge, the same size.
-static bool awgrow(const GageEntry &e, bool *failed)
+// awgtable -- the shipped awg table, read once a run, quietly; nullptr and *why when it
+// cannot be.
+static const GageTable *awgtable(std::string *why)
 {
-	const GageTable *a = systemtable(findsystem("awg"));
-	if (a == nullptr) {
-		*failed = true;
-		return false;
+	static GageTable t;
+	static int state = 0; // 0 not read yet, 1 read, 2 failed
+	static std::string failure;
+	if (state == 0) {
+		loadfail f;
+		loadstatus st = loadsystem(findsystem("awg"), &t, &f);
+		state = st == LOADOK ? 1 : 2;
+		if (st != LOADOK)
+			failure = failtext(st, f);
 	}
+	*why = failure;
+	return state == 1 ? &t : nullptr;
+}
+
+// awgrow -- whether entry e of GAGE.DAT's wire table is awg's: the same gauge, the same size.
+static bool awgrow(const GageEntry &e, std::string *why)
+{
+	const GageTable *a = awgtable(why);
+	if (a == nullptr)
+		return false;
 	int i = findsize(a, e.designation);
 	return i >= 0 && a->entry[i].size == e.size;
 }
 
 // servedby -- whether the block's table (of system sys, or the run's data file) holds the
-// code's conductors: awg, or GAGE.DAT found without -f (each row as awg's, when all is set).
+// code's conductors: awg, or GAGE.DAT found without -f where entry e is awg's, or (e
+// nullptr) every entry of t is. *why says why awg could not be read to tell.
 static bool servedby(const request &rq, int sys, const GageTable *t, const GageEntry *e,
-                     bool *failed)
+                     std::string *why)
 {
 	if (sys < 0)
 		sys = rq.wiresys;
@@ -303,29 +341,33 @@ static bool servedby(const request &rq, int sys, const GageTable *t, const GageE
 	if (rq.file != nullptr)
 		return false;
 	if (e != nullptr)
-		return awgrow(*e, failed);
+		return awgrow(*e, why);
 	for (int i = 0; i < t->count; i++)
-		if (!awgrow(t->entry[i], failed))
+		if (!awgrow(t->entry[i], why))
 			return false;
 	return t->count > 0;
 }
 
-bool conductorlines(const request &rq, int sys, const GageEntry &e, const matter &m,
+void conductorlines(const request &rq, int sys, const GageEntry &e, const matter &m,
                     std::string *block)
 {
-	bool failed = false;
+	std::string why;
 	metal mt;
-	if (rq.kind != KINDWIRE || !metalof(m, &mt) || !servedby(rq, sys, nullptr, &e, &failed))
-		return !failed;
-	const conductortables *t = conductortablesfor();
-	if (t == nullptr)
-		return false;
+	if (rq.kind != KINDWIRE || !metalof(m, &mt) || !servedby(rq, sys, nullptr, &e, &why)) {
+		if (!why.empty())
+			leftout(why);
+		return;
+	}
+	const conductortables *t = readtables(&why);
+	if (t == nullptr) {
+		leftout(why);
+		return;
+	}
 	int i = findconductor(*t, e.designation, false);
 	if (i < 0)
-		return true; // an AWG gauge the code does not table (20, 7)
+		return; // an AWG gauge the code does not table (20, 7)
 	const conductor &c = t->rows[static_cast<std::size_t>(i)];
 	*block += strandedline(rq, c, mt) + ampacityline(rq, *t, c, mt);
-	return true;
 }
 
 kcmilanswer kcmilblock(const request &rq, const query &q, const GageTable *t,
@@ -335,15 +377,13 @@ kcmilanswer kcmilblock(const request &rq, const query &q, const GageTable *t,
 	long kcmil;
 	if (rq.kind != KINDWIRE || !conductorsize(q.name.c_str(), &kcmil))
 		return KCMILNONE;
-	bool failed = false;
-	if (!servedby(rq, q.sys, t, nullptr, &failed)) {
-		if (!failed) {
-			complain(where, "GAGE " + q.text + " NOT FOUND");
-			complain(where,
-			         q.text +
-			                 " is a conductor size of awg: gage --wire awg info wire " +
-			                 q.text);
-		}
+	std::string why;
+	if (!servedby(rq, q.sys, t, nullptr, &why)) {
+		complain(where, "GAGE " + q.text + " NOT FOUND");
+		if (why.empty())
+			why = q.text + " is a conductor size of awg: gage --wire awg info wire " +
+			      q.text;
+		complain(where, why);
 		return KCMILMISSED;
 	}
 	const conductortables *ct = conductortablesfor();

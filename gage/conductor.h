@@ -67,8 +67,8 @@ bool conductortemp(const request &rq, std::string *text, exact *celsius);
 // conductorlines: info's stranded and ampacity lines for entry e of a wire table, added to
 // *block, when e is an AWG conductor of the code's tables: of awg (the run's --wire awg or
 // the designation's system, sys), or of GAGE.DAT found without -f where e equals awg's row.
-// False after saying why a table needed could not be read.
-bool conductorlines(const request &rq, int sys, const GageEntry &e, const matter &m,
+// A table it needs that cannot be read leaves the lines out, with a warning once a run.
+void conductorlines(const request &rq, int sys, const GageEntry &e, const matter &m,
                     std::string *block);
 
 // What kcmilblock made of a query.

@@ -139,9 +139,7 @@ static void answerinfo(void *ctx, const query &q, const char *where)
 		break;
 	case KINDWIRE:
 		block = wireblock(one, typed, size);
-		if (!conductorlines(*c->rq, q.sys, one.t->entry[i], one.m, &block))
-			c->missed++; // the code's tables could not be read: said, and lines left
-			             // out
+		conductorlines(*c->rq, q.sys, one.t->entry[i], one.m, &block);
 		break;
 	case KINDDRILL:
 	case KINDSCREW:

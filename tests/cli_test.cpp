@@ -1768,6 +1768,14 @@ static bool writefile(const std::string &path, const std::string &data, mode_t m
 // An install tree made by hand: bin/gage and share/torvanel/ with GAGE.DAT and one system.
 // It is found from the executable wherever the tree is, and only when the current
 // directory holds no GAGE.DAT at all.
+// info of AWG 10 stored as 0.1019, as the chart gives it
+#define AWG10                                                                                      \
+	"  diameter      0.1019 in      2.588 mm       nearest 1/64: 7/64 in (+0.0075 in)\n"       \
+	"  area          10380 cmil     5.261 mm2      metric cable: 4 mm2 below, 6 mm2 at or "    \
+	"above\n"                                                                                  \
+	"  resistance    0.9988 ohm/1000 ft  3.277 ohm/km   (copper, 20 C)\n"                      \
+	"  weight        31.43 lb/1000 ft    46.77 kg/km    (copper, 8.89 g/cm3)\n"
+
 TEST(Installed, TablesBesideTheExecutable)
 {
 	char tmpl[] = "/tmp/gage-prefix.XXXXXX";
@@ -1807,6 +1815,22 @@ TEST(Installed, TablesBesideTheExecutable)
 		         "gage: cannot open GAGE.DAT: Is a directory\n",
 		         1},
 		        {nullptr, {"--wire", "awg", "list", "w"}, "10\t0.1019\t2.588\n", "", 0},
+		        // no conductor tables installed: info answers as the chart does, and says
+		        // what it leaves out; amps has nothing to answer from
+		        {nullptr,
+		         {"--wire", "awg", "info", "w", "10", "10"},
+		         "WIRE GAGE 10 (awg, copper, solid)\n" AWG10
+		         "\nWIRE GAGE 10 (awg, copper, solid)\n" AWG10,
+		         "gage: warning: cannot open " + share +
+		                 "/conductors.tab: No such file or directory; info leaves out the "
+		                 "conductor lines\n",
+		         0},
+		        {nullptr,
+		         {"amps", "10", "12"},
+		         "",
+		         "gage: cannot open " + share +
+		                 "/conductors.tab: No such file or directory\n",
+		         1},
 		        {nullptr,
 		         {"--wire", "swg", "list", "w"},
 		         "",
