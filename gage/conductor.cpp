@@ -1,9 +1,7 @@
 // conductor.cpp: the code's conductor tables as amps, drop, circuit and info answer from
-// them, and info's lines and blocks of a conductor.
-// sample lines of info:
-//   stranded      7 x 0.0300 in, 0.0920 in overall    1.980 ohm/1000 ft   6.496 ohm/km   (uncoated
-//   copper, 75 C) ampacity      20 A at 60 C, 25 A at 75 C, 30 A at 90 C (copper); protection at
-//   most 20 A
+// them, and info's lines and blocks of a conductor. sample lines of info (12 AWG, spaced less):
+//   stranded  7 x 0.0300 in, 0.0920 in overall  1.980 ohm/1000 ft  6.496 ohm/km  (...)
+//   ampacity  20 A at 60 C, 25 A at 75 C, 30 A at 90 C (copper); protection at most 20 A
 #include "gage/conductor.h"
 
 #include <cstring>
@@ -134,7 +132,7 @@ static std::string firstof(const conductortables &t, metal m, bool last)
 	return found;
 }
 
-// kcmilrange -- the table's kcmil sizes from first to last: "250 to 2000 kcmil".
+// kcmilrange -- the table's kcmil sizes, first to last: "250 to 2000".
 static std::string kcmilrange(const conductortables &t)
 {
 	std::string first, last;
