@@ -20,6 +20,14 @@ enum optid {
 	OPTOUTPUT,
 	OPTPAPER,
 	OPTDPI,
+	OPTAMBIENT,
+	OPTRATING,
+	OPTSOLID,
+	OPTCOATED,
+	OPTVOLTS,
+	OPTPHASE,
+	OPTDROP,
+	OPTCONTINUOUS,
 	OPTHELP,
 	OPTVERSION
 };
@@ -44,6 +52,14 @@ static const struct optdef {
         {"output", 'o', "a file name", OPTOUTPUT},
         {"paper", '\0', "a paper name", OPTPAPER},
         {"dpi", '\0', "a resolution", OPTDPI},
+        {"ambient", '\0', "an ambient temperature in degrees C", OPTAMBIENT},
+        {"rating", '\0', "a temperature rating, 60, 75 or 90", OPTRATING},
+        {"solid", '\0', nullptr, OPTSOLID},
+        {"coated", '\0', nullptr, OPTCOATED},
+        {"volts", '\0', "a voltage", OPTVOLTS},
+        {"phase", '\0', "a phase, 1 or 3", OPTPHASE},
+        {"drop", '\0', "a percentage", OPTDROP},
+        {"continuous", '\0', nullptr, OPTCONTINUOUS},
         {"help", 'h', nullptr, OPTHELP},
         {"version", '\0', nullptr, OPTVERSION},
 };
@@ -149,6 +165,30 @@ static bool setopt(scan *s, const optdef &o, const std::string &spelt, const cha
 		break;
 	case OPTDPI:
 		rq.dpi = v;
+		break;
+	case OPTAMBIENT:
+		rq.ambient = v;
+		break;
+	case OPTRATING:
+		rq.rating = v;
+		break;
+	case OPTSOLID:
+		rq.solid = true;
+		break;
+	case OPTCOATED:
+		rq.coated = true;
+		break;
+	case OPTVOLTS:
+		rq.volts = v;
+		break;
+	case OPTPHASE:
+		rq.phase = v;
+		break;
+	case OPTDROP:
+		rq.droplimit = v;
+		break;
+	case OPTCONTINUOUS:
+		rq.continuous = true;
 		break;
 	case OPTMM:
 		rq.mm = true;

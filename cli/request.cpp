@@ -33,6 +33,9 @@ static const struct cmddef {
         {"weight", CMDWEIGHT, TAKESKIND, nullptr},
         {"identify", CMDIDENTIFY, TAKESQUERIES, "thickness"},
         {"systems", CMDSYSTEMS, 0, nullptr},
+        {"amps", CMDAMPS, TAKESQUERIES, "designation"},
+        {"drop", CMDDROP, 0, nullptr},
+        {"circuit", CMDCIRCUIT, 0, nullptr},
         {"chart", CMDCHART, 0, nullptr},
 };
 
@@ -177,7 +180,7 @@ static bool tolerancecheck(const request &rq, std::string *why)
 
 static bool takesdesignations(command cmd)
 {
-	return cmd == CMDSIZE || cmd == CMDINFO || cmd == CMDWEIGHT;
+	return cmd == CMDSIZE || cmd == CMDINFO || cmd == CMDWEIGHT || cmd == CMDAMPS;
 }
 
 bool readquery(const request &rq, const char *text, query *q)
@@ -262,6 +265,8 @@ request parseargs(int argc, const char *const *argv)
 		return usage(why, materialnames());
 	if (rq.temp != nullptr && !parsetemp(rq.temp, &rq.celsius, &why))
 		return usage(why);
+	if (!readconductoropts(&rq, &why))
+		return usage(why);
 	const std::vector<const char *> &ops = s.operands;
 	if (ops.empty()) {
 		if (!s.needscommand.empty() || !s.chartopt.empty())
@@ -303,6 +308,8 @@ request parseargs(int argc, const char *const *argv)
 		return usage(s.chartopt + " is an option of chart only");
 	if (rq.tolerance && rq.cmd != CMDIDENTIFY)
 		return usage("--tolerance is an option of identify only");
+	if (!conductorplace(rq, &why, &hint))
+		return usage(why, hint);
 
 	if ((takes & TAKESKIND) != 0 && said) {
 		if (k >= ops.size())
@@ -318,7 +325,7 @@ request parseargs(int argc, const char *const *argv)
 			return usage(std::string("unexpected argument: ") + rq.inputs[0]);
 		return rq;
 	}
-	if ((takes & TAKESQUERIES) == 0) { // weight and chart read their operands themselves
+	if ((takes & TAKESQUERIES) == 0) { // weight, drop, circuit and chart read their own
 		if (rq.cmd == CMDCHART && !chartcheck(rq, &why, &hint))
 			return usage(why, hint);
 		return rq;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gauges/exact.h"
 #include "gauges/figures.h"
 
 enum command {
@@ -16,7 +17,10 @@ enum command {
 	CMDWEIGHT,
 	CMDIDENTIFY,
 	CMDSYSTEMS,
-	CMDCHART, // handed whole to the chart printer
+	CMDAMPS,    // the ampacity of conductors
+	CMDDROP,    // the voltage drop of a run
+	CMDCIRCUIT, // the conductor a circuit needs
+	CMDCHART,   // handed whole to the chart printer
 	CMDHELP,
 	CMDVERSION,
 	CMDUSAGE // a usage error: message says what is wrong
@@ -53,6 +57,19 @@ struct request {
 	const char *output = nullptr;     // chart's -o FILE, or nullptr
 	const char *paper = nullptr;      // chart's --paper, as typed, or nullptr
 	const char *dpi = nullptr;        // chart's --dpi, as typed, or nullptr
+	const char *ambient = nullptr;    // --ambient, as typed, or nullptr
+	int ambientc = 30;                // --ambient, read: whole degrees C
+	const char *rating = nullptr;     // --rating, as typed, or nullptr
+	int ratingi = -1;                 // --rating, read: an index in RATINGS
+	bool solid = false;               // --solid
+	bool coated = false;              // --coated
+	const char *volts = nullptr;      // --volts, as typed, or nullptr
+	exact voltsv;                     // --volts, read
+	const char *phase = nullptr;      // --phase, as typed, or nullptr
+	int phasen = 1;                   // --phase, read: 1 or 3
+	const char *droplimit = nullptr;  // --drop, as typed, or nullptr
+	exact droppct;                    // --drop, read
+	bool continuous = false;          // --continuous
 	std::vector<const char *> inputs; // the operands after the command (and its kind), a
 	                                  // last "-" left out
 	std::vector<query> queries;       // size, closest, info, identify: the inputs as queries

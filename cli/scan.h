@@ -20,6 +20,15 @@ struct scan {
 // first argument that cannot be used. Stops early at --help or --version.
 bool scanargs(scan *s, int argc, const char *const *argv, std::string *why, std::string *hint);
 
+// readconductoropts: the values of --ambient, --rating, --volts, --phase and --drop read
+// into rq; false and *why at the first that cannot be used.
+bool readconductoropts(request *rq, std::string *why);
+
+// conductorplace: whether the conductor options given mean something to rq's command, and
+// amps, drop and circuit's own conditions (no -f, --wire or --sheet; copper or aluminium);
+// false and *why (and *hint) otherwise.
+bool conductorplace(const request &rq, std::string *why, std::string *hint);
+
 // systemnames: "gauge systems: awg, msg, ...", the second line of an error about one.
 std::string systemnames();
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "cli/scan.h"
+#include "gauges/conductors.h"
 #include "gauges/dimensions.h"
 #include "gauges/lookup.h"
 #include "gauges/spell.h"
@@ -59,7 +60,7 @@ bool namesown(const char *text)
 {
 	spelt sp = spell(text, ANYKIND);
 	return sp.sys >= 0 || !sp.why.empty() || gaugeform(sp.name.c_str()) ||
-	       zerosform(sp.name.c_str());
+	       zerosform(sp.name.c_str()) || tabledkcmil(sp.name.c_str());
 }
 
 bool ownquery(const char *text, query *q)
@@ -79,7 +80,8 @@ bool ownquery(const char *text, query *q)
 		q->kind = KINDSHEET;
 		return true;
 	}
-	if (zerosform(sp.name.c_str())) { // "3/0": AWG's own way to write 000
+	// "3/0": AWG's own way to write 000; "250kcmil": a conductor size past 4/0, AWG's too
+	if (zerosform(sp.name.c_str()) || tabledkcmil(sp.name.c_str())) {
 		q->sys = findsystem("awg");
 		q->kind = KINDWIRE;
 		return q->sys >= 0;
@@ -109,7 +111,7 @@ bool weightof(const char *designation, const char *dims, bool mm, gagekind *kind
 		kinds = SYSTEMS[sp.sys].kinds;
 	} else if (gaugeform(sp.name.c_str())) {
 		kinds = SHEETKIND;
-	} else if (zerosform(sp.name.c_str())) {
+	} else if (zerosform(sp.name.c_str()) || tabledkcmil(sp.name.c_str())) {
 		kinds = WIREKIND;
 		*sys = findsystem("awg");
 	} else {

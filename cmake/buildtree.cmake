@@ -1,11 +1,13 @@
 # The build tree laid out as an install tree: bin/gage beside share/torvanel/, which holds
-# GAGE.DAT and the shipped systems, so a built binary finds its tables as an installed one
-# does, relative to itself, and nothing needs the source tree's path compiled in.
+# GAGE.DAT, the shipped systems and the code's conductor tables (data/*.tab), so a built
+# binary finds its tables as an installed one does, relative to itself, and nothing needs
+# the source tree's path compiled in.
 
 # A table added to data/ later is picked up on the next build, which then configures again.
-# The tolerance bands (NAME.tol) lie beside their systems' files.
+# The tolerance bands (NAME.tol) and the conductor tables (NAME.tab) lie beside the systems'
+# files.
 file(GLOB TORVANEL_TABLES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*.dat
-     ${PROJECT_SOURCE_DIR}/data/*.tol)
+     ${PROJECT_SOURCE_DIR}/data/*.tol ${PROJECT_SOURCE_DIR}/data/*.tab)
 set(TORVANEL_BUILDSHARE ${PROJECT_BINARY_DIR}/${CMAKE_INSTALL_DATADIR}/torvanel)
 
 set(copied)

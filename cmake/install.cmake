@@ -11,8 +11,8 @@ set(TORVANEL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/torvanel) # on find_package'
 
 install(TARGETS gage RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# GAGE.DAT, every shipped gauge system and their tolerance bands (TORVANEL_TABLES: see
-# buildtree.cmake).
+# GAGE.DAT, every shipped gauge system, their tolerance bands and the conductor tables
+# (TORVANEL_TABLES: see buildtree.cmake).
 install(FILES ${PROJECT_SOURCE_DIR}/GAGE.DAT ${TORVANEL_TABLES} DESTINATION ${TORVANEL_DATADIR})
 
 install(TARGETS dialogue EXPORT torvanel-targets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})

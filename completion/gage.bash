@@ -1,6 +1,7 @@
 # gage.bash: bash completion for gage: commands, kinds, options, the shipped system names
 # (asked of gage itself, so a new data file needs no edit here) after --wire and --sheet and
-# after a gauge number, materials, paper sizes, and file names after -f and -o.
+# after a gauge number, materials, paper sizes, ratings and phases, and file names after -f
+# and -o.
 
 # _gage_longopt -- the long option that word, a whole name or an unambiguous prefix, stands
 # for (gage takes prefixes); the word itself otherwise.
@@ -8,8 +9,9 @@ _gage_longopt()
 {
 	local w=$1 o match=
 	[[ $w == --?* ]] || { printf '%s' "$w"; return; }
-	for o in --file --wire --sheet --mm --terse --long --material --temp --tolerance --output \
-		--paper --dpi --help --version; do
+	for o in --file --wire --sheet --mm --terse --long --material --temp --tolerance --output --paper \
+		--dpi --ambient --rating --solid --coated --volts --phase --drop --continuous --help \
+		--version; do
 		if [[ $o == "$w" ]]; then
 			match=$o
 			break
@@ -28,7 +30,8 @@ _gage_takesvalue()
 {
 	local s head
 	case $(_gage_longopt "$1") in
-	--file | --wire | --sheet | --material | --temp | --output | --paper | --dpi) return 0 ;;
+	--file | --wire | --sheet | --material | --temp | --output | --paper | --dpi | --ambient | \
+		--rating | --volts | --phase | --drop) return 0 ;;
 	--*) return 1 ;;
 	esac
 	# a cluster: the first f or o takes the rest of the word, or the next word when it ends it
@@ -101,7 +104,9 @@ _gage()
 			COMPREPLY=($(compgen -W "steel stainless aluminium aluminum copper brass" -- "$cur"))
 			;;
 		--paper) COMPREPLY=($(compgen -W "a4 letter" -- "$cur")) ;;
-		--temp | --dpi) ;; # a number: nothing to offer
+		--rating) COMPREPLY=($(compgen -W "60 75 90" -- "$cur")) ;;
+		--phase) COMPREPLY=($(compgen -W "1 3" -- "$cur")) ;;
+		--temp | --dpi | --ambient | --volts | --drop) ;; # a number: nothing to offer
 		*)
 			# -f FILE, -o FILE, and a cluster that ends in either
 			compopt -o filenames 2>/dev/null
@@ -113,11 +118,13 @@ _gage()
 
 	if [[ -z $ended && $cur == -* && $cur != -[0-9.]* ]]; then
 		COMPREPLY=($(compgen -W "-f --file --wire --sheet --mm -t --terse -l --long --material
-			--temp --tolerance -o --output --paper --dpi -h --help --version" -- "$cur"))
+			--temp --tolerance -o --output --paper --dpi --ambient --rating --solid --coated --volts --phase
+			--drop --continuous -h --help --version" -- "$cur"))
 		return 0
 	fi
 	if [[ -z $cmd ]]; then
-		COMPREPLY=($(compgen -W "size closest list info weight identify systems chart" -- "$cur"))
+		COMPREPLY=($(compgen -W "size closest list info weight identify systems chart amps drop
+			circuit" -- "$cur"))
 		return 0
 	fi
 	case $cmd in

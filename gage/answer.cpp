@@ -7,6 +7,7 @@
 #include "console/console.h"
 #include "gage/commands.h"
 #include "gage/output.h"
+#include "gauges/conductors.h"
 #include "gauges/lookup.h"
 #include "gauges/units.h"
 
@@ -108,6 +109,9 @@ static void answersize(void *ctx, const query &q, const char *where)
 			// the dialogue's own report of a miss
 			outnote(std::printf("GAGE %s NOT FOUND\n", typed) >= 0);
 		}
+		long kcmil; // no gauge, but info tells it
+		if (q.kind == KINDWIRE && conductorsize(q.name.c_str(), &kcmil))
+			complain(where, q.text + " is a conductor size: gage info wire " + q.text);
 		return;
 	}
 	std::string other; // the texts of the run's table are made once, another's each time

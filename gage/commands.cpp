@@ -29,6 +29,12 @@ int runcommand(const request &rq)
 		return infocmd(rq);
 	case CMDWEIGHT:
 		return weightcmd(rq);
+	case CMDAMPS:
+		return ampscmd(rq);
+	case CMDDROP:
+		return dropcmd(rq);
+	case CMDCIRCUIT:
+		return circuitcmd(rq);
 	case CMDCHART:    // main hands it to the chart printer, argv and all
 	case CMDDIALOGUE: // main holds the dialogue itself
 		break;

@@ -17,6 +17,9 @@ int infocmd(const request &rq);     // every figure of each designation
 int weightcmd(const request &rq);   // the weight of pieces of a sheet or a wire
 int identifycmd(const request &rq); // every shipped system's nearest gauge
 int systemscmd(const request &rq);  // the shipped systems
+int ampscmd(const request &rq);     // the ampacity of conductors
+int dropcmd(const request &rq);     // the voltage drop of a run
+int circuitcmd(const request &rq);  // the conductor a circuit needs
 
 // chartcmd: runs the chart printer with argv, gage's own arguments; returns only when it
 // cannot, with 1 after saying why.

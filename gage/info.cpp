@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gage/commands.h"
+#include "gage/conductor.h"
 #include "gage/output.h"
 #include "gage/tolerance.h"
 #include "gauges/figures.h"
@@ -122,9 +123,17 @@ static void answerinfo(void *ctx, const query &q, const char *where)
 	}
 	const char *typed = q.text.c_str();
 	int i = findshop(one.t, q.name.c_str());
+	std::string kcmil; // a conductor size past 4/0: no gauge, and its own block
+	kcmilanswer k =
+	        i < 0 ? kcmilblock(*c->rq, q, one.t, one.name, one.m, where, &kcmil) : KCMILNONE;
+	if (k == KCMILBLOCK) {
+		out((c->blocks++ > 0 ? "\n" : "") + kcmil);
+		return;
+	}
 	if (i < 0) {
 		c->missed++;
-		complain(where, std::string("GAGE ") + typed + " NOT FOUND");
+		if (k == KCMILNONE)
+			complain(where, std::string("GAGE ") + typed + " NOT FOUND");
 		return;
 	}
 	double size = one.t->entry[i].size;
@@ -139,6 +148,7 @@ static void answerinfo(void *ctx, const query &q, const char *where)
 	}
 	case KINDWIRE:
 		block = wireblock(one, typed, size);
+		conductorlines(*c->rq, q.sys, one.t->entry[i], one.m, &block);
 		break;
 	case KINDDRILL:
 	case KINDSCREW:

@@ -456,3 +456,46 @@ std::string wireweight(double inches, const matter &m, const dimension &len, lon
 	exact lb = quot(mul(perkft, li), constant("12000"));
 	return pieces(ok, lb, count, kg);
 }
+
+// cmilarea -- an area in circular mils as mm2: a circular mil is a circle one mil across.
+static bool cmilarea(const char *cmil, exact *mm2)
+{
+	exact a;
+	if (!decimal(cmil, &a) || a.neg || iszero(a))
+		return false;
+	exact mil = quot(constant(INCHMM), constant("1000"));
+	*mm2 = quot(mul(mul(a, mul(mil, mil)), constant(PI)), constant("4"));
+	return true;
+}
+
+// ieccmil -- the first IEC size at or above an area in circular mils, NIEC when none is;
+// -1 for an area that is no positive number.
+static int ieccmil(const char *cmil)
+{
+	exact a;
+	if (!cmilarea(cmil, &a))
+		return -1;
+	int i = 0;
+	while (i < NIEC && compare(constant(IECSIZES[i]), a) < 0)
+		i++;
+	return i;
+}
+
+std::string cmilmm2text(const char *cmil)
+{
+	exact a;
+	bool ok = cmilarea(cmil, &a);
+	return text(ok, a);
+}
+
+std::string iecbelowcmil(const char *cmil)
+{
+	int i = ieccmil(cmil);
+	return i > 0 ? IECSIZES[i - 1] : "-";
+}
+
+std::string iecabovecmil(const char *cmil)
+{
+	int i = ieccmil(cmil);
+	return i >= 0 && i < NIEC ? IECSIZES[i] : "-";
+}

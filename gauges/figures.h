@@ -83,6 +83,13 @@ std::string kgkmtext(double inches, const matter &m);                   // and k
 std::string lbft2text(double inches, const matter &m);                  // sheet weight, lb/ft2
 std::string kgm2text(double inches, const matter &m);                   // and kg/m2
 
+// The area figures of a conductor known by its area in circular mils (exact decimal text),
+// as a stranded one is, which has no one diameter: mm2 (pi/4 x 0.0254^2 mm2 each), and the
+// IEC 60228 sizes below and at or above it; "-" as for the row figures.
+std::string cmilmm2text(const char *cmil);
+std::string iecbelowcmil(const char *cmil);
+std::string iecabovecmil(const char *cmil);
+
 // nearest64: the nearest multiple of 1/64 in, reduced ("5/64", "1/16", "1", "1-1/2"), and
 // fraction minus size to 4 decimals with its sign ("-0.0027"); false (none) for a size under
 // 1/128 in, or one too large or not finite. A size midway goes to the larger.

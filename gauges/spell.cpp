@@ -6,6 +6,7 @@
 
 #include <strings.h>
 
+#include "gauges/conductors.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
 
@@ -125,7 +126,8 @@ spelt spell(const char *text, unsigned kind)
 
 bool designationword(const char *word)
 {
-	return namedsystem(word) != -1 || gaugeword(word) || !nearsystems(word).empty();
+	return namedsystem(word) != -1 || gaugeword(word) || !nearsystems(word).empty() ||
+	       kcmilword(word); // "250" "MCM"
 }
 
 bool roundnumberword(const char *word)

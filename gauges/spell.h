@@ -26,9 +26,9 @@ struct spelt {
 spelt spell(const char *text, unsigned kind);
 
 // designationword: whether an argument after a designation is a further word of it: a
-// system's name, alias or beginning (or one of several) or a near miss of one, or a gauge
-// word (ga, gage, gauge).
-// sample words: "AWG", "galvanised", "galv", "awj", "ga"
+// system's name, alias or beginning (or one of several) or a near miss of one, a gauge
+// word (ga, gage, gauge), or the unit of a kcmil size (kcmil, MCM).
+// sample words: "AWG", "galvanised", "galv", "awj", "ga", "MCM"
 bool designationword(const char *word);
 
 // roundnumberword: whether an argument is a word a drill or screw is called by before its

@@ -1,5 +1,6 @@
 // data_test.cpp: the shipped gauge files and tolerance bands in data/ against the reference
-// tables they were made from, and GAGE.DAT against the two shipped files it is made of.
+// tables they were made from, GAGE.DAT against the two shipped files it is made of, and the
+// conductor tables (data/*.tab) against theirs, field by field.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "console/console.h"
+#include "gauges/conductors.h"
 #include "gauges/tables.h"
 #include "gauges/tolerance.h"
 
@@ -252,6 +254,8 @@ TEST(Shipped, EveryFileIsListed)
 	std::set<std::string> listed;
 	for (const auto &sys : SYSTEMS)
 		listed.insert(std::string(sys.name) + ".dat");
+	for (const char *tab : TABFILES)
+		listed.insert(tab);
 	for (const auto &tol : TOLERANCES)
 		listed.insert(std::string(tol.name) + ".tol");
 	int files = 0;
@@ -295,15 +299,153 @@ TEST(Shipped, GageDatIsAwgThenMsg)
 	}
 }
 
-// cells -- a tab-separated line's fields, the empty ones kept.
+// The conductor tables: each shipped file and the reference it is made from. A shipped field
+// is the reference's field of the same name, "-" standing for an empty one; the fields the
+// reference spells otherwise are mapped below.
+static const struct {
+	tabfile file;
+	const char *reference;
+} TABLES[] = {
+        {TABCONDUCTORS, "conductors.tsv"},
+        {TABAMPACITY, "ampacity.tsv"},
+        {TABPROTECTION, "small-conductor-limits.tsv"},
+        {TABAMBIENT, "ambient-correction.tsv"},
+};
+
+// cells -- a line cut at its tabs.
 static std::vector<std::string> cells(const std::string &line)
 {
-	std::vector<std::string> out;
+	std::vector<std::string> c;
 	std::size_t at = 0;
-	for (std::size_t tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1)
-		out.push_back(line.substr(at, tab - at));
-	out.push_back(line.substr(at));
-	return out;
+	for (;;) {
+		std::size_t tab = line.find('\t', at);
+		c.push_back(
+		        line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
+		if (tab == std::string::npos)
+			return c;
+		at = tab + 1;
+	}
+}
+
+// shippedfield -- what the shipped file must hold for a reference row's field.
+static std::string shippedfield(const std::string &name, const std::vector<std::string> &refhead,
+                                const std::vector<std::string> &ref)
+{
+	auto field = [&](const char *n) {
+		for (std::size_t i = 0; i < refhead.size() && i < ref.size(); i++)
+			if (refhead[i] == n)
+				return ref[i];
+		ADD_FAILURE() << "the reference has no field " << n;
+		return std::string();
+	};
+	if (name == "provisional") // the reference says so in its note
+		return field("note").find("PROVISIONAL") != std::string::npos ? "provisional" : "-";
+	std::string v = field(name.c_str());
+	if (name == "material" && v == "aluminum_or_cu_clad_al")
+		return "aluminium";
+	return v.empty() ? "-" : v;
+}
+
+TEST_F(Reference, ConductorTablesAsTheReference)
+{
+	for (const auto &tab : TABLES) {
+		SCOPED_TRACE(TABFILES[tab.file]);
+		std::vector<std::string> ref, shipped;
+		ASSERT_TRUE(readlines(std::string(GAGE_REFDIR) + "/" + tab.reference, &ref));
+		ASSERT_TRUE(readlines(std::string(GAGE_SRCDIR) + "/data/" + TABFILES[tab.file],
+		                      &shipped));
+		ASSERT_GT(ref.size(), 1u);
+		std::vector<std::string> refhead = cells(ref[0]);
+		std::vector<std::string> rows;
+		for (const std::string &line : shipped)
+			if (!line.empty() && line[0] != ';')
+				rows.push_back(line);
+		ASSERT_FALSE(rows.empty());
+		EXPECT_EQ(TABHEADERS[tab.file], rows[0]);
+		std::vector<std::string> head = cells(rows[0]);
+		// every reference row, in its order, and nothing else
+		ASSERT_EQ(ref.size(), rows.size());
+		for (std::size_t i = 1; i < ref.size(); i++) {
+			SCOPED_TRACE(ref[i]);
+			std::vector<std::string> r = cells(ref[i]), got = cells(rows[i]);
+			ASSERT_EQ(refhead.size(), r.size()) << "a reference row of another shape";
+			ASSERT_EQ(head.size(), got.size());
+			for (std::size_t k = 0; k < head.size(); k++)
+				EXPECT_EQ(shippedfield(head[k], refhead, r), got[k]) << head[k];
+		}
+		// and the program reads it whole
+		std::string text;
+		for (const std::string &line : shipped)
+			text += line + "\n";
+		conductortables t;
+		std::string why;
+		EXPECT_TRUE(readtab(tab.file, text, &t, &why)) << why;
+		std::size_t n = tab.file == TABCONDUCTORS   ? t.rows.size()
+		                : tab.file == TABAMPACITY   ? t.amps.size()
+		                : tab.file == TABPROTECTION ? t.limits.size()
+		                                            : t.bands.size();
+		EXPECT_EQ(ref.size() - 1, n);
+	}
+}
+
+// The ambient bands cover every whole degree from the coldest taken to the last, and the
+// resistance of a size falls as it grows, in every column: a row out of place shows.
+// A kcmil size is known before any table is read: the list it is known by is the table's.
+TEST(Shipped, KcmilSizesAreTheTables)
+{
+	std::vector<std::string> lines;
+	ASSERT_TRUE(
+	        readlines(std::string(GAGE_SRCDIR) + "/data/" + TABFILES[TABCONDUCTORS], &lines));
+	std::string text, why;
+	for (const std::string &line : lines)
+		text += line + "\n";
+	conductortables t;
+	ASSERT_TRUE(readtab(TABCONDUCTORS, text, &t, &why)) << why;
+	std::vector<long> shipped, known(std::begin(KCMILSIZES), std::end(KCMILSIZES));
+	for (const conductor &c : t.rows)
+		if (c.kcmil && (shipped.empty() || shipped.back() != std::atol(c.size.c_str())))
+			shipped.push_back(std::atol(c.size.c_str()));
+	EXPECT_EQ(known, shipped);
+	EXPECT_TRUE(tabledkcmil("250 MCM"));
+	EXPECT_FALSE(tabledkcmil("450kcmil"));
+	EXPECT_FALSE(tabledkcmil("250"));
+}
+
+TEST(Shipped, ConductorTablesHangTogether)
+{
+	conductortables t;
+	for (int f = 0; f < NTABFILES; f++) {
+		std::vector<std::string> lines;
+		ASSERT_TRUE(readlines(std::string(GAGE_SRCDIR) + "/data/" + TABFILES[f], &lines));
+		std::string text, why;
+		for (const std::string &line : lines)
+			text += line + "\n";
+		ASSERT_TRUE(readtab(static_cast<tabfile>(f), text, &t, &why)) << TABFILES[f] << why;
+	}
+	for (int c = MINAMBIENT; c <= MAXAMBIENT; c++)
+		EXPECT_GE(ambientfactor(t, c, 2), 0) << c << " C has no band";
+	EXPECT_EQ(100, ambientfactor(t, BASEAMBIENT, 0));
+	for (std::size_t i = 1; i < t.rows.size(); i++) {
+		const conductor &a = t.rows[i - 1], &b = t.rows[i];
+		SCOPED_TRACE(b.size);
+		if (a.size == b.size) {
+			EXPECT_TRUE(a.solid && !b.solid) << "solid first, then stranded";
+			continue;
+		}
+		for (int col = 0; col < 3; col++) {
+			exact ra, rb;
+			ASSERT_TRUE(decimal(a.r75[col].c_str(), &ra) &&
+			            decimal(b.r75[col].c_str(), &rb));
+			EXPECT_LT(compare(rb, ra), 0);
+		}
+	}
+	// every size with an ampacity is a conductor of the properties table
+	for (const ampacityrow &a : t.amps) {
+		bool found = false;
+		for (const conductor &c : t.rows)
+			found = found || c.size == a.size;
+		EXPECT_TRUE(found) << a.size;
+	}
 }
 
 // One band as the reference gives it, its ends as written there.

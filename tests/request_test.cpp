@@ -9,6 +9,7 @@
 #include "cli/bare.h"
 #include "cli/request.h"
 #include "gage/output.h"
+#include "gauges/exact.h"
 #include "gauges/figures.h"
 #include "gauges/lookup.h"
 #include "gauges/spell.h"
@@ -278,6 +279,70 @@ static const struct {
          "--temp hot: not a temperature (degrees C, as 75)"},
         {"--temp 1e2 info w 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "--temp 1e2: not a temperature (degrees C, as 75)"},
+        // the conductor commands: amps takes designations (or "-"); drop and circuit read
+        // their own operands, so a negative number is theirs to refuse
+        {"amps 12 250kcmil", CMDAMPS, KINDWIRE, "12,250kcmil", "", nullptr, -1, -1, ""},
+        {"-t amps 12 -", CMDAMPS, KINDWIRE, "12", "ti", nullptr, -1, -1, ""},
+        {"drop 12 20A 100ft --solid", CMDDROP, KINDWIRE, "12,20A,100ft", "", nullptr, -1, -1, ""},
+        {"circuit 20 A 100 ft", CMDCIRCUIT, KINDWIRE, "20,A,100,ft", "", nullptr, -1, -1, ""},
+        {"circuit -20A 100ft", CMDCIRCUIT, KINDWIRE, "-20A,100ft", "", nullptr, -1, -1, ""},
+        {"--ambient=85 --rating=90 amps 12", CMDAMPS, KINDWIRE, "12", "", nullptr, -1, -1, ""},
+        {"--amb -50 info w 12", CMDINFO, KINDWIRE, "12", "", nullptr, -1, -1, ""},
+        {"--vol 240 --ph 3 --dr 2 --cont --so --co circuit 20A 100ft", CMDUSAGE, KINDWIRE, "", "",
+         nullptr, -1, -1, "ambiguous option: --co (--coated, --continuous)"},
+        {"--vol 240 --ph 3 --dr 2 --con --so --coa circuit 20A 100ft", CMDCIRCUIT, KINDWIRE,
+         "20A,100ft", "", nullptr, -1, -1, ""},
+        {"amps", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "amps needs at least one designation (or - to read them from standard input)"},
+        {"--solid", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "--solid needs a command"},
+        {"--ambient", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--ambient needs an ambient temperature in degrees C"},
+        {"--solid=1 drop 12 1A 1ft", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--solid takes no value"},
+        // the new names make some prefixes ambiguous, and the message names the candidates
+        {"--s amps 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "ambiguous option: --s (--sheet, --solid)"},
+        {"--v", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "ambiguous option: --v (--volts, --version)"},
+        {"--p a4 chart", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "ambiguous option: --p (--paper, --phase)"},
+        {"--d 300 chart", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "ambiguous option: --d (--dpi, --drop)"},
+        {"--wi swg size w 1", CMDSIZE, KINDWIRE, "1", "", nullptr, SWG, -1, ""},
+        // each option where it means something, and amps, drop and circuit's own conditions
+        {"--ambient 40 size w 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--ambient is an option of amps, circuit and info only"},
+        {"--rating 75 drop 12 1A 1ft", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--rating is an option of amps, circuit and info only"},
+        {"--coated amps 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--coated is an option of drop, circuit and info only"},
+        {"--volts 240 info w 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--volts is an option of drop and circuit only"},
+        {"--phase 3 amps 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--phase is an option of drop and circuit only"},
+        {"--drop 2 drop 12 1A 1ft", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--drop is an option of circuit only"},
+        {"--wire awg drop 12 1A 1ft", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "drop uses the code's AWG and kcmil conductor tables: --wire does not apply"},
+        {"--sheet msg circuit 1A 1ft", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "circuit uses the code's AWG and kcmil conductor tables: --sheet does not apply"},
+        {"-f x.dat amps 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "amps uses the code's AWG and kcmil conductor tables: -f does not apply"},
+        {"--material brass amps 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--material brass: the conductor tables are for copper and aluminium only"},
+        {"--material brass info w 12", CMDINFO, KINDWIRE, "12", "", nullptr, -1, -1, ""},
+        {"--coated --material aluminum info w 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--coated is for copper: the table has no coated aluminium"},
+        {"--ambient 86 amps 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--ambient 86: an ambient temperature is a whole number of degrees C from -50 to 85"},
+        {"--rating 65 amps 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--rating 65: a temperature rating is 60, 75 or 90 (C)"},
+        {"--volts 120V drop 12 1A 1ft", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--volts 120V: a voltage is a number of volts over 0, to 2000"},
+        {"--phase 2 drop 12 1A 1ft", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--phase 2: the phase is 1 (single phase or DC) or 3"},
+        {"--drop 3% circuit 1A 1ft", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--drop 3%: a drop limit is a percentage over 0, to 100"},
 };
 
 TEST(Request, Table)
@@ -363,6 +428,12 @@ static const struct {
         {"identify drill 0.257 in", "0.257 in"},
         // a thickness is no designation: its words are not read as systems
         {"closest w 12 awg", "12 | awg"},
+        // a kcmil size's unit is a word of it, in every command that reads designations
+        {"amps 250 MCM 12 AWG 250_kcmil", "250 MCM | 12 AWG>12@awg | 250 kcmil"},
+        {"size w 250 kcmil", "250 kcmil"},
+        {"info w 250kcmil awg", "250kcmil awg>250kcmil@awg"},
+        {"amps 12 awj", "\"12 awj\": unknown gauge system: awj; did you mean awg?"},
+        {"closest w 250 kcmil", "250 | kcmil"},
 };
 
 TEST(Request, Spellings)
@@ -377,6 +448,33 @@ TEST(Request, Spellings)
 			EXPECT_EQ(c.queries, queries(rq));
 		}
 	}
+}
+
+// The conductor options' values, read once by the parser.
+TEST(Request, ConductorOptions)
+{
+	request rq = parse("--ambient 40 --rating 75 amps 12");
+	ASSERT_EQ(CMDAMPS, rq.cmd);
+	EXPECT_EQ(40, rq.ambientc);
+	EXPECT_EQ(1, rq.ratingi);
+	rq = parse("amps 12");
+	EXPECT_EQ(nullptr, rq.ambient);
+	EXPECT_EQ(-1, rq.ratingi);
+	EXPECT_EQ(1, rq.phasen);
+	rq = parse(
+	        "circuit 20A 100ft --volts=277 --phase 3 --drop 2.5 --continuous --solid --coated");
+	ASSERT_EQ(CMDCIRCUIT, rq.cmd) << rq.message;
+	EXPECT_STREQ("277", rq.volts);
+	EXPECT_EQ("277", sigtext(rq.voltsv, 3));
+	EXPECT_EQ(3, rq.phasen);
+	EXPECT_EQ("2.5", sigtext(rq.droppct, 2));
+	EXPECT_TRUE(rq.continuous);
+	EXPECT_TRUE(rq.solid);
+	EXPECT_TRUE(rq.coated);
+	rq = parse("--wire awg amps 12");
+	EXPECT_EQ("", rq.hint); // the systems' names would be no help here
+	rq = parse("--material steel drop 12 1A 1ft");
+	EXPECT_EQ("materials of a conductor: copper, aluminium (aluminum)", rq.hint);
 }
 
 // A line of standard input is read as an argument is, its faults its own.
@@ -845,9 +943,10 @@ TEST(Bare, Table)
 // (the kind only when each query has its own), or the inputs comma-joined.
 static std::string requestof(const request &rq)
 {
-	static const char *const CMDS[] = {"dialogue", "size",   "closest",  "list",
-	                                   "info",     "weight", "identify", "systems",
-	                                   "chart",    "help",   "version",  "usage"};
+	static const char *const CMDS[] = {"dialogue", "size",     "closest", "list",    "info",
+	                                   "weight",   "identify", "systems", "amps",    "drop",
+	                                   "circuit",  "chart",    "help",    "version", "usage"};
+	static_assert(sizeof CMDS / sizeof CMDS[0] == CMDUSAGE + 1, "a name for every command");
 	if (rq.cmd == CMDUSAGE)
 		return rq.message;
 	std::string s = CMDS[rq.cmd];
@@ -999,6 +1098,10 @@ static const struct {
         {"drill 0.257", "identify drill: 0.257"},
         {"galv 16 0.064", "info sheet s=galvanized: 16 | 0.064"},
         {"12awg --material aluminium", "info own: 12awg>12@awg/wire"},
+        {"250kcmil", "info own: 250kcmil@awg/wire"},
+        {"250 kcmil 16ga", "info own: 250 kcmil@awg/wire | 16ga/sheet"},
+        {"450kcmil", "identify wire: 450kcmil"},
+        {"info 2000MCM", "info own: 2000MCM@awg/wire"},
         {"12awg -o x.pdf", "-o is an option of chart only"},
         {"12", "12: a gauge of which system? (gage 12 awg, gage 12 ga, gage 12 swg) or a "
                "thickness (gage 12mm)"},

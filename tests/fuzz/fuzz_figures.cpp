@@ -1,5 +1,6 @@
 // fuzz_figures.cpp: the readers of the figure commands (dimensions and lengths, areas,
-// materials, temperatures) on arbitrary text, and every figure of an arbitrary size.
+// materials, temperatures, conductor sizes, currents, runs, the conductor options and the
+// conductor tables' text) on arbitrary text, and every figure of an arbitrary size.
 // sample input: 8 bytes of a size (a double), then the text, "48x96", "2.5mm2", "7.9".
 #include <cmath>
 #include <cstdint>
@@ -7,7 +8,9 @@
 #include <cstring>
 #include <string>
 
+#include "gauges/conductors.h"
 #include "gauges/dimensions.h"
+#include "gauges/exact.h"
 #include "gauges/figures.h"
 #include "gauges/units.h"
 
@@ -87,5 +90,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 	one.value = 1;
 	plain(sheetweight(v, m, one, one, 1, true));
 	plain(wireweight(v, m, one, 1, false));
+
+	// the conductor commands' readers, and a drop of what they read
+	long kcmil = 0;
+	if (conductorsize(t, &kcmil))
+		check(kcmil > 0);
+	awgsize(t);
+	gaugesuffix(t);
+	exact amps, feet, x;
+	std::string number, shown;
+	bool current = parsecurrent(t, &amps, &number, &why);
+	check(current ? !amps.neg && !iszero(amps) && !number.empty() : !why.empty());
+	bool run = parserun(t, &feet, &shown, &why);
+	check(run ? !feet.neg && !iszero(feet) && !shown.empty() : !why.empty());
+	if (current && run) {
+		plain(sigtext(dropvolts(feet, amps, feet, 1), 4));
+		plain(sigtext(dropvolts(amps, amps, feet, 3), 4));
+	}
+	int n = 0;
+	if (parseambient(t, &n, &why))
+		check(n >= MINAMBIENT && n <= MAXAMBIENT);
+	if (parserating(t, &n, &why))
+		check(n >= 0 && n < NRATINGS);
+	if (parsephase(t, &n, &why))
+		check(n == 1 || n == 3);
+	if (parsevolts(t, &x, &why) || parsedroplimit(t, &x, &why))
+		check(!x.neg && !iszero(x));
+	for (int f = 0; f < NTABFILES; f++) {
+		conductortables ct;
+		if (!readtab(static_cast<tabfile>(f), text, &ct, &why))
+			continue;
+		for (const conductor &c : ct.rows)
+			check(!c.size.empty() && !c.cmil.empty() && c.strands >= 1);
+		for (const ambientband &b : ct.bands)
+			check(b.lo <= b.hi);
+		findconductor(ct, t, false);
+	}
+	plain(ampstext(static_cast<int>(data[0]), static_cast<int>(data[1])));
 	return 0;
 }

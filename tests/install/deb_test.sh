@@ -88,7 +88,7 @@ dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./||' | sort >"$work/contents
 {
 	echo usr/bin/gage
 	echo usr/share/torvanel/GAGE.DAT
-	for f in "$src"/data/*.dat "$src"/data/*.tol; do [ -e "$f" ] && echo "usr/share/torvanel/${f##*/}"; done
+	for f in "$src"/data/*.dat "$src"/data/*.tol "$src"/data/*.tab; do [ -e "$f" ] && echo "usr/share/torvanel/${f##*/}"; done
 	echo usr/include/dialogue/dialogue.h
 	echo "usr/$lib/libdialogue.a"
 	for f in config config-version targets; do echo "usr/$lib/cmake/torvanel/torvanel-$f.cmake"; done

@@ -114,7 +114,7 @@ lib=$LIBDIR
 	echo share/doc/torvanel/copyright
 	echo share/doc/torvanel/changelog.gz
 	echo share/torvanel/GAGE.DAT
-	for f in "$SRC"/data/*.dat "$SRC"/data/*.tol; do [ -e "$f" ] && echo "share/torvanel/${f##*/}"; done
+	for f in "$SRC"/data/*.dat "$SRC"/data/*.tol "$SRC"/data/*.tab; do [ -e "$f" ] && echo "share/torvanel/${f##*/}"; done
 	# the chart printer, in a build that has one
 	[ -x "$BUILD/bin/gage-chart" ] && printf '%s\n' bin/gage-chart share/man/man1/gage-chart.1.gz \
 		share/doc/torvanel-chart/copyright share/doc/torvanel-chart/changelog.gz
