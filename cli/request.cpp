@@ -9,6 +9,7 @@
 #include <strings.h>
 
 #include "cli/scan.h"
+#include "gauges/drills.h"
 #include "gauges/figures.h"
 #include "gauges/spell.h"
 #include "gauges/systems.h"
@@ -64,6 +65,18 @@ static bool pickkind(const char *a, gagekind *kind)
 			return true;
 		}
 	return false;
+}
+
+// pickdrills -- a drill series' own system named as the table ("closest metric"): the drill
+// kind, from that system alone.
+static bool pickdrills(const char *a, request *rq)
+{
+	int i = findsystem(a);
+	if (i < 0 || SYSTEMS[i].kinds != DRILLKIND)
+		return false;
+	rq->kind = KINDDRILL;
+	rq->drillsys = i;
+	return true;
 }
 
 // chartcheck -- chart's values and operands: a resolution from 1 to MAXDPI, a paper it
@@ -139,6 +152,9 @@ bool readquery(const request &rq, const char *text, query *q)
 	q->why.clear();
 	if (!takesdesignations(rq.cmd))
 		return true;
+	// A drill designation's form names its series ("17/64", "6.8mm").
+	if (rq.kind == KINDDRILL && drilldesignation(text, rq.drillsys, &q->sys, &q->name))
+		return true;
 	// Without a letter there is no system, "No." or letter drill to read: the designation is
 	// the text, as for most lines of a long input.
 	const char *c = text;
@@ -183,6 +199,8 @@ static std::vector<std::string> joinwords(const request &rq)
 				joins = unitword(word.c_str()) && barenumber(last);
 			} else if (numbersign) {
 				joins = true;
+			} else if (rq.kind == KINDDRILL && drillunitword(last, word.c_str())) {
+				joins = true; // "6.8" "mm"
 			} else if (designationword(word.c_str())) {
 				spelt sp =
 				        spell(last, kindbits(rq.kind)); // one system a designation
@@ -238,7 +256,7 @@ request parseargs(int argc, const char *const *argv)
 	if ((takes & TAKESKIND) != 0) {
 		if (k >= ops.size())
 			return usage(std::string(word) + " needs a table: wire or sheet");
-		if (!pickkind(ops[k], &rq.kind))
+		if (!pickkind(ops[k], &rq.kind) && !pickdrills(ops[k], &rq))
 			return usage(std::string("unknown table: ") + ops[k] + " (wire or sheet)");
 		k++;
 	}

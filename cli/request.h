@@ -40,6 +40,8 @@ struct request {
 	const char *file = nullptr;       // -f FILE, or nullptr for GAGE.DAT
 	int wiresys = -1;                 // --wire: index in SYSTEMS, or -1
 	int sheetsys = -1;                // --sheet: index in SYSTEMS, or -1
+	int drillsys = -1;                // a drill system named as the table ("closest metric"):
+	                                  // index in SYSTEMS; -1: the drills of every series
 	bool mm = false;                  // --mm
 	bool terse = false;               // -t
 	bool longform = false;            // -l: every figure of a row

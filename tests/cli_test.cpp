@@ -709,7 +709,7 @@ static const std::string GALV16 = "SIZE OF SHEET GAGE 16 = 0.0635 in\n";
 static std::string systemslist()
 {
 	return "gage: gauge systems: awg, msg, galvanized, stainless, aluminium, swg, bwg, "
-	       "steelwire, musicwire, drill, screw\n" +
+	       "steelwire, musicwire, drill, fraction, metric, screw\n" +
 	       std::string(TRYHELP) + "\n";
 }
 
@@ -852,7 +852,14 @@ static const clicase SYSTEMRUNS[] = {
          "0.5000 in; did you mean 1.6mm?\n",
          0},
         // a kind narrows the systems; several thicknesses come in blocks
-        {{"identify", "drill", "0.257"}, nullptr, "", "drill\tdrill\tF\t0.2570\t+0.0000\n", "", 0},
+        // drill: the nearest of each series
+        {{"identify", "drill", "0.257"},
+         nullptr,
+         "",
+         "drill\tdrill\tF\t0.2570\t+0.0000\nmetric\tdrill\t6.5\t0.2559\t-0.0011\n"
+         "fraction\tdrill\t1/4\t0.2500\t-0.0070\n",
+         "",
+         0},
         {{"identify", "screw", "0.19", "5", "mm"},
          nullptr,
          "",
@@ -880,7 +887,10 @@ static const clicase SYSTEMRUNS[] = {
         {{"identify", "drill", "-"},
          nullptr,
          "0.2\n\n1/4 in\n",
-         "0.2:\ndrill\tdrill\t8\t0.1990\t-0.0010\n\n1/4 in:\ndrill\tdrill\tE\t0.2500\t+0.0000\n",
+         "0.2:\nmetric\tdrill\t5.1\t0.2008\t+0.0008\ndrill\tdrill\t8\t0.1990\t-0.0010\n"
+         "fraction\tdrill\t13/64\t0.2031\t+0.0031\n\n"
+         "1/4 in:\ndrill\tdrill\tE\t0.2500\t+0.0000\nfraction\tdrill\t1/4\t0.2500\t+0.0000\n"
+         "metric\tdrill\t6.4\t0.2520\t+0.0020\n",
          "gage: stdin:2: \"\": not a thickness (a number or a fraction, then in, \" or mm)\n",
          1},
         {{"identify", "wire"},
@@ -908,10 +918,9 @@ static const clicase SYSTEMRUNS[] = {
         {{"closest", "drill", "0.5", "5"},
          nullptr,
          "",
-         "CLOSEST DRILL GAGE = Z WITH SIZE 0.4130 in\nCLOSEST DRILL GAGE = Z WITH SIZE 0.4130 in\n",
-         "gage: warning: \"0.5\": outside the drill table's range, 0.0135 to 0.4130 in; did you "
-         "mean 0.5mm?\n"
-         "gage: warning: \"5\": outside the drill table's range, 0.0135 to 0.4130 in; did you "
+         "CLOSEST DRILL GAGE = 1/2 WITH SIZE 0.5000 in\n"
+         "CLOSEST DRILL GAGE = 1-1/2 WITH SIZE 1.5000 in\n",
+         "gage: warning: \"5\": outside the drill table's range, 0.0135 to 1.5000 in; did you "
          "mean 5mm?\n",
          0},
         {{"list", "screw"},
@@ -929,6 +938,85 @@ static const clicase SYSTEMRUNS[] = {
          "SIZE OF DRILL GAGE f = 0.2570 in\nSIZE OF DRILL GAGE 7 = 0.2010 in\n",
          "gage: stdin:2: \"12 awg\": awg is a wire system, not a drill system\n",
          1},
+        // three drill series: a designation's form names its series; fractional sizes half up
+        {{"size", "drill", "1/4", "17/64", "1-7/64", "1/32", "17/32", "6.8mm", "6.8", "mm", "7mm",
+          "7", "#7", "F", "6.8", "1/3"},
+         nullptr,
+         "",
+         "SIZE OF DRILL GAGE 1/4 = 0.2500 in\nSIZE OF DRILL GAGE 17/64 = 0.2656 in\n"
+         "SIZE OF DRILL GAGE 1-7/64 = 1.1094 in\nSIZE OF DRILL GAGE 1/32 = 0.0313 in\n"
+         "SIZE OF DRILL GAGE 17/32 = 0.5313 in\nSIZE OF DRILL GAGE 6.8mm = 0.2677 in\n"
+         "SIZE OF DRILL GAGE 6.8 mm = 0.2677 in\nSIZE OF DRILL GAGE 7mm = 0.2756 in\n"
+         "SIZE OF DRILL GAGE 7 = 0.2010 in\nSIZE OF DRILL GAGE #7 = 0.2010 in\n"
+         "SIZE OF DRILL GAGE F = 0.2570 in\nGAGE 6.8 NOT FOUND\nGAGE 1/3 NOT FOUND\n",
+         "",
+         1},
+        // --mm prints millimetres; it does not make 7 a metric drill
+        {{"--mm", "size", "drill", "7", "7mm", "1/32"},
+         nullptr,
+         "",
+         "SIZE OF DRILL GAGE 7 = 5.105 mm\nSIZE OF DRILL GAGE 7mm = 7.000 mm\n"
+         "SIZE OF DRILL GAGE 1/32 = 0.794 mm\n",
+         "",
+         0},
+        {{"size", "metric", "6.80", "7", "5.25"},
+         nullptr,
+         "",
+         "SIZE OF DRILL GAGE 6.80 = 0.2677 in\nSIZE OF DRILL GAGE 7 = 0.2756 in\n"
+         "GAGE 5.25 NOT FOUND\n",
+         "",
+         1},
+        // closest drill: every series; on a tie the series of the input's form, else the
+        // first in systems order
+        {{"closest", "drill", "1/4", "0.25", "6.8mm", "12.7mm", "1/2", "0.5", "6.35mm"},
+         nullptr,
+         "",
+         "CLOSEST DRILL GAGE = 1/4 WITH SIZE 0.2500 in\nCLOSEST DRILL GAGE = E WITH SIZE 0.2500 "
+         "in\n"
+         "CLOSEST DRILL GAGE = 6.8 mm WITH SIZE 0.2677 in\n"
+         "CLOSEST DRILL GAGE = 12.7 mm WITH SIZE 0.5000 in\n"
+         "CLOSEST DRILL GAGE = 1/2 WITH SIZE 0.5000 in\nCLOSEST DRILL GAGE = 1/2 WITH SIZE 0.5000 "
+         "in\n"
+         "CLOSEST DRILL GAGE = E WITH SIZE 0.2500 in\n",
+         "",
+         0},
+        {{"--mm", "closest", "drill", "6.8", "12.7"},
+         nullptr,
+         "",
+         "CLOSEST DRILL GAGE = 6.8 mm WITH SIZE 6.800 mm\n"
+         "CLOSEST DRILL GAGE = 12.7 mm WITH SIZE 12.700 mm\n",
+         "",
+         0},
+        {{"-t", "closest", "drill", "6.8mm", "17/64", "0.201", "-"},
+         nullptr,
+         "x\n1/2\n",
+         "6.8mm\n17/64\n7\n\n1/2\n",
+         "gage: stdin:1: \"x\": not a thickness (a number or a fraction, then in, \" or mm)\n",
+         1},
+        // one series: its system's name as the table
+        {{"closest", "metric", "0.25", "1/4"},
+         nullptr,
+         "",
+         "CLOSEST DRILL GAGE = 6.4 mm WITH SIZE 0.2520 in\n"
+         "CLOSEST DRILL GAGE = 6.4 mm WITH SIZE 0.2520 in\n",
+         "",
+         0},
+        {{"-t", "closest", "fraction", "0.257", "6.8mm", "2"},
+         nullptr,
+         "",
+         "1/4\n17/64\n1-1/2\n",
+         "gage: warning: \"2\": outside the drill table's range, 0.0156 to 1.5000 in; did you "
+         "mean 2mm?\n",
+         0},
+        {{"info", "drill", "17/64", "6.8mm"},
+         nullptr,
+         "",
+         "DRILL GAGE 17/64 (fraction)\n"
+         "  diameter      0.2656 in      6.747 mm       nearest 1/64: 17/64 in (+0.0000 in)\n\n"
+         "DRILL GAGE 6.8mm (metric)\n"
+         "  diameter      0.2677 in      6.800 mm       nearest 1/64: 17/64 in (-0.0021 in)\n",
+         "",
+         0},
         // a designation that names its system answers from it, whatever GAGE.DAT or --wire say
         {{"--wire", "swg", "size", "wire", "12", "AWG", "12", "12awg", "No. 12"},
          nullptr,
@@ -1006,6 +1094,51 @@ TEST(Systems, Runs)
 	runall(SYSTEMRUNS);
 }
 
+// list: each drill series on its own, whole and in order; drill is the number and letter drills
+TEST(Systems, DrillSeriesListed)
+{
+	static const struct {
+		const char *table;
+		std::size_t rows;
+		std::vector<std::pair<std::size_t, std::string>> samples; // row (from 0) and line
+	} LISTS[] = {
+	        {"drill", 106, {{0, "80\t0.0135\t0.343"}, {105, "Z\t0.4130\t10.490"}}},
+	        {"fraction",
+	         96,
+	         {{0, "1/64\t0.0156\t0.397"},
+	          {1, "1/32\t0.0313\t0.794"},
+	          {15, "1/4\t0.2500\t6.350"},
+	          {33, "17/32\t0.5313\t13.494"},
+	          {63, "1\t1.0000\t25.400"},
+	          {70, "1-7/64\t1.1094\t28.178"},
+	          {95, "1-1/2\t1.5000\t38.100"}}},
+	        {"metric",
+	         233,
+	         {{0, "0.5\t0.0197\t0.500"},
+	          {31, "2.05\t0.0807\t2.050"},
+	          {50, "3.0\t0.1181\t3.000"},
+	          {88, "6.8\t0.2677\t6.800"},
+	          {161, "14.25\t0.5610\t14.250"},
+	          {232, "32.0\t1.2598\t32.000"}}},
+	};
+	for (const auto &c : LISTS) {
+		SCOPED_TRACE(c.table);
+		gageopts o = optsfor(nullptr);
+		o.args = {"list", c.table};
+		gagerun r;
+		ASSERT_TRUE(rungage(o, &r)) << r.err;
+		EXPECT_EQ("", r.err);
+		EXPECT_EQ(0, r.status);
+		std::vector<std::string> lines;
+		for (std::size_t at = 0, nl; (nl = r.out.find('\n', at)) != std::string::npos;
+		     at = nl + 1)
+			lines.push_back(r.out.substr(at, nl - at));
+		ASSERT_EQ(c.rows, lines.size());
+		for (const auto &sample : c.samples)
+			EXPECT_EQ(sample.second, lines[sample.first]);
+	}
+}
+
 TEST(Systems, Listed)
 {
 	gageopts o = optsfor(nullptr);
@@ -1043,6 +1176,11 @@ TEST(Systems, Listed)
 	              "drill\tdrill\t80 to Z\tnumber and letter twist drills, 80 to 1 then A to "
 	              "Z\t" +
 	              d + "drill.dat\n" +
+	              "fraction\tdrill\t1/64 to 1-1/2\tfractional-inch twist drills, 1/64 to "
+	              "1-1/2 in by 64ths\t" +
+	              d + "fraction.dat\n" +
+	              "metric\tdrill\t0.5 to 32.0\tmetric twist drills, 0.5 to 32 mm\t" + d +
+	              "metric.dat\n" +
 	              "screw\tscrew\t000 to 14\tmachine and wood screw numbers, major diameter\t" +
 	              d + "screw.dat\n",
 	      "", 0);

@@ -225,11 +225,117 @@ TEST_F(Reference, ExactRoundsToThePublished)
 	}
 }
 
+// The drill series that are a rule, not a published table: written out here from the rule
+// alone, in whole numbers, as the lines their files must hold.
+// fractionseries -- 1/64 to 1-1/2 in 64ths, reduced, each exactly n/64 to 6 decimals.
+static std::vector<std::string> fractionseries()
+{
+	std::vector<std::string> rows;
+	for (long n = 1; n <= 96; n++) {
+		long num = n % 64, den = 64;
+		while (num != 0 && num % 2 == 0) {
+			num /= 2;
+			den /= 2;
+		}
+		std::string name = std::to_string(num) + "/" + std::to_string(den);
+		if (num == 0)
+			name = std::to_string(n / 64);
+		else if (n > 64)
+			name = std::to_string(n / 64) + "-" + name;
+		char size[32];
+		std::snprintf(size, sizeof size, "%ld.%06ld", n * 15625 / 1000000,
+		              n * 15625 % 1000000);
+		rows.push_back(name + "," + size);
+	}
+	return rows;
+}
+
+// metricseries -- 0.50 to 2.95 mm by 0.05, 3.0 to 13.9 by 0.1, 14.00 to 32.00 by 0.25, named
+// in their shortest form with a decimal at least, each mm / 25.4 half up to 9 decimals.
+static std::vector<std::string> metricseries()
+{
+	std::vector<long> hundredths;
+	for (long h = 50; h <= 295; h += 5)
+		hundredths.push_back(h);
+	for (long h = 300; h <= 1390; h += 10)
+		hundredths.push_back(h);
+	for (long h = 1400; h <= 3200; h += 25)
+		hundredths.push_back(h);
+	std::vector<std::string> rows;
+	for (long h : hundredths) {
+		std::string name = std::to_string(h / 100) + "." + std::to_string(h / 10 % 10);
+		if (h % 10 != 0)
+			name += std::to_string(h % 10);
+		// h / 100 mm is h / 2540 in; in billionths, half up
+		long long nano = (2LL * h * 1000000000LL + 2540) / (2LL * 2540);
+		char size[32];
+		std::snprintf(size, sizeof size, "%lld.%09lld", nano / 1000000000LL,
+		              nano % 1000000000LL);
+		rows.push_back(name + "," + size);
+	}
+	return rows;
+}
+
+static const struct {
+	const char *name;
+	std::vector<std::string> (*rows)();
+	std::size_t count;
+} RULED[] = {
+        {"fraction", fractionseries, 96},
+        {"metric", metricseries, 233},
+};
+
+TEST(Shipped, DrillSeriesRowForRow)
+{
+	for (const auto &sys : RULED) {
+		SCOPED_TRACE(sys.name);
+		std::vector<std::string> want = sys.rows();
+		ASSERT_EQ(sys.count, want.size());
+		ASSERT_LE(want.size(), static_cast<std::size_t>(MAXROWS));
+		std::vector<std::string> lines, data;
+		ASSERT_TRUE(readlines(datafile(sys.name), &lines));
+		for (const std::string &l : lines) {
+			ASSERT_LE(l.size(), static_cast<std::size_t>(PIECELEN)) << l;
+			std::string piece = l;
+			linekind k = classify(trim(piece.data()));
+			EXPECT_NE(LINEMARKER, k) << l;
+			if (k == LINEDATA)
+				data.push_back(l);
+		}
+		EXPECT_EQ("ENDOFDATA", lines.back());
+		EXPECT_EQ(want, data);
+		ASSERT_EQ(LOADOK, loadpath(datafile(sys.name), &w, &s, MAXROWS));
+		ASSERT_EQ(want.size(), static_cast<std::size_t>(w.count));
+		for (std::size_t i = 0; i < want.size(); i++) {
+			std::size_t comma = want[i].find(',');
+			EXPECT_EQ(want[i].substr(0, comma), w.entry[i].designation);
+			EXPECT_EQ(std::strtod(want[i].c_str() + comma + 1, nullptr),
+			          w.entry[i].size);
+			if (i > 0) {
+				EXPECT_LT(w.entry[i - 1].size, w.entry[i].size) << want[i];
+			}
+		}
+	}
+	// the rule's own samples
+	EXPECT_EQ("1/32,0.031250", fractionseries()[1]);
+	EXPECT_EQ("1-1/2,1.500000", fractionseries().back());
+	std::vector<std::string> m = metricseries();
+	EXPECT_EQ("0.5,0.019685039", m.front());
+	EXPECT_EQ("2.05,0.080708661", m[31]);
+	EXPECT_EQ("3.0,0.118110236", m[50]);
+	EXPECT_EQ("6.8,0.267716535", m[88]);
+	EXPECT_EQ("14.0,0.551181102", m[160]);
+	EXPECT_EQ("14.25,0.561023622", m[161]);
+	EXPECT_EQ("32.0,1.259842520", m.back());
+}
+
 TEST(Shipped, EveryFileIsListed)
 {
 	// An unlisted file would ship without being compared with any reference.
 	std::set<std::string> listed;
 	for (const auto &sys : SYSTEMS)
+		listed.insert(std::string(sys.name) + ".dat");
+	for (const auto &sys : RULED)
 		listed.insert(std::string(sys.name) + ".dat");
 	int files = 0;
 	std::error_code ec;

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "gage/output.h"
 #include "cli/request.h"
+#include "gage/output.h"
 #include "gauges/lookup.h"
 #include "gauges/spell.h"
 #include "gauges/systems.h"
@@ -325,6 +325,23 @@ static const struct {
         {"identify drill 0.257 in", "0.257 in"},
         // a thickness is no designation: its words are not read as systems
         {"closest w 12 awg", "12 | awg"},
+        // a drill's form names its series: a fraction or mixed number, a number with mm
+        {"size drill 1/4 2/8 1-7/64 1/4\" 1in 1/4 in",
+         "1/4@fraction | 2/8>1/4@fraction | 1-7/64@fraction | 1/4\">1/4@fraction | "
+         "1in>1@fraction | 1/4 in>1/4@fraction"},
+        {"size drill 6.8mm 6.8 mm 7MM 6.80_mm .5mm 14.250mm",
+         "6.8mm>6.8@metric | 6.8 mm>6.8@metric | 7MM>7.0@metric | 6.80 mm>6.8@metric | "
+         ".5mm>0.5@metric | 14.250mm>14.25@metric"},
+        // a number or letter is a number or letter drill, with --mm too; no 64th is not found
+        {"size drill 7 #7 6.8 1/3", "7 | #7 | 6.8 | 1/3@fraction"},
+        {"--mm size drill 7 F", "7 | F"},
+        // a series named as the table reads its own designations, the metric ones unit or not
+        {"size metric 6.80 7 6.8mm 1/4", "6.80>6.8 | 7>7.0 | 6.8mm>6.8 | 1/4"},
+        {"info fraction 2/8 1 1/4 in", "2/8>1/4 | 1 | 1/4 in>1/4"},
+        // or the designation names its system
+        {"size drill 6.8 metric 17/64_fraction",
+         "6.8 metric>6.8@metric | 17/64 fraction>17/64@fraction"},
+        {"closest drill 6.8 mm 1/4", "6.8 mm | 1/4"},
 };
 
 TEST(Request, Spellings)
@@ -339,6 +356,30 @@ TEST(Request, Spellings)
 			EXPECT_EQ(c.queries, queries(rq));
 		}
 	}
+}
+
+// A drill series' system in the place of the table: drills from that series alone.
+TEST(Request, DrillSeriesAsTable)
+{
+	static const struct {
+		const char *argv;
+		int drillsys; // -1: the drills of every series
+	} CASES[] = {
+	        {"closest drill 0.25", -1},
+	        {"size drill 7", -1},
+	        {"closest metric 0.25", findsystem("metric")},
+	        {"list fraction", findsystem("fraction")},
+	        {"info METRIC 6.8", findsystem("metric")},
+	};
+	for (const auto &c : CASES) {
+		SCOPED_TRACE(c.argv);
+		request rq = parse(c.argv);
+		ASSERT_NE(CMDUSAGE, rq.cmd) << rq.message;
+		EXPECT_EQ(KINDDRILL, rq.kind);
+		EXPECT_EQ(c.drillsys, rq.drillsys);
+	}
+	// a system of another kind is no table here
+	EXPECT_EQ("unknown table: screwy (wire or sheet)", parse("closest screwy 1").message);
 }
 
 // A line of standard input is read as an argument is, its faults its own.
@@ -563,6 +604,28 @@ TEST(Millimetres, ExactHalfUp)
 	EXPECT_EQ("254000", huge.substr(0, 6));
 	EXPECT_EQ(".000", huge.substr(302));
 	EXPECT_EQ("inf", mmtext(INFINITY, 3));
+}
+
+// Inches: 4 decimals, half up from the shortest decimal that reads back as the size, as the
+// decimal-equivalent charts print them, where printf rounds a binary tie to even.
+static const struct {
+	double inches;
+	const char *in;
+} INCHES[] = {
+        {0.03125, "0.0313"},                          // 1/32, an exact tie
+        {0.53125, "0.5313"},                          // 17/32
+        {0.015625, "0.0156"},    {0.12355, "0.1236"}, // a decimal tie the double lies just below
+        {0.0135, "0.0135"},      {0.080808086, "0.0808"}, {0.99995, "1.0000"}, {0.00005, "0.0001"},
+        {0.000049999, "0.0000"}, {-0.03125, "-0.0313"},   {0.0, "0.0000"},     {1.5, "1.5000"},
+};
+
+TEST(Inches, HalfUp)
+{
+	for (const auto &c : INCHES) {
+		SCOPED_TRACE(c.inches);
+		EXPECT_EQ(c.in, intext(c.inches));
+	}
+	EXPECT_EQ(306u, intext(1e300).size()); // 301 digits, a point and 4 decimals
 }
 
 static const struct {
