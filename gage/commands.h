@@ -10,14 +10,17 @@
 int runcommand(const request &rq);
 
 // The commands, each with runcommand's contract.
-int sizecmd(const request &rq);      // the size of each designation
-int closestcmd(const request &rq);   // the gauge nearest each thickness
-int listcmd(const request &rq);      // the whole table; with -l every figure of each row
-int infocmd(const request &rq);      // every figure of each designation
-int weightcmd(const request &rq);    // the weight of pieces of a sheet or a wire
-int identifycmd(const request &rq);  // every shipped system's nearest gauge
-int systemscmd(const request &rq);   // the shipped systems
-int drillclosest(const request &rq); // closest for drills: every series, or the one named
+int sizecmd(const request &rq);     // the size of each designation
+int closestcmd(const request &rq);  // the gauge nearest each thickness
+int listcmd(const request &rq);     // the whole table; with -l every figure of each row
+int infocmd(const request &rq);     // every figure of each designation
+int weightcmd(const request &rq);   // the weight of pieces of a sheet or a wire
+int identifycmd(const request &rq); // every shipped system's nearest gauge
+int systemscmd(const request &rq);  // the shipped systems
+
+// drillclosest: closest about drills, with runcommand's contract: the nearest drill of
+// every series, or of the one named as the table.
+int drillclosest(const request &rq);
 
 // chartcmd: runs the chart printer with argv, gage's own arguments; returns only when it
 // cannot, with 1 after saying why.
