@@ -13,6 +13,7 @@
 #include "gauges/figures.h"
 #include "gauges/spell.h"
 #include "gauges/systems.h"
+#include "gauges/threads.h"
 #include "gauges/units.h"
 #include "text/text.h"
 
@@ -33,6 +34,7 @@ static const struct {
         {"weight", CMDWEIGHT, TAKESKIND, nullptr},
         {"identify", CMDIDENTIFY, TAKESQUERIES, "thickness"},
         {"systems", CMDSYSTEMS, 0, nullptr},
+        {"tap", CMDTAP, TAKESQUERIES, "thread"},
         {"chart", CMDCHART, 0, nullptr},
 };
 
@@ -195,7 +197,9 @@ static std::vector<std::string> joinwords(const request &rq)
 		bool joins = false;
 		if (!texts.empty()) {
 			const char *last = texts.back().c_str();
-			if (!designations) {
+			if (rq.cmd == CMDTAP) {
+				joins = threadjoins(last, word.c_str()); // "M6" "x" "0.75"
+			} else if (!designations) {
 				joins = unitword(word.c_str()) && barenumber(last);
 			} else if (numbersign) {
 				joins = true;

@@ -16,6 +16,7 @@ enum command {
 	CMDWEIGHT,
 	CMDIDENTIFY,
 	CMDSYSTEMS,
+	CMDTAP,   // tap drills and clearance holes of threads
 	CMDCHART, // handed whole to the chart printer
 	CMDHELP,
 	CMDVERSION,

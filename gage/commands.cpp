@@ -29,6 +29,8 @@ int runcommand(const request &rq)
 		return infocmd(rq);
 	case CMDWEIGHT:
 		return weightcmd(rq);
+	case CMDTAP:
+		return tapcmd(rq);
 	case CMDCHART:    // main hands it to the chart printer, argv and all
 	case CMDDIALOGUE: // main holds the dialogue itself
 		break;

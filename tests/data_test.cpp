@@ -1,5 +1,6 @@
 // data_test.cpp: the shipped gauge files in data/ against the reference tables they were made
 // from, and GAGE.DAT against the two shipped files it is made of.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "console/console.h"
 #include "gauges/tables.h"
+#include "gauges/threads.h"
 
 // One row a shipped system; a new system is one more row (and its file in data/).
 static const struct {
@@ -329,6 +331,131 @@ TEST(Shipped, DrillSeriesRowForRow)
 	EXPECT_EQ("32.0,1.259842520", m.back());
 }
 
+// The thread tables: each shipped as a file of its reference's columns, in its order.
+static const struct {
+	threadfile file;
+	const char *reference;
+	std::vector<const char *> columns; // the reference's columns the fields are, in order
+} THREADTABLES[] = {
+        {UNIFIEDTAPS,
+         "unified-tap-drills.tsv",
+         {"designation", "major_in", "tpi", "series", "tap_drill"}},
+        {UNIFIEDCLEAR, "unified-clearance.tsv", {"screw", "major_in", "close_drill", "free_drill"}},
+        {METRICTAPS,
+         "metric-tap-drills.tsv",
+         {"designation", "major_mm", "pitch_mm", "series", "tap_drill_mm"}},
+        {METRICCLEAR, "metric-clearance.tsv", {"designation", "fine_mm", "medium_mm", "coarse_mm"}},
+};
+
+// readcolumns -- a reference table as rows of named cells; fails the test on a damaged one.
+static std::vector<std::vector<std::string>> readcolumns(const char *file,
+                                                         std::vector<std::string> *header)
+{
+	std::vector<std::vector<std::string>> rows;
+	std::vector<std::string> lines;
+	std::string path = std::string(GAGE_REFDIR) + "/" + file;
+	if (!readlines(path, &lines) || lines.empty()) {
+		ADD_FAILURE() << "no reference table at " << path;
+		return rows;
+	}
+	for (std::size_t i = 0; i < lines.size(); i++) {
+		std::vector<std::string> cells;
+		for (std::size_t at = 0, tab;; at = tab + 1) {
+			tab = lines[i].find('\t', at);
+			cells.push_back(
+			        lines[i].substr(at, tab == std::string::npos ? tab : tab - at));
+			if (tab == std::string::npos)
+				break;
+		}
+		if (i == 0)
+			*header = cells;
+		else
+			rows.push_back(cells);
+	}
+	return rows;
+}
+
+static std::string readtext(const std::string &path)
+{
+	std::vector<std::string> lines;
+	std::string text;
+	if (readlines(path, &lines))
+		for (const std::string &l : lines)
+			text += l + "\n";
+	return text;
+}
+
+TEST_F(Reference, ThreadTablesAsTheReference)
+{
+	static threadtables tt;
+	for (const auto &tab : THREADTABLES) {
+		const char *name = threadfilename(tab.file);
+		SCOPED_TRACE(name);
+		std::string why;
+		ASSERT_TRUE(parsethreads(tab.file, readtext(datafile(name)).c_str(),
+		                         &tt.t[tab.file], &why))
+		        << why;
+		std::vector<std::string> header;
+		std::vector<std::vector<std::string>> ref = readcolumns(tab.reference, &header);
+		ASSERT_FALSE(ref.empty());
+		std::vector<std::size_t> at;
+		for (const char *col : tab.columns) {
+			auto it = std::find(header.begin(), header.end(), col);
+			ASSERT_NE(header.end(), it) << col;
+			at.push_back(static_cast<std::size_t>(it - header.begin()));
+		}
+		ASSERT_EQ(ref.size(), static_cast<std::size_t>(tt.t[tab.file].count));
+		ASSERT_EQ(tab.columns.size(), static_cast<std::size_t>(threadfields(tab.file)));
+		for (std::size_t r = 0; r < ref.size(); r++) {
+			SCOPED_TRACE(ref[r][0]);
+			for (std::size_t k = 0; k < at.size(); k++)
+				EXPECT_EQ(ref[r][at[k]], tt.t[tab.file].row[r].f[k])
+				        << tab.columns[k];
+		}
+	}
+}
+
+// Every drill the inch tables name is a drill of its series, and the size the series gives it
+// is what the reference's charts print, rounded or cut to 4 decimals.
+TEST_F(Reference, ThreadDrillsAreSeriesDrills)
+{
+	static GageTable series[NSERIES], unused;
+	drillsets d{};
+	const char *names[NSERIES] = {"drill", "fraction", "metric"};
+	for (int k = 0; k < NSERIES; k++) {
+		ASSERT_EQ(LOADOK, loadpath(datafile(names[k]), &series[k], &unused, MAXROWS));
+		d.t[k] = &series[k];
+	}
+	static const struct {
+		const char *reference;
+		const char *drill, *inches; // columns
+	} DRILLS[] = {
+	        {"unified-tap-drills.tsv", "tap_drill", "tap_drill_in"},
+	        {"unified-clearance.tsv", "close_drill", "close_in"},
+	        {"unified-clearance.tsv", "free_drill", "free_in"},
+	};
+	for (const auto &c : DRILLS) {
+		SCOPED_TRACE(std::string(c.reference) + " " + c.drill);
+		std::vector<std::string> header;
+		std::vector<std::vector<std::string>> ref = readcolumns(c.reference, &header);
+		std::size_t name = static_cast<std::size_t>(
+		        std::find(header.begin(), header.end(), c.drill) - header.begin());
+		std::size_t in = static_cast<std::size_t>(
+		        std::find(header.begin(), header.end(), c.inches) - header.begin());
+		ASSERT_LT(name, header.size());
+		ASSERT_LT(in, header.size());
+		for (const auto &row : ref) {
+			SCOPED_TRACE(row[0]);
+			drillfig f;
+			ASSERT_TRUE(namedrill(d, row[name].c_str(), &f)) << row[name];
+			double size = d.t[f.series]->entry[f.entry].size;
+			double printed = std::strtod(row[in].c_str(), nullptr);
+			EXPECT_TRUE(printed <= size + 0.00005 && printed > size - 0.0001)
+			        << row[name] << " is " << size << ", printed " << row[in];
+		}
+	}
+}
+
 TEST(Shipped, EveryFileIsListed)
 {
 	// An unlisted file would ship without being compared with any reference.
@@ -337,6 +464,8 @@ TEST(Shipped, EveryFileIsListed)
 		listed.insert(std::string(sys.name) + ".dat");
 	for (const auto &sys : RULED)
 		listed.insert(std::string(sys.name) + ".dat");
+	for (const auto &tab : THREADTABLES)
+		listed.insert(std::string(threadfilename(tab.file)) + ".dat");
 	int files = 0;
 	std::error_code ec;
 	std::filesystem::directory_iterator it(GAGE_SRCDIR "/data", ec);
