@@ -105,9 +105,14 @@ static bool chartcheck(const request &rq, std::string *why, std::string *hint)
 	}
 	for (const char *name : rq.inputs) {
 		gagekind kind;
-		if (findsystem(name) < 0 && !(pickkind(name, &kind) && kind <= KINDSHEET)) {
+		// tap and drills: the tap-drill and decimal-equivalents charts
+		bool machinist = strcasecmp(name, "tap") == 0 || strcasecmp(name, "drills") == 0;
+		if (findsystem(name) < 0 && !(pickkind(name, &kind) && kind <= KINDSHEET) &&
+		    !machinist) {
 			*why = unknownsystem(name);
-			*hint = systemnames() + "; wire and sheet are the run's tables";
+			*hint = systemnames() +
+			        "; wire and sheet are the run's tables, tap and drills "
+			        "the machinist's charts";
 			return false;
 		}
 	}

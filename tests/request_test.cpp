@@ -454,7 +454,9 @@ TEST(Request, SystemErrorsListTheSystems)
 	EXPECT_EQ(names, parse("--sheet nope").hint);
 	EXPECT_EQ(names, parse("--sheet").hint);
 	EXPECT_EQ("", parse("bogus").hint);
-	EXPECT_EQ(names + "; wire and sheet are the run's tables", parse("chart zinc").hint);
+	EXPECT_EQ(names + "; wire and sheet are the run's tables, tap and drills the machinist's "
+	                  "charts",
+	          parse("chart zinc").hint);
 }
 
 TEST(Request, ChartValuesAndCommandWord)
