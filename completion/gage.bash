@@ -1,6 +1,6 @@
 # gage.bash: bash completion for gage: commands, kinds, options, the shipped system names
-# (asked of gage itself, so a new data file needs no edit here), materials, paper sizes,
-# and file names after -f and -o.
+# (asked of gage itself, so a new data file needs no edit here), the charts, materials,
+# paper sizes, and file names after -f and -o.
 
 # _gage_longopt -- the long option that word, a whole name or an unambiguous prefix, stands
 # for (gage takes prefixes); the word itself otherwise.
@@ -116,12 +116,23 @@ _gage()
 		return 0
 	fi
 	if [[ -z $cmd ]]; then
-		COMPREPLY=($(compgen -W "size closest list info weight identify systems chart" -- "$cur"))
+		COMPREPLY=($(compgen -W "size closest list info weight identify systems chart tap" -- "$cur"))
 		return 0
 	fi
 	case $cmd in
-	size | closest | list | info | weight | chart)
+	size | closest | list | info)
+		# the kinds, and a drill series' own system for that series alone
+		((nops == 0)) && COMPREPLY=($(compgen -W "wire sheet drill screw fraction metric" -- "$cur"))
+		;;
+	weight)
 		((nops == 0)) && COMPREPLY=($(compgen -W "wire sheet drill screw" -- "$cur"))
+		;;
+	chart)
+		# any number of systems, the run's tables and the machinist's charts
+		prog=${COMP_WORDS[0]}
+		[[ $prog == */* && -x $prog ]] || prog=gage
+		COMPREPLY=($(compgen -W "wire sheet tap drills $("$prog" systems 2>/dev/null |
+			awk -F'\t' '{ print $1 }')" -- "$cur"))
 		;;
 	esac
 	return 0

@@ -51,8 +51,9 @@ candidates()
 	printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | sort | tr '\n' ' ' | sed 's/ $//'
 }
 
-cmds="chart closest identify info list size systems weight"
-kinds="drill screw sheet wire"
+cmds="chart closest identify info list size systems tap weight"
+kinds="drill fraction metric screw sheet wire"
+weightkinds="drill screw sheet wire"
 longs="--dpi --file --help --long --material --mm --output --paper --sheet --temp --terse --version --wire"
 shorts="-f -h -l -o -t"
 # ofkind KIND: the systems gage systems lists with that kind, sorted on one line
@@ -62,6 +63,7 @@ ofkind()
 }
 wires=$(ofkind wire)
 sheets=$(ofkind sheet)
+charts=$( ("$GAGE" systems | cut -f1; printf '%s\n' wire sheet tap drills) | sort | tr '\n' ' ' | sed 's/ $//')
 [ -n "$wires" ] && [ -n "$sheets" ] || { echo "FAIL: $GAGE systems lists no wire or no sheet system"; failures=$((failures + 1)); }
 
 # line|candidates
@@ -76,6 +78,16 @@ cases=(
 	"gage size wire |"
 	"gage size wire 10 |"
 	"gage identify |"
+	"gage size f|fraction"
+	"gage closest m|metric"
+	"gage weight |$weightkinds"
+	"gage tap |"
+	"gage t|tap"
+	"gage chart |$charts"
+	"gage chart awg |$charts"
+	"gage chart t|tap"
+	"gage chart d|drill drills"
+	"gage chart --paper a4 m|metric msg musicwire"
 	"gage systems |"
 	"gage -|$(printf '%s\n' $longs $shorts | sort | tr '\n' ' ' | sed 's/ $//')"
 	"gage --|$longs"
