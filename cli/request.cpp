@@ -208,12 +208,13 @@ static std::vector<std::string> joinwords(const request &rq)
 				joins = unitword(word.c_str()) && barenumber(last);
 			} else if (numbersign) {
 				joins = true;
-			} else if (rq.kind == KINDDRILL && drillunitword(last, word.c_str())) {
-				joins = true; // "6.8" "mm"
 			} else if (designationword(word.c_str())) {
 				spelt sp =
 				        spell(last, kindbits(rq.kind)); // one system a designation
 				joins = sp.sys < 0 && sp.why.empty();
+			} else {
+				joins = rq.kind == KINDDRILL &&
+				        drillunitword(last, word.c_str()); // "6.8" "mm"
 			}
 		}
 		if (joins)

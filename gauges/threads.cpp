@@ -168,7 +168,8 @@ bool loadthreads(threadtables *tt, std::string *why)
 		}
 		std::string what;
 		if (!parsethreads(static_cast<threadfile>(f), text.c_str(), &tt->t[f], &what)) {
-			*why = path + ": " + what;
+			*why = path;
+			*why += ": " + what;
 			return false;
 		}
 	}
@@ -455,6 +456,7 @@ static bool nearestto(const drillsets &d, const std::vector<candidate> &cs, cons
 	if (cs.size() < 2)
 		return false;
 	std::vector<double> sizes;
+	sizes.reserve(cs.size());
 	for (const candidate &c : cs)
 		sizes.push_back(c.approx);
 	std::sort(sizes.begin(), sizes.end());

@@ -243,7 +243,7 @@ static std::vector<std::string> fractionseries()
 		if (num == 0)
 			name = std::to_string(n / 64);
 		else if (n > 64)
-			name = std::to_string(n / 64) + "-" + name;
+			name.insert(0, std::to_string(n / 64) + "-");
 		char size[32];
 		std::snprintf(size, sizeof size, "%ld.%06ld", n * 15625 / 1000000,
 		              n * 15625 % 1000000);

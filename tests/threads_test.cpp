@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -339,9 +340,20 @@ static const struct {
         {"x", TAPNOTFOUND, ""},
 };
 
+static std::string joined(std::initializer_list<std::string> parts, const char *sep)
+{
+	std::string s;
+	for (const std::string &p : parts) {
+		if (!s.empty())
+			s += sep;
+		s += p;
+	}
+	return s;
+}
+
 static std::string figs(const drillfig &f)
 {
-	return drillname(f, true) + " " + f.in + " " + f.mm + " " + f.percent + "%";
+	return joined({drillname(f, true), f.in, f.mm, f.percent + "%"}, " ");
 }
 
 TEST(Threads, Answers)
@@ -363,9 +375,10 @@ TEST(Threads, Answers)
 			clear = s.tt.t[a.metric ? METRICCLEAR : UNIFIEDCLEAR].row[a.clearance].f[0];
 		std::string metric = "-";
 		if (a.hasmetric)
-			metric = drillname(a.metricdrill, true) + " " + a.metricdrill.in + " " +
-			         a.metricdrill.percent + "%";
-		EXPECT_EQ(c.answer, a.title + "|" + figs(a.tap) + "|" + metric + "|" + clear);
+			metric = joined({drillname(a.metricdrill, true), a.metricdrill.in,
+			                 a.metricdrill.percent + "%"},
+			                " ");
+		EXPECT_EQ(c.answer, joined({a.title, figs(a.tap), metric, clear}, "|"));
 	}
 }
 
@@ -429,6 +442,7 @@ TEST(Threads, ScrewThreads)
 		int rows[8];
 		int n = screwthreads(s.tt, c.screw, rows, 8);
 		std::vector<std::string> got;
+		got.reserve(static_cast<std::size_t>(n));
 		for (int k = 0; k < n; k++)
 			got.emplace_back(s.tt.t[UNIFIEDTAPS].row[rows[k]].f[UTNAME]);
 		EXPECT_EQ(c.threads, got);
