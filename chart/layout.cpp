@@ -97,8 +97,8 @@ static double colwidths(const chartsheet &s, measurer m, double size, columns *c
 	for (const auto &row : s.cells)
 		for (std::size_t k = 0; k < n && k < row.size(); k++)
 			c->w[k] = std::max(c->w[k], width(m, row[k], size, false));
-	c->markw = width(m, MARKHEAD, size, true);
-	for (std::size_t r = 0; r < s.sizes.size(); r++) {
+	c->markw = s.marks ? width(m, MARKHEAD, size, true) : 0;
+	for (std::size_t r = 0; s.marks && r < s.sizes.size(); r++) {
 		double h = markheight(s, r);
 		if (h > 0)
 			c->markw = std::max(c->markw, s.shape == MARKCIRCLE ? h : SHEETBAR);
@@ -124,16 +124,26 @@ static columns fitcolumns(const chartsheet &s, measurer m, double room)
 	return c;
 }
 
+// titles -- the sheet's name, description and basis; returns the top of what follows. A
+// sheet laid out across says the description and basis on its first page only: the room is
+// its rows'.
+static double titles(page *pg, const chartsheet &s, bool more, double room, measurer m)
+{
+	double top = MARGIN;
+	line(pg, m, s.name + (more ? " (continued)" : ""), TITLESIZE, true, room, &top);
+	if (!(s.across && more)) {
+		line(pg, m, s.description, BODYSIZE, false, room, &top);
+		line(pg, m, s.basis, SMALLSIZE, false, room, &top);
+	}
+	return top + 2 * PTPERMM;
+}
+
 // header -- the sheet's name, description, basis and column headings; returns the top of
 // the rows.
 static double header(page *pg, const chartsheet &s, const columns &c, bool more, double room,
                      measurer m)
 {
-	double top = MARGIN;
-	line(pg, m, s.name + (more ? " (continued)" : ""), TITLESIZE, true, room, &top);
-	line(pg, m, s.description, BODYSIZE, false, room, &top);
-	line(pg, m, s.basis, SMALLSIZE, false, room, &top);
-	top += 2 * PTPERMM;
+	double top = titles(pg, s, more, room, m);
 	double base = top + ASCENT * c.size;
 	for (std::size_t k = 0; k < s.headings.size(); k++) {
 		double x = c.x[k];
@@ -141,7 +151,8 @@ static double header(page *pg, const chartsheet &s, const columns &c, bool more,
 			x += c.w[k] - width(m, s.headings[k], c.size, true);
 		pg->texts.push_back({x, base, c.size, true, s.headings[k]});
 	}
-	pg->texts.push_back({c.x.back(), base, c.size, true, MARKHEAD});
+	if (s.marks)
+		pg->texts.push_back({c.x.back(), base, c.size, true, MARKHEAD});
 	return top + LEADING * c.size + 1 * PTPERMM;
 }
 
@@ -160,6 +171,8 @@ static void row(page *pg, const chartsheet &s, const columns &c, std::size_t r, 
 	}
 	double h = markheight(s, r);
 	double x = c.x.back();
+	if (!s.marks)
+		return;
 	if (h > 0 && s.shape == MARKCIRCLE)
 		pg->marks.push_back({x + (c.markw - h) / 2, mid - h / 2, h, h, MARKCIRCLE, false});
 	else if (h > 0)
@@ -168,10 +181,120 @@ static void row(page *pg, const chartsheet &s, const columns &c, std::size_t r, 
 		pg->texts.push_back({x, base, c.size, false, TOOLARGE});
 }
 
+// The rows of a sheet laid out across: cells of one width in every column of rows, and the
+// marks beside each column as wide as its largest.
+constexpr double ACROSSSIZE = 7;               // points: its rows and headings
+constexpr double CELLGAP = 2 * PTPERMM;        // between its cells, and before the marks
+constexpr double GROUPGAP = 4 * PTPERMM;       // between its columns of rows
+constexpr double ACROSSROWGAP = 0.5 * PTPERMM; // clear space between neighbouring marks
+
+// markroom -- how wide row r's mark is, or its "too large" text; 0 for none.
+static double markroom(const chartsheet &s, std::size_t r, measurer m, double size)
+{
+	double h = markheight(s, r);
+	if (h > 0)
+		return s.shape == MARKCIRCLE ? h : SHEETBAR;
+	return s.sizes[r] > 0 ? width(m, TOOLARGE, size, false) : 0;
+}
+
+// acrossrows -- rows first to last - 1 of s as one column of rows from left, under headings
+// whose baseline is at base and from top, its marks markw wide.
+static void acrossrows(page *pg, const chartsheet &s, const std::vector<double> &w, double left,
+                       double markw, double base, double top, std::size_t first, std::size_t last,
+                       measurer m)
+{
+	double size = ACROSSSIZE;
+	double x = left;
+	for (std::size_t k = 0; k < s.headings.size(); k++) {
+		double hx = s.right[k] ? x + w[k] - width(m, s.headings[k], size, true) : x;
+		pg->texts.push_back({hx, base, size, true, s.headings[k]});
+		x += w[k] + CELLGAP;
+	}
+	double markx = x;
+	pg->texts.push_back({markx, base, size, true, MARKHEAD});
+	for (std::size_t r = first; r < last; r++) {
+		double h = markheight(s, r);
+		double rh = std::max(LEADING * size, h > 0 ? h + ACROSSROWGAP : 0);
+		double mid = top + rh / 2;
+		double tb = mid + (ASCENT - DESCENT) / 2 * size;
+		x = left;
+		for (std::size_t k = 0; k < s.cells[r].size() && k < s.headings.size(); k++) {
+			const std::string &t = s.cells[r][k];
+			double cx = s.right[k] ? x + w[k] - width(m, t, size, false) : x;
+			pg->texts.push_back({cx, tb, size, false, t});
+			x += w[k] + CELLGAP;
+		}
+		if (h > 0 && s.shape == MARKCIRCLE)
+			pg->marks.push_back(
+			        {markx + (markw - h) / 2, mid - h / 2, h, h, MARKCIRCLE, false});
+		else if (h > 0)
+			pg->marks.push_back({markx, mid - h / 2, SHEETBAR, h, MARKBAR, false});
+		else if (s.sizes[r] > 0)
+			pg->texts.push_back({markx, tb, size, false, TOOLARGE});
+		top += rh;
+	}
+}
+
+// acrosspages -- the pages of a sheet laid out across: down one column of rows, then the
+// next beside it while the page is wide enough, then the next page.
+static void acrosspages(const chartsheet &s, const paper &p, measurer m, std::vector<page> *pages,
+                        std::vector<const chartsheet *> *of)
+{
+	double size = ACROSSSIZE;
+	double room = p.width - 2 * MARGIN;
+	std::vector<double> w(s.headings.size(), 0);
+	for (std::size_t k = 0; k < w.size(); k++)
+		w[k] = width(m, s.headings[k], size, true);
+	for (const auto &row : s.cells)
+		for (std::size_t k = 0; k < w.size() && k < row.size(); k++)
+			w[k] = std::max(w[k], width(m, row[k], size, false));
+	double textw = 0;
+	for (double cw : w)
+		textw += cw + CELLGAP;
+	double headw = width(m, MARKHEAD, size, true);
+	std::size_t r = 0, n = s.cells.size();
+	do {
+		page pg;
+		double bottom = calibration(&pg, p, m) - BLOCKGAP;
+		double top = titles(&pg, s, r > 0, room, m);
+		double base = top + ASCENT * size;
+		double rowtop = top + LEADING * size + 1 * PTPERMM;
+		if (n == 0)
+			pg.texts.push_back({MARGIN, base, size, false, NOROWS});
+		double left = MARGIN;
+		for (int groups = 0; r < n; groups++) {
+			if (groups > 0 && left + textw + headw > MARGIN + room)
+				break; // no room for another column of rows
+			std::size_t first = r;
+			double y = rowtop, markw = headw;
+			for (; r < n; r++) {
+				double h = markheight(s, r);
+				double rh = std::max(LEADING * size, h > 0 ? h + ACROSSROWGAP : 0);
+				double mw = std::max(markw, markroom(s, r, m, size));
+				bool fits = y + rh <= bottom && left + textw + mw <= MARGIN + room;
+				if (!fits && (r > first || groups > 0))
+					break;
+				markw = mw;
+				y += rh;
+			}
+			if (r == first)
+				break; // not even one row fits beside the others: the next page
+			acrossrows(&pg, s, w, left, markw, base, rowtop, first, r, m);
+			left += textw + markw + GROUPGAP;
+		}
+		pages->push_back(std::move(pg));
+		of->push_back(&s);
+	} while (r < n);
+}
+
 // sheetpages -- the pages of one sheet, footers still to come.
 static void sheetpages(const chartsheet &s, const paper &p, measurer m, std::vector<page> *pages,
                        std::vector<const chartsheet *> *of)
 {
+	if (s.across) {
+		acrosspages(s, p, m, pages, of);
+		return;
+	}
 	double room = p.width - 2 * MARGIN;
 	columns c = fitcolumns(s, m, room);
 	std::size_t r = 0;

@@ -30,6 +30,8 @@ struct chartsheet {
 	std::vector<bool> right;                     // the column is right-aligned
 	std::vector<std::vector<std::string>> cells; // a row a gauge, a cell a column
 	std::vector<double> sizes;                   // a row a gauge: the size in inches
+	bool marks = true;   // a column of true-scale marks; false: the figures alone
+	bool across = false; // rows in a smaller size, in as many columns side by side as fit
 };
 
 struct paper {

@@ -3,6 +3,8 @@
 
 #include <strings.h>
 
+#include "chart/machinist.h"
+#include "gauges/drills.h"
 #include "gauges/figures.h"
 #include "gauges/load.h"
 #include "gauges/systems.h"
@@ -158,6 +160,34 @@ static char istable(const char *name)
 	return '\0';
 }
 
+// machinist -- the tap-drill chart's sheets or the drills chart's, named n, appended to out;
+// false and *why when their tables cannot be read.
+static bool machinist(const char *n, std::vector<chartsheet> *out, std::string *why)
+{
+	static GageTable series[NSERIES]; // the three drill series at once
+	drillsets d{};
+	for (int k = 0; k < NSERIES; k++) {
+		int sys = seriessystem(static_cast<drillseries>(k));
+		loadfail failed;
+		loadstatus st = sys >= 0 ? loadsystem(sys, &series[k], &failed) : LOADOK;
+		if (st != LOADOK) {
+			*why = failtext(st, failed);
+			return false;
+		}
+		d.t[k] = &series[k];
+	}
+	if (strcasecmp(n, DRILLCHART) == 0) {
+		out->push_back(drillsheet(d));
+		return true;
+	}
+	static threadtables tt; // 40 kB
+	if (!loadthreads(&tt, why))
+		return false;
+	for (const chartsheet &s : tapsheets(tt, d))
+		out->push_back(s);
+	return true;
+}
+
 bool chartsheets(const request &rq, std::vector<chartsheet> *out, std::string *why)
 {
 	std::vector<const char *> names = rq.inputs;
@@ -185,6 +215,11 @@ bool chartsheets(const request &rq, std::vector<chartsheet> *out, std::string *w
 		}
 	}
 	for (const char *n : names) {
+		if (strcasecmp(n, TAPCHART) == 0 || strcasecmp(n, DRILLCHART) == 0) {
+			if (!machinist(n, out, why))
+				return false;
+			continue;
+		}
 		int i = namedsystem(n);
 		if (i < 0) {
 			bool w = istable(n) == 'w';

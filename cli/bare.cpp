@@ -9,6 +9,7 @@
 #include "gauges/dimensions.h"
 #include "gauges/spell.h"
 #include "gauges/systems.h"
+#include "gauges/threads.h"
 #include "gauges/units.h"
 
 // The operands of one question, and its words as one designation's or thickness's words
@@ -59,7 +60,7 @@ static bool piece(const std::string &text, bool mm, bool *sheet)
 static bareq misfit(const std::string &word, const char *kind, const std::string &first)
 {
 	return refuse(word + ": not a " + kind + " like " + first +
-	              " (a question asks of designations or of thicknesses, not both)");
+	              " (a question asks of one kind: designations, thicknesses or threads)");
 }
 
 // weighing -- weight of the one designation items[0] (at operand at) and the size
@@ -235,7 +236,7 @@ static bool standardinput(const asking &a, bareq *q)
 }
 
 // unreadable -- a first word that begins as a gauge or a thickness does and is neither:
-// "10a", "10g", "1/4-20" until threads are known.
+// "10a", "10g", "1/4-2x".
 static bool unreadable(const asking &a, bareq *q)
 {
 	const std::string &t = a.items[0].text;
@@ -246,10 +247,37 @@ static bool unreadable(const asking &a, bareq *q)
 	return true;
 }
 
-// The questions, tried in this order. A thread ("1/4-20", "M6x1": tap) and a conductor size
-// ("250kcmil": info of it, where an area is otherwise identify's) are recognised before
-// the others, once gage knows them.
-static recogniser *const QUESTIONS[] = {leading,      designations,  thicknesses,
+// threads -- "1/4-20", "#10-32 UNF", "M6", "M6 x 0.75": tap of each. A shell splits a
+// thread's words apart ("M6" "x" "0.75"): each thread is as many words as make one.
+static bool threads(const asking &a, bareq *q)
+{
+	const char *const *words = a.ops.data();
+	int n = static_cast<int>(a.ops.size());
+	int took = threadwords(words, n);
+	if (took == 0)
+		return false;
+	std::string first = words[0];
+	for (int k = 1; k < took; k++)
+		first += std::string(" ") + words[k];
+	for (int at = took; at < n; at += took) {
+		took = threadwords(words + at, n - at);
+		if (took > 0)
+			continue;
+		if (stdinword(words[at]) && at + 1 == n)
+			break;
+		*q = misfit(words[at], "thread", first);
+		return true;
+	}
+	q->cmd = CMDTAP;
+	q->first = 0;
+	return true;
+}
+
+// The questions, tried in this order: a thread first, whose dashes and slashes no other
+// question reads ("1/4-20", not a fraction); a conductor size of the code's table
+// ("250kcmil") is among the designations that name their system, where any other area is
+// identify's.
+static recogniser *const QUESTIONS[] = {threads,      leading,       designations, thicknesses,
                                         wholenumbers, standardinput, unreadable};
 
 bareq bareask(const std::vector<const char *> &ops, bool mm)

@@ -11,9 +11,9 @@
 // What the words of a question without a command word ask: the command that answers them,
 // and how it is to read them.
 struct bareq {
-	command cmd = CMDDIALOGUE;  // CMDINFO, CMDWEIGHT, CMDIDENTIFY or CMDCLOSEST; CMDUSAGE
-	                            // when the words cannot be asked (message says why);
-	                            // CMDDIALOGUE when they are no question (an unknown command)
+	command cmd = CMDDIALOGUE; // CMDINFO, CMDWEIGHT, CMDIDENTIFY, CMDCLOSEST or CMDTAP;
+	                           // CMDUSAGE when the words cannot be asked (message says why);
+	                           // CMDDIALOGUE when they are no question (an unknown command)
 	gagekind kind = KINDWIRE;   // the command's table
 	int sys = -1;               // the shipped system that table comes from, or -1
 	bool kindgiven = false;     // a kind word led: identify looks in its systems alone
@@ -25,8 +25,8 @@ struct bareq {
 
 // bareask: what the operands ask when the first, ops[0], is no command word; mm is --mm.
 // Designations that say their system ("12awg", "16 ga galv", "3/0") are info, or weight
-// with a size after one; thicknesses and areas are identify; a leading kind or system
-// applies to every designation after it. Pure: looks at nothing but ops and the tables of
+// with a size after one; thicknesses and areas are identify; threads are tap; a leading kind or
+// system applies to every designation after it. Pure: looks at nothing but ops and the tables of
 // names.
 // sample operands: "12awg"; "16" "ga" "galv" "4ftx8ft"; "0.064" "1/16\""; "drill" "7" "8"
 bareq bareask(const std::vector<const char *> &ops, bool mm);

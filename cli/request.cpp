@@ -10,9 +10,11 @@
 
 #include "cli/bare.h"
 #include "cli/scan.h"
+#include "gauges/drills.h"
 #include "gauges/figures.h"
 #include "gauges/spell.h"
 #include "gauges/systems.h"
+#include "gauges/threads.h"
 #include "gauges/units.h"
 #include "text/text.h"
 
@@ -36,6 +38,7 @@ static const struct cmddef {
         {"amps", CMDAMPS, TAKESQUERIES, "designation"},
         {"drop", CMDDROP, 0, nullptr},
         {"circuit", CMDCIRCUIT, 0, nullptr},
+        {"tap", CMDTAP, TAKESQUERIES, "thread"},
         {"chart", CMDCHART, 0, nullptr},
 };
 
@@ -122,9 +125,14 @@ static bool chartcheck(const request &rq, std::string *why, std::string *hint)
 	}
 	for (const char *name : rq.inputs) {
 		gagekind kind;
-		if (namedsystem(name) < 0 && !(pickkind(name, &kind) && kind <= KINDSHEET)) {
+		// tap and drills: the tap-drill and decimal-equivalents charts
+		bool machinist = strcasecmp(name, "tap") == 0 || strcasecmp(name, "drills") == 0;
+		if (namedsystem(name) < 0 && !(pickkind(name, &kind) && kind <= KINDSHEET) &&
+		    !machinist) {
 			*why = unknownsystem(name);
-			*hint = systemnames() + "; wire and sheet are the run's tables";
+			*hint = systemnames() +
+			        "; wire and sheet are the run's tables, tap and drills "
+			        "the machinist's charts";
 			return false;
 		}
 	}
@@ -194,6 +202,9 @@ bool readquery(const request &rq, const char *text, query *q)
 		return true;
 	if (rq.ownkinds)
 		return ownquery(text, q);
+	// A drill designation's form names its series ("17/64", "6.8mm").
+	if (rq.kind == KINDDRILL && drilldesignation(text, rq.drillsys, &q->sys, &q->name))
+		return true;
 	// Without a letter there is no system, "No." or letter drill to read: the designation is
 	// the text, as for most lines of a long input.
 	const char *c = text;
@@ -231,12 +242,16 @@ std::vector<joined> joinwords(const std::vector<const char *> &args, unsigned ki
 		bool join = false;
 		if (!texts.empty()) {
 			const char *last = texts.back().text.c_str();
-			if (numbersign || ((joins & JOINUNITS) != 0 && unitword(word.c_str()) &&
-			                   barenumber(last))) {
+			if ((joins & JOINTHREADS) != 0) {
+				join = threadjoins(last, word.c_str()); // "M6" "x" "0.75"
+			} else if (numbersign || ((joins & JOINUNITS) != 0 && unitword(word.c_str()) &&
+			                          barenumber(last))) {
 				join = true;
 			} else if (designations && designationword(word.c_str())) {
 				spelt sp = spell(last, kinds); // one system a designation
 				join = sp.sys < 0 && sp.why.empty();
+			} else if (designations && kinds == DRILLKIND) {
+				join = drillunitword(last, word.c_str()); // "6.8" "mm"
 			}
 		}
 		if (join) {
@@ -343,8 +358,8 @@ request parseargs(int argc, const char *const *argv)
 		return usage(std::string(word) + " needs at least one " + query +
 		             " (or - to read them from standard input)");
 	bool designations = takesdesignations(rq.cmd);
-	for (const joined &j : joinwords(rq.inputs, rq.ownkinds ? ANYKIND : kindbits(rq.kind),
-	                                 designations ? JOINDESIGNATIONS : JOINUNITS)) {
+	unsigned joins = rq.cmd == CMDTAP ? JOINTHREADS : designations ? JOINDESIGNATIONS : JOINUNITS;
+	for (const joined &j : joinwords(rq.inputs, rq.ownkinds ? ANYKIND : kindbits(rq.kind), joins)) {
 		::query q; // "query" here is also the word for one in messages
 		if (!readquery(rq, j.text.c_str(), &q))
 			return usage(q.why, systemnames());

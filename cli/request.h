@@ -20,6 +20,7 @@ enum command {
 	CMDAMPS,    // the ampacity of conductors
 	CMDDROP,    // the voltage drop of a run
 	CMDCIRCUIT, // the conductor a circuit needs
+	CMDTAP,     // tap drills and clearance holes of threads
 	CMDCHART,   // handed whole to the chart printer
 	CMDHELP,
 	CMDVERSION,
@@ -46,6 +47,8 @@ struct request {
 	const char *file = nullptr;       // -f FILE, or nullptr for GAGE.DAT
 	int wiresys = -1;                 // --wire: index in SYSTEMS, or -1
 	int sheetsys = -1;                // --sheet: index in SYSTEMS, or -1
+	int drillsys = -1;                // a drill system named as the table ("closest metric"):
+	                                  // index in SYSTEMS; -1: the drills of every series
 	bool mm = false;                  // --mm
 	bool terse = false;               // -t
 	bool longform = false;            // -l: every figure of a row

@@ -49,6 +49,7 @@ constexpr unsigned JOINDESIGNATIONS = 1; // a system or gauge word after a desig
                                          // ("12" "AWG", "16" "ga" "galv"), and "No." (for
                                          // a drill or screw "letter", "number") before one
 constexpr unsigned JOINUNITS = 2;        // a unit after a bare number ("2.5" "mm")
+constexpr unsigned JOINTHREADS = 4;      // the words of a thread ("M6" "x" "0.75")
 
 // joinwords: args, each trimmed, with the words a shell splits one query into put together
 // again as joins says, a designation read as one of kinds (SYSTEMS bits).

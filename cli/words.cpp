@@ -5,6 +5,7 @@
 #include "cli/scan.h"
 #include "gauges/conductors.h"
 #include "gauges/dimensions.h"
+#include "gauges/drills.h"
 #include "gauges/lookup.h"
 #include "gauges/spell.h"
 #include "gauges/systems.h"
@@ -45,6 +46,8 @@ void settable(request *rq, gagekind kind, int sys)
 		rq->wiresys = sys;
 	else if (sys >= 0 && kind == KINDSHEET)
 		rq->sheetsys = sys;
+	else if (sys >= 0 && kind == KINDDRILL)
+		rq->drillsys = sys; // one drill series ("closest metric")
 }
 
 std::string wholenumber(const char *text)
@@ -74,6 +77,15 @@ bool ownquery(const char *text, query *q)
 	q->sys = sp.sys;
 	if (sp.sys >= 0) {
 		q->kind = systemkind(sp.sys);
+		// "17/64 drill", "6.8mm drill": the form names the series
+		int sys = -1;
+		std::string name;
+		if (q->kind == KINDDRILL &&
+		    drilldesignation(sp.name.c_str(),
+		                     sp.sys == seriessystem(SERIESNUMBER) ? -1 : sp.sys, &sys, &name)) {
+			q->sys = sys >= 0 ? sys : sp.sys;
+			q->name = name;
+		}
 		return true;
 	}
 	if (gaugeform(sp.name.c_str())) { // "16 gauge", as a shop says it of sheet steel

@@ -1,7 +1,7 @@
 # gage.bash: bash completion for gage: commands, kinds, options, the shipped system names
 # (asked of gage itself, so a new data file needs no edit here) after --wire and --sheet and
-# after a gauge number, materials, paper sizes, ratings and phases, and file names after -f
-# and -o.
+# after a gauge number, the charts, materials, paper sizes, ratings and phases, and file
+# names after -f and -o.
 
 # _gage_longopt -- the long option that word, a whole name or an unambiguous prefix, stands
 # for (gage takes prefixes); the word itself otherwise.
@@ -124,12 +124,23 @@ _gage()
 	fi
 	if [[ -z $cmd ]]; then
 		COMPREPLY=($(compgen -W "size closest list info weight identify systems chart amps drop
-			circuit" -- "$cur"))
+			circuit tap" -- "$cur"))
 		return 0
 	fi
 	case $cmd in
-	size | closest | list | info | weight | chart)
+	size | closest | list | info)
+		# the kinds, and a drill series' own system for that series alone
+		((nops == 0)) && COMPREPLY=($(compgen -W "wire sheet drill screw fraction metric" -- "$cur"))
+		;;
+	weight)
 		((nops == 0)) && COMPREPLY=($(compgen -W "wire sheet drill screw" -- "$cur"))
+		;;
+	chart)
+		# any number of systems, the run's tables and the machinist's charts
+		prog=${COMP_WORDS[0]}
+		[[ $prog == */* && -x $prog ]] || prog=gage
+		COMPREPLY=($(compgen -W "wire sheet tap drills $("$prog" systems 2>/dev/null |
+			awk -F'\t' '{ print $1 }')" -- "$cur"))
 		;;
 	esac
 	# After a gauge number, where a designation may name its system: the question without a

@@ -178,5 +178,7 @@ int sizecmd(const request &rq)
 
 int closestcmd(const request &rq)
 {
+	if (rq.kind == KINDDRILL)
+		return drillclosest(rq); // every drill series, or the one named
 	return asktable(rq, answerclosest);
 }

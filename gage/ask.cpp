@@ -57,7 +57,9 @@ loadplan planfor(const request &rq)
 	p.needsheet = !one || rq.kind == KINDSHEET;
 	if (one && (rq.kind == KINDDRILL || rq.kind == KINDSCREW)) {
 		// their table is the shipped system of that name, read as the wire table
-		p.wiresys = findsystem(kindword(rq.kind));
+		p.wiresys = rq.kind == KINDDRILL && rq.drillsys >= 0
+		                    ? rq.drillsys
+		                    : findsystem(kindword(rq.kind));
 		p.needwire = true;
 	}
 	return p;

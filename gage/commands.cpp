@@ -35,6 +35,8 @@ int runcommand(const request &rq)
 		return dropcmd(rq);
 	case CMDCIRCUIT:
 		return circuitcmd(rq);
+	case CMDTAP:
+		return tapcmd(rq);
 	case CMDCHART:    // main hands it to the chart printer, argv and all
 	case CMDDIALOGUE: // main holds the dialogue itself
 		break;

@@ -2,6 +2,8 @@
 #ifndef GAGE_COMMANDS_H
 #define GAGE_COMMANDS_H
 
+#include <string>
+
 #include "cli/request.h"
 
 // runcommand: answers rq (any command but the dialogue and chart): answers on stdout, every error
@@ -20,6 +22,19 @@ int systemscmd(const request &rq);  // the shipped systems
 int ampscmd(const request &rq);     // the ampacity of conductors
 int dropcmd(const request &rq);     // the voltage drop of a run
 int circuitcmd(const request &rq);  // the conductor a circuit needs
+
+// drillclosest: closest about drills, with runcommand's contract: the nearest drill of
+// every series, or of the one named as the table.
+int drillclosest(const request &rq);
+
+// tapcmd: tap, with runcommand's contract: the tap drill, metric drill and clearance holes
+// of each thread.
+int tapcmd(const request &rq);
+
+// threadsline: info screw's line of the unified threads of screw designation ("10") and
+// their tap drills, "" when the tables hold none; "" and *missed counted up after saying why
+// when the thread tables cannot be read.
+std::string threadsline(const char *designation, int *missed);
 
 // chartcmd: runs the chart printer with argv, gage's own arguments; returns only when it
 // cannot, with 1 after saying why.

@@ -153,6 +153,8 @@ static void answerinfo(void *ctx, const query &q, const char *where)
 	case KINDDRILL:
 	case KINDSCREW:
 		block = roundblock(one, q.kind, typed, size);
+		if (q.kind == KINDSCREW) // its unified threads and their tap drills
+			block += threadsline(one.t->entry[i].designation, &c->missed);
 		break;
 	}
 	out((c->blocks++ > 0 ? "\n" : "") + block);

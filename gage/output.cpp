@@ -33,6 +33,8 @@ int misuse(const std::string &what)
 // data file; a drill or screw table is always its shipped system.
 static int tablesystem(const request &rq)
 {
+	if (rq.kind == KINDDRILL && rq.drillsys >= 0)
+		return rq.drillsys; // a drill series named as the table
 	if (rq.kind == KINDDRILL || rq.kind == KINDSCREW)
 		return findsystem(kindword(rq.kind));
 	return rq.kind == KINDSHEET ? rq.sheetsys : rq.wiresys;
@@ -179,7 +181,7 @@ const GageTable *tablefor(const request &rq)
 
 const GageTable *systemtable(int i)
 {
-	static GageTable tables[NSYSTEMS]; // 11 tables of 250: no stack's business
+	static GageTable tables[NSYSTEMS]; // a table of 250 a system: no stack's business
 	static bool loaded[NSYSTEMS];
 	if (!loaded[i]) {
 		loadfail failed;

@@ -28,6 +28,8 @@ const gagesystem SYSTEMS[NSYSTEMS] = {
         {"steelwire", {}, WIREKIND, "Washburn & Moen steel wire gauge"},
         {"musicwire", {"mwg"}, WIREKIND, "music (piano) wire gauge, thicker as the number rises"},
         {"drill", {}, DRILLKIND, "number and letter twist drills, 80 to 1 then A to Z"},
+        {"fraction", {}, DRILLKIND, "fractional-inch twist drills, 1/64 to 1-1/2 in by 64ths"},
+        {"metric", {}, DRILLKIND, "metric twist drills, 0.5 to 32 mm"},
         {"screw", {}, SCREWKIND, "machine and wood screw numbers, major diameter"},
 };
 

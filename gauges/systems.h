@@ -20,7 +20,7 @@ struct gagesystem {
 	const char *description;
 };
 
-constexpr int NSYSTEMS = 11; // entries of SYSTEMS
+constexpr int NSYSTEMS = 13; // entries of SYSTEMS
 extern const gagesystem SYSTEMS[NSYSTEMS];
 
 // findsystem: the index in SYSTEMS of the system called name or one of its aliases, in any

@@ -9,6 +9,7 @@
 #include <cstring>
 
 constexpr int MAXDIGITS = 17; // significant digits that always read back as the same double
+constexpr int INPLACES = 4;   // decimals of a size in inches, as the dialogue prints them
 
 static bool digit(char c)
 {
@@ -164,8 +165,56 @@ std::string thickwhy(thickerr e, const char *text)
 	return q;
 }
 
+// placed -- prod x 10^scale, a whole number of units of 10^-places, as text with places
+// decimals, rounded half away from zero; "-" first when negative and not zero.
+static std::string placed(const std::string &prod, int scale, int places, bool negative)
+{
+	std::string units;
+	if (scale >= 0) {
+		units = prod + std::string(static_cast<std::size_t>(scale), '0');
+	} else {
+		std::size_t drop = static_cast<std::size_t>(-scale);
+		bool up = false;
+		if (drop <= prod.size()) {
+			up = prod[prod.size() - drop] >= '5';
+			units = prod.substr(0, prod.size() - drop);
+		}
+		// add the rounding to the kept digits
+		for (std::size_t k = units.size(); up && k > 0; k--) {
+			if (units[k - 1] == '9') {
+				units[k - 1] = '0';
+			} else {
+				units[k - 1]++;
+				up = false;
+			}
+		}
+		if (up)
+			units.insert(units.begin(), '1');
+	}
+	std::size_t lead = units.find_first_not_of('0');
+	units = lead == std::string::npos ? "" : units.substr(lead);
+	negative = negative && !units.empty();
+	if (units.size() < static_cast<std::size_t>(places) + 1)
+		units.insert(0, static_cast<std::size_t>(places) + 1 - units.size(), '0');
+	if (places > 0)
+		units.insert(units.size() - static_cast<std::size_t>(places), 1, '.');
+	return negative ? "-" + units : units;
+}
+
 std::string intext(double inches)
 {
+	constexpr double NEARTIE = 1e-6; // of the 4th decimal: a size this near a tie may be one
+	double scaled = inches * 10000;
+	if (std::isfinite(inches) && std::fabs(scaled - std::floor(scaled) - 0.5) < NEARTIE) {
+		// printf rounds the binary value, and an exact tie (1/32 is 0.03125) to even: the
+		// charts round the decimal half up (0.0313), as is done here from the size's
+		// shortest decimal.
+		std::string sig;
+		int exp10;
+		shortestdigits(std::fabs(inches), &sig, &exp10);
+		return placed(sig, exp10 - static_cast<int>(sig.size()) + 1 + INPLACES, INPLACES,
+		              std::signbit(inches));
+	}
 	char buf[32];
 	int n = std::snprintf(buf, sizeof buf, "%.4f", inches);
 	if (n >= 0 && static_cast<std::size_t>(n) < sizeof buf)
@@ -212,34 +261,5 @@ std::string mmtext(double inches, int places)
 		carry = x / 10;
 	}
 	int scale = exp10 - static_cast<int>(sig.size()) + places; // prod x 10^scale, in units
-	std::string units;
-	if (scale >= 0) {
-		units = prod + std::string(static_cast<std::size_t>(scale), '0');
-	} else {
-		std::size_t drop = static_cast<std::size_t>(-scale);
-		bool up = false;
-		if (drop <= prod.size()) {
-			up = prod[prod.size() - drop] >= '5';
-			units = prod.substr(0, prod.size() - drop);
-		}
-		// add the rounding to the kept digits
-		for (std::size_t k = units.size(); up && k > 0; k--) {
-			if (units[k - 1] == '9') {
-				units[k - 1] = '0';
-			} else {
-				units[k - 1]++;
-				up = false;
-			}
-		}
-		if (up)
-			units.insert(units.begin(), '1');
-	}
-	std::size_t lead = units.find_first_not_of('0');
-	units = lead == std::string::npos ? "" : units.substr(lead);
-	bool negative = std::signbit(inches) && !units.empty();
-	if (units.size() < static_cast<std::size_t>(places) + 1)
-		units.insert(0, static_cast<std::size_t>(places) + 1 - units.size(), '0');
-	if (places > 0)
-		units.insert(units.size() - static_cast<std::size_t>(places), 1, '.');
-	return negative ? "-" + units : units;
+	return placed(prod, scale, places, std::signbit(inches));
 }

@@ -32,7 +32,8 @@ thickerr parsewire(const char *text, bool mm, double *inches, bool *area);
 // thickwhy: the message for a refused text, naming it ("2,5": ... write 2.5).
 std::string thickwhy(thickerr e, const char *text);
 
-// intext: a size in inches as the dialogue prints it: 4 decimals ("0.1019").
+// intext: a size in inches to 4 decimals ("0.1019"), rounded half up from the shortest
+// decimal that reads back as the size, as the charts print it (1/32 in is "0.0313").
 std::string intext(double inches);
 
 // mmtext: inches x 25.4 as exact decimal arithmetic on the shortest decimal that reads back

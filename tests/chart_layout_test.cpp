@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "chart/layout.h"
+#include "chart/machinist.h"
 #include "chart/paper.h"
 #include "chart/rows.h"
 #include "gauges/figures.h"
 #include "gauges/load.h"
 #include "gauges/systems.h"
+#include "gauges/threads.h"
 #include "gauges/units.h"
 
 namespace
@@ -116,7 +118,8 @@ void rowsonce(const chartsheet &s, const std::vector<page> &pages, std::size_t f
 		const page &pg = pages[n];
 		SCOPED_TRACE("page " + std::to_string(n + 1));
 		EXPECT_TRUE(hastext(pg, s.name + (n > 0 ? " (continued)" : "")));
-		EXPECT_TRUE(hastext(pg, s.description));
+		// a sheet laid out across says what it is on its first page
+		EXPECT_EQ(n == 0 || !s.across, hastext(pg, s.description));
 		for (const auto &h : s.headings)
 			EXPECT_TRUE(hastext(pg, h)) << h;
 		std::string footer = std::string(PROGRAM) + " \u00b7 " + s.source +
@@ -288,6 +291,128 @@ TEST(ChartLayout, Awkward)
 		manyp.resize(nmany);
 		rowsonce(sheets[2], manyp, 3, pages.size());
 		rowsonce(sheets[3], longp, 3 + nmany, pages.size());
+	}
+}
+
+// The machinist's charts: the tap-drill chart's two sheets of figures, and every drill of the
+// three series by size across the page.
+TEST(ChartLayout, MachinistCharts)
+{
+	static GageTable series[NSERIES];
+	drillsets d{};
+	for (int k = 0; k < NSERIES; k++) {
+		ASSERT_EQ(LOADOK,
+		          loadsystem(seriessystem(static_cast<drillseries>(k)), &series[k]));
+		d.t[k] = &series[k];
+	}
+	static threadtables tt;
+	std::string why;
+	ASSERT_TRUE(loadthreads(&tt, &why)) << why;
+
+	chartsheet drills = drillsheet(d);
+	ASSERT_EQ(435u, drills.cells.size());
+	EXPECT_TRUE(drills.across);
+	EXPECT_EQ("drill.dat, fraction.dat, metric.dat", drills.source);
+	for (std::size_t r = 1; r < drills.sizes.size(); r++)
+		EXPECT_LE(drills.sizes[r - 1], drills.sizes[r]) << drills.cells[r][0];
+	static const struct {
+		std::size_t row;
+		std::vector<std::string> cells;
+	} DRILLROWS[] = {
+	        {0, {"80", "number", "0.0135", "0.343"}},
+	        {434, {"1-1/2", "fraction", "1.5000", "38.100"}},
+	};
+	for (const auto &c : DRILLROWS)
+		EXPECT_EQ(c.cells, drills.cells[c.row]);
+	// equal sizes in series order: E before 1/4, 1/2 before 12.7
+	auto at = [&](const char *name) {
+		for (std::size_t r = 0; r < drills.cells.size(); r++)
+			if (drills.cells[r][0] == name)
+				return r;
+		return drills.cells.size();
+	};
+	EXPECT_EQ(at("E") + 1, at("1/4"));
+	EXPECT_EQ((std::vector<std::string>{"1/4", "fraction", "0.2500", "6.350"}),
+	          drills.cells[at("1/4")]);
+	EXPECT_EQ(at("1/2") + 1, at("12.7"));
+	EXPECT_EQ((std::vector<std::string>{"6.8", "metric", "0.2677", "6.800"}),
+	          drills.cells[at("6.8")]);
+	EXPECT_EQ("letter", drills.cells[at("F")][1]);
+
+	std::vector<chartsheet> taps = tapsheets(tt, d);
+	ASSERT_EQ(2u, taps.size());
+	EXPECT_EQ(43u, taps[0].cells.size());
+	EXPECT_EQ(23u, taps[1].cells.size());
+	EXPECT_EQ((std::vector<std::string>{"1/4-20", "UNC", "#7", "0.2010", "5.105", "75", "17/64",
+	                                    "9/32"}),
+	          taps[0].cells[19]);
+	EXPECT_EQ((std::vector<std::string>{"#0-80", "UNF", "3/64", "0.0469", "1.191", "81", "-",
+	                                    "-"}),
+	          taps[0].cells[0]);
+	EXPECT_EQ((std::vector<std::string>{"M6x0.75", "0.75", "fine", "5.25 mm", "0.2067", "5.250",
+	                                    "77", "6.4", "6.6", "7.0"}),
+	          taps[1].cells[18]);
+	EXPECT_EQ((std::vector<std::string>{"M18", "2.5", "coarse", "15.5 mm", "0.6102", "15.500",
+	                                    "77", "-", "-", "-"}),
+	          taps[1].cells[14]);
+	for (const auto &s : taps) {
+		EXPECT_FALSE(s.marks);
+		EXPECT_EQ("tap drills", s.source);
+	}
+
+	for (const auto &p : PAPERS) {
+		SCOPED_TRACE(p.name);
+		// (how many pages depends on the font's widths: the chart test counts them in
+		// DejaVu Sans; this stand-in is wider)
+		std::vector<page> dp = layout({drills}, p, PROGRAM, WIDE);
+		EXPECT_GE(dp.size(), 5u);
+		for (const auto &pg : dp) {
+			clearpage(pg, p);
+			calibrated(pg);
+		}
+		rowsonce(drills, dp);
+		std::vector<page> tp = layout(taps, p, PROGRAM, WIDE);
+		for (const auto &pg : tp) {
+			clearpage(pg, p);
+			calibrated(pg);
+			EXPECT_EQ(2u, pg.marks.size()); // the bars alone
+			EXPECT_FALSE(hastext(pg, "true size"));
+		}
+		std::vector<page> first(tp.begin(), tp.begin() + 1),
+		        second(tp.begin() + 1, tp.end());
+		ASSERT_EQ(2u, tp.size());
+		rowsonce(taps[0], first, 1, 2);
+		rowsonce(taps[1], second, 2, 2);
+	}
+}
+
+// An across sheet of many rows in few columns and of none: every row once, clear, and an
+// empty one says so.
+TEST(ChartLayout, AcrossAwkward)
+{
+	GageTable many{}, empty{};
+	many.count = MAXROWS;
+	for (int i = 0; i < MAXROWS; i++) {
+		std::snprintf(many.entry[i].designation, NAMELEN, "%d", i);
+		many.entry[i].size =
+		        i % 50 == 49 ? 3.0 : 0.01 + i * 0.0015; // some too large to draw
+	}
+	for (const auto &p : PAPERS) {
+		SCOPED_TRACE(p.name);
+		chartsheet s = named(many, MARKCIRCLE, "many");
+		s.across = true;
+		chartsheet e = named(empty, MARKCIRCLE, "empty");
+		e.across = true;
+		std::vector<page> pages = layout({s, e}, p, PROGRAM, WIDE);
+		ASSERT_GE(pages.size(), 2u);
+		for (const auto &pg : pages) {
+			clearpage(pg, p);
+			calibrated(pg);
+		}
+		std::vector<page> sp(pages.begin(), pages.end() - 1);
+		rowsonce(s, sp, 1, pages.size());
+		EXPECT_TRUE(hastext(pages.back(), "(no gauges in this table)"));
+		EXPECT_TRUE(hastext(pages[0], "too large to draw"));
 	}
 }
 

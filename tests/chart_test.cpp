@@ -419,6 +419,57 @@ TEST(Chart, WhatEachPageDraws)
 	}
 }
 
+// The machinist's charts: the tap-drill chart's figures with the tap drills' footer, and
+// every drill by size in columns across, at most 12 A4 pages where a row a line took twenty;
+// the largest drill's circle, 1-1/2 in, measured on the last page.
+TEST(Chart, MachinistCharts)
+{
+	NEEDPOPPLER();
+	scratch tmp;
+	gagerun r = chart({"chart", "tap", "-o", tmp / "tap.pdf"});
+	ASSERT_EQ(0, r.status) << r.err;
+	EXPECT_EQ(2, pages(tmp / "tap.pdf"));
+	std::string text;
+	for (char ch : tool({"pdftotext", "-layout", tmp / "tap.pdf", "-"}))
+		if (ch != ' ' || text.empty() || text.back() != ' ')
+			text += ch;
+	for (const char *want :
+	     {"tap drills: unified inch threads", "1/4-20 UNC #7 0.2010 5.105 75 17/64 9/32\n",
+	      "1-1/2-6 UNC 1-11/32 1.3438 34.131 72 - -\n", "tap drills \u00b7 page 1 of 2",
+	      "tap drills: ISO metric threads",
+	      "M6x0.75 0.75 fine 5.25 mm 0.2067 5.250 77 6.4 6.6 7.0\n",
+	      "tap drills \u00b7 page 2 of 2"})
+		EXPECT_NE(std::string::npos, text.find(want)) << want;
+
+	for (const char *paper : {"a4", "letter"}) {
+		SCOPED_TRACE(paper);
+		r = chart({"chart", "--paper", paper, "drills", "-o", tmp / "drills.pdf"});
+		ASSERT_EQ(0, r.status) << r.err;
+		int n = pages(tmp / "drills.pdf");
+		if (std::strcmp(paper, "a4") == 0) {
+			EXPECT_LE(n, 12);
+		}
+		EXPECT_GE(n, 8);
+		std::string all = tool({"pdftotext", "-layout", tmp / "drills.pdf", "-"});
+		text.clear();
+		for (char ch : all)
+			if (ch != ' ' || text.empty() || text.back() != ' ')
+				text += ch;
+		for (const char *want :
+		     {"80 number 0.0135 0.343", "E letter 0.2500 6.350",
+		      "1/4 fraction 0.2500 6.350", "6.8 metric 0.2677 6.800",
+		      "1-1/2 fraction 1.5000 38.100", "drill.dat, fraction.dat, metric.dat"})
+			EXPECT_NE(std::string::npos, text.find(want)) << want;
+		gray g = render(tmp / "drills.pdf", n, tmp);
+		ASSERT_GT(g.w, 0);
+		run widest{0, 0, 0};
+		for (const run &k : runs(g, 60))
+			if (k.len < 60 * PXPERMM && k.len > widest.len)
+				widest = k;
+		EXPECT_NEAR(1.5 * DPI, widest.len, CIRCLETOL);
+	}
+}
+
 // Standard output takes the PDF when it is no terminal; a terminal is refused.
 TEST(Chart, StandardOutput)
 {
@@ -647,7 +698,9 @@ TEST(Chart, ShorthandNames)
 	EXPECT_EQ(tool({"pdftotext", tmp / "long.pdf", "-"}), text);
 	EXPECT_EQ("gage: ambiguous gauge system: ste (steel, steelwire)\n"
 	          "gage: gauge systems: awg, msg, galvanized, stainless, aluminium, swg, bwg, "
-	          "steelwire, musicwire, drill, screw; wire and sheet are the run's tables\n"
+	          "steelwire, musicwire, drill, fraction, metric, screw; wire and sheet are the "
+	          "run's "
+	          "tables, tap and drills the machinist's charts\n"
 	          "Try 'gage --help' for more information.\n",
 	          chart({"chart", "ste", "-o", tmp / "x.pdf"}).err);
 }

@@ -960,7 +960,7 @@ static const clicase CONDUCTORS[] = {
          "",
          "gage: \"12 awj\": unknown gauge system: awj; did you mean awg?\n" +
                  usage("gauge systems: awg, msg, galvanized, stainless, aluminium, swg, bwg, "
-                       "steelwire, musicwire, drill, screw"),
+                       "steelwire, musicwire, drill, fraction, metric, screw"),
          2},
         {{"--wire", "awg", "amps", "12"},
          nullptr,
@@ -1422,7 +1422,7 @@ static const std::string GALV16 = "SIZE OF SHEET GAGE 16 = 0.0635 in\n";
 static std::string systemslist()
 {
 	return "gage: gauge systems: awg, msg, galvanized, stainless, aluminium, swg, bwg, "
-	       "steelwire, musicwire, drill, screw\n" +
+	       "steelwire, musicwire, drill, fraction, metric, screw\n" +
 	       std::string(TRYHELP) + "\n";
 }
 
@@ -1565,7 +1565,14 @@ static const clicase SYSTEMRUNS[] = {
          "0.5000 in; did you mean 1.6mm?\n",
          0},
         // a kind narrows the systems; several thicknesses come in blocks
-        {{"identify", "drill", "0.257"}, nullptr, "", "drill\tdrill\tF\t0.2570\t+0.0000\n", "", 0},
+        // drill: the nearest of each series
+        {{"identify", "drill", "0.257"},
+         nullptr,
+         "",
+         "drill\tdrill\tF\t0.2570\t+0.0000\nmetric\tdrill\t6.5\t0.2559\t-0.0011\n"
+         "fraction\tdrill\t1/4\t0.2500\t-0.0070\n",
+         "",
+         0},
         {{"identify", "screw", "0.19", "5", "mm"},
          nullptr,
          "",
@@ -1593,7 +1600,10 @@ static const clicase SYSTEMRUNS[] = {
         {{"identify", "drill", "-"},
          nullptr,
          "0.2\n\n1/4 in\n",
-         "0.2:\ndrill\tdrill\t8\t0.1990\t-0.0010\n\n1/4 in:\ndrill\tdrill\tE\t0.2500\t+0.0000\n",
+         "0.2:\nmetric\tdrill\t5.1\t0.2008\t+0.0008\ndrill\tdrill\t8\t0.1990\t-0.0010\n"
+         "fraction\tdrill\t13/64\t0.2031\t+0.0031\n\n"
+         "1/4 in:\ndrill\tdrill\tE\t0.2500\t+0.0000\nfraction\tdrill\t1/4\t0.2500\t+0.0000\n"
+         "metric\tdrill\t6.4\t0.2520\t+0.0020\n",
          "gage: stdin:2: \"\": not a thickness (a number or a fraction, then in, \" or mm)\n",
          1},
         {{"identify", "wire"},
@@ -1621,10 +1631,9 @@ static const clicase SYSTEMRUNS[] = {
         {{"closest", "drill", "0.5", "5"},
          nullptr,
          "",
-         "CLOSEST DRILL GAGE = Z WITH SIZE 0.4130 in\nCLOSEST DRILL GAGE = Z WITH SIZE 0.4130 in\n",
-         "gage: warning: \"0.5\": outside the drill table's range, 0.0135 to 0.4130 in; did you "
-         "mean 0.5mm?\n"
-         "gage: warning: \"5\": outside the drill table's range, 0.0135 to 0.4130 in; did you "
+         "CLOSEST DRILL GAGE = 1/2 WITH SIZE 0.5000 in\n"
+         "CLOSEST DRILL GAGE = 1-1/2 WITH SIZE 1.5000 in\n",
+         "gage: warning: \"5\": outside the drill table's range, 0.0135 to 1.5000 in; did you "
          "mean 5mm?\n",
          0},
         {{"list", "screw"},
@@ -1642,6 +1651,85 @@ static const clicase SYSTEMRUNS[] = {
          "SIZE OF DRILL GAGE f = 0.2570 in\nSIZE OF DRILL GAGE 7 = 0.2010 in\n",
          "gage: stdin:2: \"12 awg\": awg is a wire system, not a drill system\n",
          1},
+        // three drill series: a designation's form names its series; fractional sizes half up
+        {{"size", "drill", "1/4", "17/64", "1-7/64", "1/32", "17/32", "6.8mm", "6.8", "mm", "7mm",
+          "7", "#7", "F", "6.8", "1/3"},
+         nullptr,
+         "",
+         "SIZE OF DRILL GAGE 1/4 = 0.2500 in\nSIZE OF DRILL GAGE 17/64 = 0.2656 in\n"
+         "SIZE OF DRILL GAGE 1-7/64 = 1.1094 in\nSIZE OF DRILL GAGE 1/32 = 0.0313 in\n"
+         "SIZE OF DRILL GAGE 17/32 = 0.5313 in\nSIZE OF DRILL GAGE 6.8mm = 0.2677 in\n"
+         "SIZE OF DRILL GAGE 6.8 mm = 0.2677 in\nSIZE OF DRILL GAGE 7mm = 0.2756 in\n"
+         "SIZE OF DRILL GAGE 7 = 0.2010 in\nSIZE OF DRILL GAGE #7 = 0.2010 in\n"
+         "SIZE OF DRILL GAGE F = 0.2570 in\nGAGE 6.8 NOT FOUND\nGAGE 1/3 NOT FOUND\n",
+         "",
+         1},
+        // --mm prints millimetres; it does not make 7 a metric drill
+        {{"--mm", "size", "drill", "7", "7mm", "1/32"},
+         nullptr,
+         "",
+         "SIZE OF DRILL GAGE 7 = 5.105 mm\nSIZE OF DRILL GAGE 7mm = 7.000 mm\n"
+         "SIZE OF DRILL GAGE 1/32 = 0.794 mm\n",
+         "",
+         0},
+        {{"size", "metric", "6.80", "7", "5.25"},
+         nullptr,
+         "",
+         "SIZE OF DRILL GAGE 6.80 = 0.2677 in\nSIZE OF DRILL GAGE 7 = 0.2756 in\n"
+         "GAGE 5.25 NOT FOUND\n",
+         "",
+         1},
+        // closest drill: every series; on a tie the series of the input's form, else the
+        // first in systems order
+        {{"closest", "drill", "1/4", "0.25", "6.8mm", "12.7mm", "1/2", "0.5", "6.35mm"},
+         nullptr,
+         "",
+         "CLOSEST DRILL GAGE = 1/4 WITH SIZE 0.2500 in\nCLOSEST DRILL GAGE = E WITH SIZE 0.2500 "
+         "in\n"
+         "CLOSEST DRILL GAGE = 6.8 mm WITH SIZE 0.2677 in\n"
+         "CLOSEST DRILL GAGE = 12.7 mm WITH SIZE 0.5000 in\n"
+         "CLOSEST DRILL GAGE = 1/2 WITH SIZE 0.5000 in\nCLOSEST DRILL GAGE = 1/2 WITH SIZE 0.5000 "
+         "in\n"
+         "CLOSEST DRILL GAGE = E WITH SIZE 0.2500 in\n",
+         "",
+         0},
+        {{"--mm", "closest", "drill", "6.8", "12.7"},
+         nullptr,
+         "",
+         "CLOSEST DRILL GAGE = 6.8 mm WITH SIZE 6.800 mm\n"
+         "CLOSEST DRILL GAGE = 12.7 mm WITH SIZE 12.700 mm\n",
+         "",
+         0},
+        {{"-t", "closest", "drill", "6.8mm", "17/64", "0.201", "-"},
+         nullptr,
+         "x\n1/2\n",
+         "6.8mm\n17/64\n7\n\n1/2\n",
+         "gage: stdin:1: \"x\": not a thickness (a number or a fraction, then in, \" or mm)\n",
+         1},
+        // one series: its system's name as the table
+        {{"closest", "metric", "0.25", "1/4"},
+         nullptr,
+         "",
+         "CLOSEST DRILL GAGE = 6.4 mm WITH SIZE 0.2520 in\n"
+         "CLOSEST DRILL GAGE = 6.4 mm WITH SIZE 0.2520 in\n",
+         "",
+         0},
+        {{"-t", "closest", "fraction", "0.257", "6.8mm", "2"},
+         nullptr,
+         "",
+         "1/4\n17/64\n1-1/2\n",
+         "gage: warning: \"2\": outside the drill table's range, 0.0156 to 1.5000 in; did you "
+         "mean 2mm?\n",
+         0},
+        {{"info", "drill", "17/64", "6.8mm"},
+         nullptr,
+         "",
+         "DRILL GAGE 17/64 (fraction)\n"
+         "  diameter      0.2656 in      6.747 mm       nearest 1/64: 17/64 in (+0.0000 in)\n\n"
+         "DRILL GAGE 6.8mm (metric)\n"
+         "  diameter      0.2677 in      6.800 mm       nearest 1/64: 17/64 in (-0.0021 in)\n",
+         "",
+         0},
         // a designation that names its system answers from it, whatever GAGE.DAT or --wire say
         {{"--wire", "swg", "size", "wire", "12", "AWG", "12", "12awg", "No. 12"},
          nullptr,
@@ -1719,6 +1807,225 @@ TEST(Systems, Runs)
 	runall(SYSTEMRUNS);
 }
 
+// tap: the blocks of the tables' threads, as the wall chart gives them
+#define TAP1420                                                                                    \
+	"THREAD 1/4-20 UNC  (major 0.2500 in, 20 threads per inch)\n"                              \
+	"  tap drill     #7      0.2010 in    5.105 mm    75 % thread\n"                           \
+	"  metric drill  5.1 mm  0.2008 in                76 % thread\n"                           \
+	"  clearance     close 17/64 (0.2656 in), free 9/32 (0.2813 in)\n"
+#define TAPM6                                                                                      \
+	"THREAD M6 x 1 coarse  (major 6.000 mm, pitch 1 mm)\n"                                     \
+	"  tap drill     5.0 mm  0.1969 in    77 % thread\n"                                       \
+	"  clearance     fine 6.4 mm, medium 6.6 mm, coarse 7.0 mm (ISO 273)\n"
+
+// Every way a thread is written, each answered with its tap drill alone (-t).
+static const struct {
+	std::vector<std::string> args; // after "-t tap"
+	const char *drills;            // the lines printed
+} TAPSPELLINGS[] = {
+        {{"1/4-20"}, "#7\n"},
+        {{"#10-32"}, "#21\n"},
+        {{"10-32"}, "#21\n"}, // screw 10: the tables hold 10-32
+        {{"1/4-20 UNC"}, "#7\n"},
+        {{"1/4-20", "UNC"}, "#7\n"},
+        {{"1/4-20unc"}, "#7\n"},
+        {{"1/4\"-20"}, "#7\n"},
+        {{"1-1/8-7"}, "63/64\n"},
+        {{"M6"}, "5.0mm\n"},
+        {{"m6"}, "5.0mm\n"},
+        {{"M6x1"}, "5.0mm\n"},
+        {{"M6x0.75"}, "5.25mm\n"}, // a special drill, off the metric series
+        {{"M6 x 0.75"}, "5.25mm\n"},
+        {{"M6", "x", "0.75"}, "5.25mm\n"},
+        {{"M6", "x0.75"}, "5.25mm\n"},
+        {{"8-32"}, "#29\n"},
+        {{"4-40"}, "#43\n"},
+        {{"1-64"}, "#53\n"},
+        {{"1-8"}, "7/8\n"}, // 1-8 is no screw's thread: 1 in
+        {{"1-12"}, "59/64\n"},
+        {{"5/16-18", "3/8-16", "M8"}, "F\n5/16\n6.8mm\n"},
+        {{"M6", "M8x1", "1/4-28"}, "5.0mm\n7.0mm\n#3\n"},
+};
+
+TEST(Tap, Spellings)
+{
+	for (const auto &c : TAPSPELLINGS) {
+		SCOPED_TRACE(argline(c.args));
+		gageopts o = optsfor(nullptr);
+		o.args = {"-t", "tap"};
+		o.args.insert(o.args.end(), c.args.begin(), c.args.end());
+		gagerun r;
+		ASSERT_TRUE(rungage(o, &r)) << r.err;
+		check(r, c.drills, "", 0);
+	}
+}
+
+static const clicase TAPRUNS[] = {
+        {{"tap", "1/4-20"}, nullptr, "", TAP1420, "", 0},
+        {{"tap", "M6x1"}, nullptr, "", TAPM6, "", 0},
+        // several threads, several blocks; a fine thread takes its diameter's clearance
+        {{"tap", "1/4-20", "M6", "1/4-28"},
+         nullptr,
+         "",
+         TAP1420 "\n" TAPM6 "\n"
+                 "THREAD 1/4-28 UNF  (major 0.2500 in, 28 threads per inch)\n"
+                 "  tap drill     #3      0.2130 in    5.410 mm    80 % thread\n"
+                 "  metric drill  5.5 mm  0.2165 in                72 % thread\n"
+                 "  clearance     close 17/64 (0.2656 in), free 9/32 (0.2813 in)\n",
+         "",
+         0},
+        // millimetres first
+        {{"--mm", "tap", "1/4-20"},
+         nullptr,
+         "",
+         "THREAD 1/4-20 UNC  (major 6.350 mm, 20 threads per inch)\n"
+         "  tap drill     #7      5.105 mm    0.2010 in    75 % thread\n"
+         "  metric drill  5.1 mm              0.2008 in    76 % thread\n"
+         "  clearance     close 17/64 (6.747 mm), free 9/32 (7.144 mm)\n",
+         "",
+         0},
+        // a screw number's thread, a special drill, no clearance row past 1 in
+        {{"tap", "10-32", "M6", "x", "0.75", "1-1/8-7"},
+         nullptr,
+         "",
+         "THREAD #10-32 UNF  (major 0.1900 in, 32 threads per inch)\n"
+         "  tap drill     #21     0.1590 in    4.039 mm    76 % thread\n"
+         "  metric drill  4.1 mm  0.1614 in                70 % thread\n"
+         "  clearance     close #9 (0.1960 in), free #7 (0.2010 in)\n\n"
+         "THREAD M6 x 0.75 fine  (major 6.000 mm, pitch 0.75 mm)\n"
+         "  tap drill     5.25 mm  0.2067 in    77 % thread\n"
+         "  clearance     fine 6.4 mm, medium 6.6 mm, coarse 7.0 mm (ISO 273)\n\n"
+         "THREAD 1-1/8-7 UNC  (major 1.1250 in, 7 threads per inch)\n"
+         "  tap drill     63/64    0.9844 in    25.003 mm   76 % thread\n"
+         "  metric drill  25.0 mm  0.9843 in                76 % thread\n",
+         "",
+         0},
+        // threads the tables do not hold: by rule
+        {{"tap", "1/4-24", "M6x0.5", "#7-32"},
+         nullptr,
+         "",
+         "THREAD 1/4-24 (by rule)  (major 0.2500 in, 24 threads per inch)\n"
+         "  tap drill     #4      0.2090 in    5.309 mm    76 % thread\n"
+         "  metric drill  5.3 mm  0.2087 in                76 % thread\n"
+         "  clearance     close 17/64 (0.2656 in), free 9/32 (0.2813 in)\n\n"
+         "THREAD M6 x 0.5 (by rule)  (major 6.000 mm, pitch 0.5 mm)\n"
+         "  tap drill     5.5 mm  0.2165 in    77 % thread\n"
+         "  clearance     fine 6.4 mm, medium 6.6 mm, coarse 7.0 mm (ISO 273)\n\n"
+         "THREAD #7-32 (by rule)  (major 0.1510 in, 32 threads per inch)\n"
+         "  tap drill     #31     0.1200 in    3.048 mm    76 % thread\n"
+         "  metric drill  3.1 mm  0.1220 in                71 % thread\n",
+         "",
+         0},
+        // misses on stdout as size reports them; a pitch too coarse is an error
+        {{"tap", "M40", "1/4", "M1x1", "1/4-20", "UNF", "#0-8", "M6"},
+         nullptr,
+         "",
+         "THREAD M40 NOT FOUND\n\nTHREAD 1/4 NOT FOUND\n\nTHREAD 1/4-20 UNF NOT FOUND\n\n" TAPM6,
+         "gage: THREAD M1x1: the pitch is too coarse for the diameter: the tap drill by rule "
+         "would be 0 mm\n"
+         "gage: THREAD #0-8: the pitch is too coarse for the diameter: the tap drill by rule "
+         "would be -0.0618 in\n",
+         1},
+        {{"-t", "tap", "M40", "M6", "2-4.5"},
+         nullptr,
+         "",
+         "\n5.0mm\n\n",
+         "gage: THREAD M40 NOT FOUND\n"
+         "gage: THREAD 2-4.5: its tap drill by rule, 1.7835 in, is past every number, letter "
+         "and fractional drill\n",
+         1},
+        // from standard input, one a line, with its words as they are
+        {{"-t", "tap", "1/4-20", "-"},
+         nullptr,
+         "M6 x 0.75\n\n#10-24 UNC\n",
+         "#7\n5.25mm\n\n#25\n",
+         "gage: stdin:2: THREAD  NOT FOUND\n",
+         1},
+        // the tables must be there
+        {{"tap", "1/4-20"},
+         BARE,
+         "",
+         "",
+         "gage: cannot open @SHARE@/unified-taps.dat: No such file or directory\n",
+         1},
+        {{"info", "screw", "10"},
+         BARE,
+         "",
+         "",
+         "gage: cannot open @SHARE@/screw.dat: No such file or directory\n",
+         1},
+        {{"tap"},
+         nullptr,
+         "",
+         "",
+         usage("tap needs at least one thread (or - to read them from standard input)"),
+         2},
+        // info screw: the screw's threads in the tables and their tap drills
+        {{"info", "screw", "10", "14", "0"},
+         nullptr,
+         "",
+         "SCREW GAGE 10 (screw)\n"
+         "  diameter      0.1900 in      4.826 mm       nearest 1/64: 3/16 in (-0.0025 in)\n"
+         "  threads       10-24 UNC, 10-32 UNF; tap 10-24 #25, 10-32 #21\n\n"
+         "SCREW GAGE 14 (screw)\n"
+         "  diameter      0.2420 in      6.147 mm       nearest 1/64: 15/64 in (-0.0076 in)\n\n"
+         "SCREW GAGE 0 (screw)\n"
+         "  diameter      0.0600 in      1.524 mm       nearest 1/64: 1/16 in (+0.0025 in)\n"
+         "  threads       0-80 UNF; tap 0-80 3/64\n",
+         "",
+         0},
+};
+
+TEST(Tap, Runs)
+{
+	runall(TAPRUNS);
+}
+
+// list: each drill series on its own, whole and in order; drill is the number and letter drills
+TEST(Systems, DrillSeriesListed)
+{
+	static const struct {
+		const char *table;
+		std::size_t rows;
+		std::vector<std::pair<std::size_t, std::string>> samples; // row (from 0) and line
+	} LISTS[] = {
+	        {"drill", 106, {{0, "80\t0.0135\t0.343"}, {105, "Z\t0.4130\t10.490"}}},
+	        {"fraction",
+	         96,
+	         {{0, "1/64\t0.0156\t0.397"},
+	          {1, "1/32\t0.0313\t0.794"},
+	          {15, "1/4\t0.2500\t6.350"},
+	          {33, "17/32\t0.5313\t13.494"},
+	          {63, "1\t1.0000\t25.400"},
+	          {70, "1-7/64\t1.1094\t28.178"},
+	          {95, "1-1/2\t1.5000\t38.100"}}},
+	        {"metric",
+	         233,
+	         {{0, "0.5\t0.0197\t0.500"},
+	          {31, "2.05\t0.0807\t2.050"},
+	          {50, "3.0\t0.1181\t3.000"},
+	          {88, "6.8\t0.2677\t6.800"},
+	          {161, "14.25\t0.5610\t14.250"},
+	          {232, "32.0\t1.2598\t32.000"}}},
+	};
+	for (const auto &c : LISTS) {
+		SCOPED_TRACE(c.table);
+		gageopts o = optsfor(nullptr);
+		o.args = {"list", c.table};
+		gagerun r;
+		ASSERT_TRUE(rungage(o, &r)) << r.err;
+		EXPECT_EQ("", r.err);
+		EXPECT_EQ(0, r.status);
+		std::vector<std::string> lines;
+		for (std::size_t at = 0, nl; (nl = r.out.find('\n', at)) != std::string::npos;
+		     at = nl + 1)
+			lines.push_back(r.out.substr(at, nl - at));
+		ASSERT_EQ(c.rows, lines.size());
+		for (const auto &sample : c.samples)
+			EXPECT_EQ(sample.second, lines[sample.first]);
+	}
+}
+
 TEST(Systems, Listed)
 {
 	gageopts o = optsfor(nullptr);
@@ -1756,6 +2063,11 @@ TEST(Systems, Listed)
 	              "drill\tdrill\t80 to Z\tnumber and letter twist drills, 80 to 1 then A to "
 	              "Z\t" +
 	              d + "drill.dat\n" +
+	              "fraction\tdrill\t1/64 to 1-1/2\tfractional-inch twist drills, 1/64 to "
+	              "1-1/2 in by 64ths\t" +
+	              d + "fraction.dat\n" +
+	              "metric\tdrill\t0.5 to 32.0\tmetric twist drills, 0.5 to 32 mm\t" + d +
+	              "metric.dat\n" +
 	              "screw\tscrew\t000 to 14\tmachine and wood screw numbers, major diameter\t" +
 	              d + "screw.dat\n",
 	      "", 0);
@@ -2247,7 +2559,8 @@ static const clicase ASKED[] = {
          nullptr,
          "",
          "SCREW GAGE #8 screw (screw)\n"
-         "  diameter      0.1640 in      4.166 mm       nearest 1/64: 5/32 in (-0.0078 in)\n",
+         "  diameter      0.1640 in      4.166 mm       nearest 1/64: 5/32 in (-0.0078 in)\n"
+         "  threads       8-32 UNC, 8-36 UNF; tap 8-32 #29, 8-36 #29\n",
          "",
          0},
         {{"drill", "7", "8"},
@@ -2346,7 +2659,10 @@ static const clicase ASKED[] = {
         {{"drill", "0.257", "1/4"},
          nullptr,
          "",
-         "0.257:\ndrill\tdrill\tF\t0.2570\t+0.0000\n\n1/4:\ndrill\tdrill\tE\t0.2500\t+0.0000\n",
+         "0.257:\ndrill\tdrill\tF\t0.2570\t+0.0000\nmetric\tdrill\t6.5\t0.2559\t-0.0011\n"
+         "fraction\tdrill\t1/4\t0.2500\t-0.0070\n\n"
+         "1/4:\ndrill\tdrill\tE\t0.2500\t+0.0000\nfraction\tdrill\t1/4\t0.2500\t+0.0000\n"
+         "metric\tdrill\t6.4\t0.2520\t+0.0020\n",
          "",
          0},
         {{"-t", "2,5"}, nullptr, "", "\n", "gage: \"2,5\": a decimal comma; write 2.5\n", 1},
@@ -2370,8 +2686,8 @@ static const clicase ASKED[] = {
          nullptr,
          "",
          "",
-         usage("0.064: not a designation like 12awg (a question asks of designations or of "
-               "thicknesses, not both)"),
+         usage("0.064: not a designation like 12awg "
+               "(a question asks of one kind: designations, thicknesses or threads)"),
          2},
         {{"12awg", "500"}, nullptr, "", "", usage("500: a length needs its unit (500ft?)"), 2},
         {{"-"},
@@ -2474,6 +2790,10 @@ TEST(Asked, AsTheCommandItBecomes)
 	        {{"250", "MCM"}, {"info", "awg", "250 MCM"}},
 	        {{"-t", "1000kcmil", "4/0"}, {"info", "awg", "1000kcmil", "4/0"}},
 	        {{"450kcmil"}, {"identify", "450kcmil"}},
+	        // a thread is tap's
+	        {{"1/4-20"}, {"tap", "1/4-20"}},
+	        {{"M6", "x", "0.75", "10-32"}, {"tap", "M6 x 0.75", "10-32"}},
+	        {{"-t", "M6x1", "1/4-20 UNC"}, {"-t", "tap", "M6x1", "1/4-20 UNC"}},
 	        {{"8", "screw"}, {"info", "screw", "8 screw"}},
 	        {{"screw", "#8"}, {"info", "screw", "#8"}},
 	        {{"galv", "16", "18"}, {"--sheet", "galvanized", "info", "sheet", "16", "18"}},

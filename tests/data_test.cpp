@@ -1,6 +1,7 @@
 // data_test.cpp: the shipped gauge files and tolerance bands in data/ against the reference
 // tables they were made from, GAGE.DAT against the two shipped files it is made of, and the
 // conductor tables (data/*.tab) against theirs, field by field.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "console/console.h"
 #include "gauges/conductors.h"
 #include "gauges/tables.h"
+#include "gauges/threads.h"
 #include "gauges/tolerance.h"
 
 // One row a shipped system; a new system is one more row (and its file in data/).
@@ -248,6 +250,235 @@ TEST_F(Reference, ExactRoundsToThePublished)
 	}
 }
 
+// The drill series that are a rule, not a published table: written out here from the rule
+// alone, in whole numbers, as the lines their files must hold.
+// fractionseries -- 1/64 to 1-1/2 in 64ths, reduced, each exactly n/64 to 6 decimals.
+static std::vector<std::string> fractionseries()
+{
+	std::vector<std::string> rows;
+	for (long n = 1; n <= 96; n++) {
+		long num = n % 64, den = 64;
+		while (num != 0 && num % 2 == 0) {
+			num /= 2;
+			den /= 2;
+		}
+		std::string name = std::to_string(num) + "/" + std::to_string(den);
+		if (num == 0)
+			name = std::to_string(n / 64);
+		else if (n > 64)
+			name.insert(0, std::to_string(n / 64) + "-");
+		char size[32];
+		std::snprintf(size, sizeof size, "%ld.%06ld", n * 15625 / 1000000,
+		              n * 15625 % 1000000);
+		rows.push_back(name + "," + size);
+	}
+	return rows;
+}
+
+// metricseries -- 0.50 to 2.95 mm by 0.05, 3.0 to 13.9 by 0.1, 14.00 to 32.00 by 0.25, named
+// in their shortest form with a decimal at least, each mm / 25.4 half up to 9 decimals.
+static std::vector<std::string> metricseries()
+{
+	std::vector<long> hundredths;
+	for (long h = 50; h <= 295; h += 5)
+		hundredths.push_back(h);
+	for (long h = 300; h <= 1390; h += 10)
+		hundredths.push_back(h);
+	for (long h = 1400; h <= 3200; h += 25)
+		hundredths.push_back(h);
+	std::vector<std::string> rows;
+	for (long h : hundredths) {
+		std::string name = std::to_string(h / 100) + "." + std::to_string(h / 10 % 10);
+		if (h % 10 != 0)
+			name += std::to_string(h % 10);
+		// h / 100 mm is h / 2540 in; in billionths, half up
+		long long nano = (2LL * h * 1000000000LL + 2540) / (2LL * 2540);
+		char size[32];
+		std::snprintf(size, sizeof size, "%lld.%09lld", nano / 1000000000LL,
+		              nano % 1000000000LL);
+		rows.push_back(name + "," + size);
+	}
+	return rows;
+}
+
+static const struct {
+	const char *name;
+	std::vector<std::string> (*rows)();
+	std::size_t count;
+} RULED[] = {
+        {"fraction", fractionseries, 96},
+        {"metric", metricseries, 233},
+};
+
+TEST(Shipped, DrillSeriesRowForRow)
+{
+	for (const auto &sys : RULED) {
+		SCOPED_TRACE(sys.name);
+		std::vector<std::string> want = sys.rows();
+		ASSERT_EQ(sys.count, want.size());
+		ASSERT_LE(want.size(), static_cast<std::size_t>(MAXROWS));
+		std::vector<std::string> lines, data;
+		ASSERT_TRUE(readlines(datafile(sys.name), &lines));
+		for (const std::string &l : lines) {
+			ASSERT_LE(l.size(), static_cast<std::size_t>(PIECELEN)) << l;
+			std::string piece = l;
+			linekind k = classify(trim(piece.data()));
+			EXPECT_NE(LINEMARKER, k) << l;
+			if (k == LINEDATA)
+				data.push_back(l);
+		}
+		EXPECT_EQ("ENDOFDATA", lines.back());
+		EXPECT_EQ(want, data);
+		ASSERT_EQ(LOADOK, loadpath(datafile(sys.name), &w, &s, MAXROWS));
+		ASSERT_EQ(want.size(), static_cast<std::size_t>(w.count));
+		for (std::size_t i = 0; i < want.size(); i++) {
+			std::size_t comma = want[i].find(',');
+			EXPECT_EQ(want[i].substr(0, comma), w.entry[i].designation);
+			EXPECT_EQ(std::strtod(want[i].c_str() + comma + 1, nullptr),
+			          w.entry[i].size);
+			if (i > 0) {
+				EXPECT_LT(w.entry[i - 1].size, w.entry[i].size) << want[i];
+			}
+		}
+	}
+	// the rule's own samples
+	EXPECT_EQ("1/32,0.031250", fractionseries()[1]);
+	EXPECT_EQ("1-1/2,1.500000", fractionseries().back());
+	std::vector<std::string> m = metricseries();
+	EXPECT_EQ("0.5,0.019685039", m.front());
+	EXPECT_EQ("2.05,0.080708661", m[31]);
+	EXPECT_EQ("3.0,0.118110236", m[50]);
+	EXPECT_EQ("6.8,0.267716535", m[88]);
+	EXPECT_EQ("14.0,0.551181102", m[160]);
+	EXPECT_EQ("14.25,0.561023622", m[161]);
+	EXPECT_EQ("32.0,1.259842520", m.back());
+}
+
+// The thread tables: each shipped as a file of its reference's columns, in its order.
+static const struct {
+	threadfile file;
+	const char *reference;
+	std::vector<const char *> columns; // the reference's columns the fields are, in order
+} THREADTABLES[] = {
+        {UNIFIEDTAPS,
+         "unified-tap-drills.tsv",
+         {"designation", "major_in", "tpi", "series", "tap_drill"}},
+        {UNIFIEDCLEAR, "unified-clearance.tsv", {"screw", "major_in", "close_drill", "free_drill"}},
+        {METRICTAPS,
+         "metric-tap-drills.tsv",
+         {"designation", "major_mm", "pitch_mm", "series", "tap_drill_mm"}},
+        {METRICCLEAR, "metric-clearance.tsv", {"designation", "fine_mm", "medium_mm", "coarse_mm"}},
+};
+
+// readcolumns -- a reference table as rows of named cells; fails the test on a damaged one.
+static std::vector<std::vector<std::string>> readcolumns(const char *file,
+                                                         std::vector<std::string> *header)
+{
+	std::vector<std::vector<std::string>> rows;
+	std::vector<std::string> lines;
+	std::string path = std::string(GAGE_REFDIR) + "/" + file;
+	if (!readlines(path, &lines) || lines.empty()) {
+		ADD_FAILURE() << "no reference table at " << path;
+		return rows;
+	}
+	for (std::size_t i = 0; i < lines.size(); i++) {
+		std::vector<std::string> cells;
+		for (std::size_t at = 0, tab;; at = tab + 1) {
+			tab = lines[i].find('\t', at);
+			cells.push_back(
+			        lines[i].substr(at, tab == std::string::npos ? tab : tab - at));
+			if (tab == std::string::npos)
+				break;
+		}
+		if (i == 0)
+			*header = cells;
+		else
+			rows.push_back(cells);
+	}
+	return rows;
+}
+
+static std::string readtext(const std::string &path)
+{
+	std::vector<std::string> lines;
+	std::string text;
+	if (readlines(path, &lines))
+		for (const std::string &l : lines)
+			text += l + "\n";
+	return text;
+}
+
+TEST_F(Reference, ThreadTablesAsTheReference)
+{
+	static threadtables tt;
+	for (const auto &tab : THREADTABLES) {
+		const char *name = threadfilename(tab.file);
+		SCOPED_TRACE(name);
+		std::string why;
+		ASSERT_TRUE(parsethreads(tab.file, readtext(datafile(name)).c_str(),
+		                         &tt.t[tab.file], &why))
+		        << why;
+		std::vector<std::string> header;
+		std::vector<std::vector<std::string>> ref = readcolumns(tab.reference, &header);
+		ASSERT_FALSE(ref.empty());
+		std::vector<std::size_t> at;
+		for (const char *col : tab.columns) {
+			auto it = std::find(header.begin(), header.end(), col);
+			ASSERT_NE(header.end(), it) << col;
+			at.push_back(static_cast<std::size_t>(it - header.begin()));
+		}
+		ASSERT_EQ(ref.size(), static_cast<std::size_t>(tt.t[tab.file].count));
+		ASSERT_EQ(tab.columns.size(), static_cast<std::size_t>(threadfields(tab.file)));
+		for (std::size_t r = 0; r < ref.size(); r++) {
+			SCOPED_TRACE(ref[r][0]);
+			for (std::size_t k = 0; k < at.size(); k++)
+				EXPECT_EQ(ref[r][at[k]], tt.t[tab.file].row[r].f[k])
+				        << tab.columns[k];
+		}
+	}
+}
+
+// Every drill the inch tables name is a drill of its series, and the size the series gives it
+// is what the reference's charts print, rounded or cut to 4 decimals.
+TEST_F(Reference, ThreadDrillsAreSeriesDrills)
+{
+	static GageTable series[NSERIES], unused;
+	drillsets d{};
+	const char *names[NSERIES] = {"drill", "fraction", "metric"};
+	for (int k = 0; k < NSERIES; k++) {
+		ASSERT_EQ(LOADOK, loadpath(datafile(names[k]), &series[k], &unused, MAXROWS));
+		d.t[k] = &series[k];
+	}
+	static const struct {
+		const char *reference;
+		const char *drill, *inches; // columns
+	} DRILLS[] = {
+	        {"unified-tap-drills.tsv", "tap_drill", "tap_drill_in"},
+	        {"unified-clearance.tsv", "close_drill", "close_in"},
+	        {"unified-clearance.tsv", "free_drill", "free_in"},
+	};
+	for (const auto &c : DRILLS) {
+		SCOPED_TRACE(std::string(c.reference) + " " + c.drill);
+		std::vector<std::string> header;
+		std::vector<std::vector<std::string>> ref = readcolumns(c.reference, &header);
+		std::size_t name = static_cast<std::size_t>(
+		        std::find(header.begin(), header.end(), c.drill) - header.begin());
+		std::size_t in = static_cast<std::size_t>(
+		        std::find(header.begin(), header.end(), c.inches) - header.begin());
+		ASSERT_LT(name, header.size());
+		ASSERT_LT(in, header.size());
+		for (const auto &row : ref) {
+			SCOPED_TRACE(row[0]);
+			drillfig f;
+			ASSERT_TRUE(namedrill(d, row[name].c_str(), &f)) << row[name];
+			double size = d.t[f.series]->entry[f.entry].size;
+			double printed = std::strtod(row[in].c_str(), nullptr);
+			EXPECT_TRUE(printed <= size + 0.00005 && printed > size - 0.0001)
+			        << row[name] << " is " << size << ", printed " << row[in];
+		}
+	}
+}
+
 TEST(Shipped, EveryFileIsListed)
 {
 	// An unlisted file would ship without being compared with any reference.
@@ -258,6 +489,10 @@ TEST(Shipped, EveryFileIsListed)
 		listed.insert(tab);
 	for (const auto &tol : TOLERANCES)
 		listed.insert(std::string(tol.name) + ".tol");
+	for (const auto &sys : RULED)
+		listed.insert(std::string(sys.name) + ".dat");
+	for (const auto &tab : THREADTABLES)
+		listed.insert(std::string(threadfilename(tab.file)) + ".dat");
 	int files = 0;
 	std::error_code ec;
 	std::filesystem::directory_iterator it(GAGE_SRCDIR "/data", ec);

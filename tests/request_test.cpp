@@ -428,6 +428,23 @@ static const struct {
         {"identify drill 0.257 in", "0.257 in"},
         // a thickness is no designation: its words are not read as systems
         {"closest w 12 awg", "12 | awg"},
+        // a drill's form names its series: a fraction or mixed number, a number with mm
+        {"size drill 1/4 2/8 1-7/64 1/4\" 1in 1/4 in",
+         "1/4@fraction | 2/8>1/4@fraction | 1-7/64@fraction | 1/4\">1/4@fraction | "
+         "1in>1@fraction | 1/4 in>1/4@fraction"},
+        {"size drill 6.8mm 6.8 mm 7MM 6.80_mm .5mm 14.250mm",
+         "6.8mm>6.8@metric | 6.8 mm>6.8@metric | 7MM>7.0@metric | 6.80 mm>6.8@metric | "
+         ".5mm>0.5@metric | 14.250mm>14.25@metric"},
+        // a number or letter is a number or letter drill, with --mm too; no 64th is not found
+        {"size drill 7 #7 6.8 1/3", "7 | #7 | 6.8 | 1/3@fraction"},
+        {"--mm size drill 7 F", "7 | F"},
+        // a series named as the table reads its own designations, the metric ones unit or not
+        {"size metric 6.80 7 6.8mm 1/4", "6.80>6.8 | 7>7.0 | 6.8mm>6.8 | 1/4"},
+        {"info fraction 2/8 1 1/4 in", "2/8>1/4 | 1 | 1/4 in>1/4"},
+        // or the designation names its system
+        {"size drill 6.8 metric 17/64_fraction",
+         "6.8 metric>6.8@metric | 17/64 fraction>17/64@fraction"},
+        {"closest drill 6.8 mm 1/4", "6.8 mm | 1/4"},
         // a kcmil size's unit is a word of it, in every command that reads designations
         {"amps 250 MCM 12 AWG 250_kcmil", "250 MCM | 12 AWG>12@awg | 250 kcmil"},
         {"size w 250 kcmil", "250 kcmil"},
@@ -475,6 +492,31 @@ TEST(Request, ConductorOptions)
 	EXPECT_EQ("", rq.hint); // the systems' names would be no help here
 	rq = parse("--material steel drop 12 1A 1ft");
 	EXPECT_EQ("materials of a conductor: copper, aluminium (aluminum)", rq.hint);
+}
+
+// A drill series' system in the place of the table: drills from that series alone.
+TEST(Request, DrillSeriesAsTable)
+{
+	static const struct {
+		const char *argv;
+		int drillsys; // -1: the drills of every series
+	} CASES[] = {
+	        {"closest drill 0.25", -1},
+	        {"size drill 7", -1},
+	        {"closest metric 0.25", findsystem("metric")},
+	        {"list fraction", findsystem("fraction")},
+	        {"info METRIC 6.8", findsystem("metric")},
+	};
+	for (const auto &c : CASES) {
+		SCOPED_TRACE(c.argv);
+		request rq = parse(c.argv);
+		ASSERT_NE(CMDUSAGE, rq.cmd) << rq.message;
+		EXPECT_EQ(KINDDRILL, rq.kind);
+		EXPECT_EQ(c.drillsys, rq.drillsys);
+	}
+	// a system of another kind is no table here
+	EXPECT_EQ("unknown gauge system: screwy; did you mean screw?",
+	          parse("closest screwy 1").message);
 }
 
 // A line of standard input is read as an argument is, its faults its own.
@@ -550,7 +592,9 @@ TEST(Request, SystemErrorsListTheSystems)
 	EXPECT_EQ(names, parse("--sheet nope").hint);
 	EXPECT_EQ(names, parse("--sheet").hint);
 	EXPECT_EQ("", parse("bogus").hint);
-	EXPECT_EQ(names + "; wire and sheet are the run's tables", parse("chart zinc").hint);
+	EXPECT_EQ(names + "; wire and sheet are the run's tables, tap and drills the machinist's "
+	                  "charts",
+	          parse("chart zinc").hint);
 }
 
 TEST(Request, ChartValuesAndCommandWord)
@@ -716,6 +760,28 @@ TEST(Millimetres, ExactHalfUp)
 	EXPECT_EQ("inf", mmtext(INFINITY, 3));
 }
 
+// Inches: 4 decimals, half up from the shortest decimal that reads back as the size, as the
+// decimal-equivalent charts print them, where printf rounds a binary tie to even.
+static const struct {
+	double inches;
+	const char *in;
+} INCHES[] = {
+        {0.03125, "0.0313"},                          // 1/32, an exact tie
+        {0.53125, "0.5313"},                          // 17/32
+        {0.015625, "0.0156"},    {0.12355, "0.1236"}, // a decimal tie the double lies just below
+        {0.0135, "0.0135"},      {0.080808086, "0.0808"}, {0.99995, "1.0000"}, {0.00005, "0.0001"},
+        {0.000049999, "0.0000"}, {-0.03125, "-0.0313"},   {0.0, "0.0000"},     {1.5, "1.5000"},
+};
+
+TEST(Inches, HalfUp)
+{
+	for (const auto &c : INCHES) {
+		SCOPED_TRACE(c.inches);
+		EXPECT_EQ(c.in, intext(c.inches));
+	}
+	EXPECT_EQ(306u, intext(1e300).size()); // 301 digits, a point and 4 decimals
+}
+
 static const struct {
 	const char *typed, *plain;
 } SHOP[] = {
@@ -791,17 +857,20 @@ TEST(Output, Wrap)
 	}
 }
 
+// The commands as the cases below name them, in the order of the command enum.
+static const char *const CMDNAMES[] = {
+        "dialogue", "size", "closest", "list", "info",  "weight", "identify", "systems",
+        "amps",     "drop", "circuit", "tap",  "chart", "help",   "version",  "usage"};
+static_assert(sizeof CMDNAMES / sizeof CMDNAMES[0] == CMDUSAGE + 1, "a name for every command");
+
 // A question without a command word: the command it becomes, as bareof spells it ("info
 // own from 0": info, each designation saying its own table, inputs from operand 0;
 // "weight sheet@galvanized from 1 words 2"), or the usage error.
 static std::string bareof(const bareq &q)
 {
-	static const char *const CMDS[] = {"dialogue", "size",   "closest",  "list",
-	                                   "info",     "weight", "identify", "systems",
-	                                   "chart",    "help",   "version",  "usage"};
 	if (q.cmd == CMDUSAGE)
 		return q.message;
-	std::string s = CMDS[q.cmd];
+	std::string s = CMDNAMES[q.cmd];
 	if (q.cmd == CMDDIALOGUE)
 		return s;
 	if (!q.ownkinds)
@@ -865,6 +934,19 @@ static const struct {
         {"drill 0.257", false, "identify drill given from 1"},
         {"sheet 1/16", false, "identify sheet given from 1"},
         {"galv 0.064", false, "closest sheet@galvanized given from 1"},
+        // threads: tap, their words as the shell split them
+        {"1/4-20", false, "tap wire from 0"},
+        {"M6x1 #10-32 UNF", false, "tap wire from 0"},
+        {"M6 x 0.75 10-32 -", false, "tap wire from 0"},
+        {"1/4-20 0.064", false,
+         "0.064: not a thread like 1/4-20 "
+         "(a question asks of one kind: designations, thicknesses or threads)"},
+        {"0.064 1/4-20", false,
+         "1/4-20: not a thickness like 0.064 "
+         "(a question asks of one kind: designations, thicknesses or threads)"},
+        // a conductor size of the code's table names AWG; another area is identify's
+        {"250kcmil", false, "info own from 0"},
+        {"450kcmil", false, "identify wire from 0"},
         // thicknesses and areas: identify
         {"0.0625", false, "identify wire from 0"},
         {".064 1/16\" 1-1/8", false, "identify wire from 0"},
@@ -889,17 +971,17 @@ static const struct {
          "(gage 12mm)"},
         // one kind of question at a time: the first word that does not fit
         {"12awg 0.064", false,
-         "0.064: not a designation like 12awg (a question asks of designations or of "
-         "thicknesses, not both)"},
+         "0.064: not a designation like 12awg "
+         "(a question asks of one kind: designations, thicknesses or threads)"},
         {"0.064 12awg", false,
-         "12awg: not a thickness like 0.064 (a question asks of designations or of "
-         "thicknesses, not both)"},
+         "12awg: not a thickness like 0.064 "
+         "(a question asks of one kind: designations, thicknesses or threads)"},
         {"0.064 #12", false,
-         "#12: not a thickness like 0.064 (a question asks of designations or of thicknesses, "
-         "not both)"},
+         "#12: not a thickness like 0.064 "
+         "(a question asks of one kind: designations, thicknesses or threads)"},
         {"12awg - 14awg", false,
-         "-: not a designation like 12awg (a question asks of designations or of thicknesses, "
-         "not both)"},
+         "-: not a designation like 12awg "
+         "(a question asks of one kind: designations, thicknesses or threads)"},
         {"12awg 500", false, "500: a length needs its unit (500ft?)"},
         {"12awg 500 ft", false, "500: a length needs its unit (500ft?)"},
         {"16ga 48", false,
@@ -943,13 +1025,9 @@ TEST(Bare, Table)
 // (the kind only when each query has its own), or the inputs comma-joined.
 static std::string requestof(const request &rq)
 {
-	static const char *const CMDS[] = {"dialogue", "size",     "closest", "list",    "info",
-	                                   "weight",   "identify", "systems", "amps",    "drop",
-	                                   "circuit",  "chart",    "help",    "version", "usage"};
-	static_assert(sizeof CMDS / sizeof CMDS[0] == CMDUSAGE + 1, "a name for every command");
 	if (rq.cmd == CMDUSAGE)
 		return rq.message;
-	std::string s = CMDS[rq.cmd];
+	std::string s = CMDNAMES[rq.cmd];
 	s += rq.ownkinds ? " own" : std::string(" ") + kindword(rq.kind);
 	if (rq.wiresys >= 0)
 		s += std::string(" w=") + SYSTEMS[rq.wiresys].name;

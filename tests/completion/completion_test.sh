@@ -52,8 +52,9 @@ candidates()
 	printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | sort | tr '\n' ' ' | sed 's/ $//'
 }
 
-cmds="amps chart circuit closest drop identify info list size systems weight"
-kinds="drill screw sheet wire"
+cmds="amps chart circuit closest drop identify info list size systems tap weight"
+kinds="drill fraction metric screw sheet wire"
+weightkinds="drill screw sheet wire"
 longs="--ambient --coated --continuous --dpi --drop --file --help --long --material --mm --output --paper --phase --rating --sheet --solid --temp --terse --tolerance --version --volts --wire"
 shorts="-f -h -l -o -t"
 # ofkind KIND: the systems gage systems lists with that kind, sorted on one line
@@ -64,6 +65,7 @@ ofkind()
 wires=$(ofkind wire)
 sheets=$(ofkind sheet)
 everyga=$({ "$GAGE" systems | cut -f1; echo ga; } | sort | tr '\n' ' ' | sed 's/ $//')
+charts=$( ("$GAGE" systems | cut -f1; printf '%s\n' wire sheet tap drills) | sort | tr '\n' ' ' | sed 's/ $//')
 [ -n "$wires" ] && [ -n "$sheets" ] || { echo "FAIL: $GAGE systems lists no wire or no sheet system"; failures=$((failures + 1)); }
 
 # line|candidates
@@ -78,6 +80,16 @@ cases=(
 	"gage size wire |"
 	"gage size wire 10 |"
 	"gage identify |"
+	"gage size f|fraction"
+	"gage closest m|metric"
+	"gage weight |$weightkinds"
+	"gage tap |"
+	"gage t|tap"
+	"gage chart |$charts"
+	"gage chart awg |$charts"
+	"gage chart t|tap"
+	"gage chart d|drill drills"
+	"gage chart --paper a4 m|metric msg musicwire"
 	"gage systems |"
 	"gage -|$(printf '%s\n' $longs $shorts | sort | tr '\n' ' ' | sed 's/ $//')"
 	"gage --|$longs"

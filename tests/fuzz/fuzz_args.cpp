@@ -1,6 +1,7 @@
 // fuzz_args.cpp: the command-line parser on arbitrary argv, and the thickness reader (and
-// its exact reading), the millimetre writer, the shop spellings and the designation parser
-// (a system named in it, its near misses) on arbitrary text.
+// its exact reading), the millimetre writer, the shop spellings, the designation parser (a
+// system named in it, its near misses), the thread reader and the drill series by form on
+// arbitrary text.
 // sample input: the arguments separated by NUL bytes, "size\0w\0-0.05\0-"; each argument is
 // also read as a thickness and a designation.
 #include <algorithm>
@@ -12,9 +13,11 @@
 #include <vector>
 
 #include "cli/request.h"
+#include "gauges/drills.h"
 #include "gauges/lookup.h"
 #include "gauges/spell.h"
 #include "gauges/systems.h"
+#include "gauges/threads.h"
 #include "gauges/tolerance.h"
 #include "gauges/units.h"
 
@@ -93,6 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 		query q;
 		if (!readquery(rq, text, &q))
 			check(!q.why.empty() && q.sys == -1);
+		// a thread and a drill by its form: read apart whatever the text
+		threadspec ts;
+		threadform tf = parsethread(text, &ts);
+		check((tf == THREADFULL) == isthread(text));
+		check(tf == NOTHREAD || ts.metric || !ts.diameter.empty());
+		std::string drill;
+		if (seriesof(text, &drill) != SERIESNUMBER)
+			check(!drill.empty());
 	}
 	if (size >= sizeof(double)) { // any double, the odd ones included
 		double v;
