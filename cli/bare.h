@@ -11,9 +11,9 @@
 // What the words of a question without a command word ask: the command that answers them,
 // and how it is to read them.
 struct bareq {
-	command cmd = CMDDIALOGUE; // CMDINFO, CMDWEIGHT, CMDIDENTIFY, CMDCLOSEST or CMDTAP;
-	                           // CMDUSAGE when the words cannot be asked (message says why);
-	                           // CMDDIALOGUE when they are no question (an unknown command)
+	command cmd = CMDDIALOGUE;  // CMDINFO, CMDWEIGHT, CMDIDENTIFY, CMDCLOSEST or CMDTAP;
+	                            // CMDUSAGE when the words cannot be asked (message says why);
+	                            // CMDDIALOGUE when they are no question (an unknown command)
 	gagekind kind = KINDWIRE;   // the command's table
 	int sys = -1;               // the shipped system that table comes from, or -1
 	bool kindgiven = false;     // a kind word led: identify looks in its systems alone

@@ -244,8 +244,8 @@ std::vector<joined> joinwords(const std::vector<const char *> &args, unsigned ki
 			const char *last = texts.back().text.c_str();
 			if ((joins & JOINTHREADS) != 0) {
 				join = threadjoins(last, word.c_str()); // "M6" "x" "0.75"
-			} else if (numbersign || ((joins & JOINUNITS) != 0 && unitword(word.c_str()) &&
-			                          barenumber(last))) {
+			} else if (numbersign || ((joins & JOINUNITS) != 0 &&
+			                          unitword(word.c_str()) && barenumber(last))) {
 				join = true;
 			} else if (designations && designationword(word.c_str())) {
 				spelt sp = spell(last, kinds); // one system a designation
@@ -358,8 +358,11 @@ request parseargs(int argc, const char *const *argv)
 		return usage(std::string(word) + " needs at least one " + query +
 		             " (or - to read them from standard input)");
 	bool designations = takesdesignations(rq.cmd);
-	unsigned joins = rq.cmd == CMDTAP ? JOINTHREADS : designations ? JOINDESIGNATIONS : JOINUNITS;
-	for (const joined &j : joinwords(rq.inputs, rq.ownkinds ? ANYKIND : kindbits(rq.kind), joins)) {
+	unsigned joins = rq.cmd == CMDTAP ? JOINTHREADS
+	                 : designations   ? JOINDESIGNATIONS
+	                                  : JOINUNITS;
+	for (const joined &j :
+	     joinwords(rq.inputs, rq.ownkinds ? ANYKIND : kindbits(rq.kind), joins)) {
 		::query q; // "query" here is also the word for one in messages
 		if (!readquery(rq, j.text.c_str(), &q))
 			return usage(q.why, systemnames());

@@ -82,7 +82,8 @@ bool ownquery(const char *text, query *q)
 		std::string name;
 		if (q->kind == KINDDRILL &&
 		    drilldesignation(sp.name.c_str(),
-		                     sp.sys == seriessystem(SERIESNUMBER) ? -1 : sp.sys, &sys, &name)) {
+		                     sp.sys == seriessystem(SERIESNUMBER) ? -1 : sp.sys, &sys,
+		                     &name)) {
 			q->sys = sys >= 0 ? sys : sp.sys;
 			q->name = name;
 		}
