@@ -5,7 +5,9 @@
 //     area          6530 cmil      3.309 mm2      metric cable: 2.5 mm2 below, 4 mm2 at or above
 //     resistance    1.588 ohm/1000 ft   5.211 ohm/km   (copper, 20 C)
 //     weight        19.77 lb/1000 ft    29.41 kg/km    (copper, 8.89 g/cm3)
+#include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "gage/commands.h"
 #include "gage/output.h"
@@ -25,6 +27,7 @@ struct infoctx {
 	std::string name;   // the block's table: its system or file
 	int blocks;         // printed so far
 	int missed;         // designations not found
+	std::unordered_map<int, std::string> *kept; // the blocks made: see keptblock
 };
 
 static std::string line(const char *label, const std::string &a, std::size_t width,
@@ -96,6 +99,31 @@ static std::string sheetblock(const infoctx &c, const std::string &typed, double
 	return s;
 }
 
+// keptblock -- the block of entry i of one's table (shipped system sys's, or the run's for
+// -1) with no designation after its "GAGE ", made the first time the entry is asked for: its
+// figures, in exact arithmetic, cost a hundred lookups, and a long input asks for the same
+// few entries again and again.
+static const std::string &keptblock(infoctx *c, const infoctx &one, int sys, int i)
+{
+	std::string &kept = (*c->kept)[(sys + 1) * MAXROWS + i];
+	if (!kept.empty())
+		return kept;
+	double size = one.t->entry[i].size;
+	switch (c->rq->kind) {
+	case KINDSHEET:
+		kept = sheetblock(one, "", size);
+		break;
+	case KINDWIRE:
+		kept = wireblock(one, "", size);
+		break;
+	case KINDDRILL:
+	case KINDSCREW:
+		kept = roundblock(one, "", size);
+		break;
+	}
+	return kept;
+}
+
 static void answerinfo(void *ctx, const query &q, const char *where)
 {
 	auto *c = static_cast<infoctx *>(ctx);
@@ -122,21 +150,12 @@ static void answerinfo(void *ctx, const query &q, const char *where)
 		complain(where, std::string("GAGE ") + typed + " NOT FOUND");
 		return;
 	}
-	double size = one.t->entry[i].size;
-	std::string block;
-	switch (c->rq->kind) {
-	case KINDSHEET:
-		block = sheetblock(one, typed, size);
-		break;
-	case KINDWIRE:
-		block = wireblock(one, typed, size);
-		break;
-	case KINDDRILL:
-	case KINDSCREW:
-		block = roundblock(one, typed, size);
-		break;
-	}
-	out((c->blocks++ > 0 ? "\n" : "") + block);
+	const std::string &kept = keptblock(c, one, q.sys, i);
+	std::size_t at = kept.find(" GAGE ") + std::strlen(" GAGE "); // where the designation goes
+	static std::string block; // kept from block to block: no new string an answer
+	block.assign(c->blocks++ > 0 ? "\n" : "");
+	block.append(kept, 0, at).append(typed).append(kept, at, std::string::npos);
+	out(block);
 }
 
 int infocmd(const request &rq)
@@ -144,7 +163,8 @@ int infocmd(const request &rq)
 	const GageTable *t = tablefor(rq);
 	if (t == nullptr)
 		return 1;
-	infoctx c{&rq, t, matterfor(rq, -1), tablename(rq, -1), 0, 0};
+	std::unordered_map<int, std::string> kept;
+	infoctx c{&rq, t, matterfor(rq, -1), tablename(rq, -1), 0, 0, &kept};
 	eachinput(rq, answerinfo, &c);
 	return c.missed > 0 ? 1 : 0;
 }

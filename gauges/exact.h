@@ -3,20 +3,12 @@
 #ifndef GAUGES_EXACT_H
 #define GAUGES_EXACT_H
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
-// A whole number of any size, least significant 32-bit limb first, no leading zero limbs.
-struct bignum {
-	std::vector<std::uint32_t> limb;
-};
+#include <gmpxx.h>
 
-// A rational number num / den (den never zero), with its sign apart.
-struct exact {
-	bignum num, den;
-	bool neg = false;
-};
+// A rational number, exactly: GMP's, kept in lowest terms, of any size.
+using exact = mpq_class;
 
 // decimal: the value of a plain decimal text ("41.82", "-0.00393", "58") of at most 400
 // characters; false for any other text (longer, an exponent, junk, no digits).

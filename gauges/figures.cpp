@@ -164,10 +164,21 @@ bool resists(const matter &m)
 	return m.index >= 0 && MATERIALS[m.index].iacs != nullptr;
 }
 
-// exactsize -- the stored size as an exact positive number; false for anything else.
+// exactsize -- the stored size as an exact positive number; false for anything else. Every
+// figure of a row starts from it: the last one read is kept for the next.
 static bool exactsize(double inches, exact *d)
 {
-	return inches > 0 && ofdouble(inches, d);
+	static double lastsize = 0;
+	static exact lastexact;
+	if (!(inches > 0))
+		return false;
+	if (inches != lastsize) {
+		if (!ofdouble(inches, &lastexact))
+			return false;
+		lastsize = inches;
+	}
+	*d = lastexact;
+	return true;
 }
 
 static exact densityof(const matter &m)
