@@ -37,7 +37,7 @@ const material MATERIALS[NMATERIALS] = {
 // by it, so weight = thickness x 41.82 is the gauge's own figure (galvanized likewise).
 const char BASISTEXT[] = "41.82";
 
-static const char PI[] = "3.14159265358979323846264338327950288419716939937510"; // 50 digits
+const char PIDIGITS[] = "3.14159265358979323846264338327950288419716939937510"; // 50 digits
 static const char INCHMM[] = "25.4";        // mm per inch, exactly by definition
 static const char FOOTM[] = "0.3048";       // m per foot, exactly by definition
 static const char POUNDKG[] = "0.45359237"; // kg per pound, exactly by definition
@@ -195,7 +195,7 @@ static exact densityof(const matter &m)
 static exact areamm2(const exact &d)
 {
 	exact mm = mul(d, constant(INCHMM));
-	return quot(mul(mul(mm, mm), constant(PI)), constant("4"));
+	return quot(mul(mul(mm, mm), constant(PIDIGITS)), constant("4"));
 }
 
 // ohmkm -- the resistance of a km of wire d inches across at celsius: the resistivity

@@ -843,6 +843,41 @@ static const clicase SYSTEMRUNS[] = {
          "gage: \"2,5\": a decimal comma; write 2.5\n",
          1},
         {{"identify", "-1"}, nullptr, "", "", "gage: \"-1\": a thickness cannot be negative\n", 1},
+        // a tie is a tie in decimals, whatever doubles make of the two differences (here
+        // 0.045 - 0.042 is the smaller): swg before bwg, in systems order, however the
+        // thickness is typed; -t's answer likewise (msg 38, swg 38 and steelwire 42 are all
+        // 0.0001 from 0.0061)
+        {{"identify", "wire", "0.045"}, nullptr, "", "musicwire\twire\t20\t0.0450\t+0.0000\nawg\twire\t17\t0.0453\t+0.0003\n"
+         "steelwire\twire\t18\t0.0475\t+0.0025\nswg\twire, sheet\t18\t0.0480\t+0.0030\n"
+         "bwg\twire, sheet\t19\t0.0420\t-0.0030\n", "", 0},
+        {{"identify", "wire", "1.143mm"}, nullptr, "", "musicwire\twire\t20\t0.0450\t+0.0000\nawg\twire\t17\t0.0453\t+0.0003\n"
+         "steelwire\twire\t18\t0.0475\t+0.0025\nswg\twire, sheet\t18\t0.0480\t+0.0030\n"
+         "bwg\twire, sheet\t19\t0.0420\t-0.0030\n", "", 0},
+        {{"identify", "wire", "9/200"}, nullptr, "", "musicwire\twire\t20\t0.0450\t+0.0000\nawg\twire\t17\t0.0453\t+0.0003\n"
+         "steelwire\twire\t18\t0.0475\t+0.0025\nswg\twire, sheet\t18\t0.0480\t+0.0030\n"
+         "bwg\twire, sheet\t19\t0.0420\t-0.0030\n", "", 0},
+        {{"identify", "wire", "2025cmil"}, nullptr, "", "musicwire\twire\t20\t0.0450\t+0.0000\nawg\twire\t17\t0.0453\t+0.0003\n"
+         "steelwire\twire\t18\t0.0475\t+0.0025\nswg\twire, sheet\t18\t0.0480\t+0.0030\n"
+         "bwg\twire, sheet\t19\t0.0420\t-0.0030\n", "", 0},
+        {{"--mm", "identify", "wire", "1.143"},
+         nullptr,
+         "",
+         "musicwire\twire\t20\t1.143\t+0.000\nawg\twire\t17\t1.150\t+0.007\n"
+         "steelwire\twire\t18\t1.207\t+0.063\nswg\twire, sheet\t18\t1.219\t+0.076\n"
+         "bwg\twire, sheet\t19\t1.067\t-0.076\n",
+         "",
+         0},
+        {{"-t", "identify", "0.0061"}, nullptr, "", "msg\t38\n", "", 0},
+        {{"-t", "identify", "wire", "0.0051"}, nullptr, "", "awg\t36\n", "", 0},
+        // midway between two gauges of one system: the first of them (msg 9, not 10)
+        {{"identify", "sheet", "0.142"},
+         nullptr,
+         "",
+         "stainless\tsheet\t10\t0.1406\t-0.0014\nswg\twire, sheet\t9\t0.1440\t+0.0020\n"
+         "aluminium\tsheet\t7\t0.1443\t+0.0023\ngalvanized\tsheet\t10\t0.1382\t-0.0038\n"
+         "bwg\twire, sheet\t9\t0.1480\t+0.0060\nmsg\tsheet\t9\t0.1495\t+0.0075\n",
+         "",
+         0},
         // far outside every system: a warning that points at the likely mistake, then rows
         {{"-t", "identify", "1.6", "0.0641"},
          nullptr,
