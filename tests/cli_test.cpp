@@ -1,6 +1,7 @@
 // cli_test.cpp: gage's commands end to end: each case runs the built binary with arguments
 // and piped input against a small inline GAGE.DAT and compares stdout, stderr and the exit
 // status whole.
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -324,6 +325,77 @@ static std::string slurp(const std::string &path)
 		data.append(buf, n);
 	std::fclose(f);
 	return data;
+}
+
+// shippedrun -- gage on args (and standard input) in a directory holding the shipped GAGE.DAT.
+static gagerun shippedrun(const std::vector<std::string> &args, const std::string &input = "")
+{
+	static const std::string dat = slurp(GAGE_SRCDIR "/GAGE.DAT");
+	gageopts o = optsfor(dat.c_str());
+	o.args = args;
+	o.input = input;
+	gagerun r;
+	EXPECT_TRUE(rungage(o, &r)) << r.err;
+	return r;
+}
+
+// info on standard input answers every line byte for byte as info answers it alone on the
+// command line, though each entry's block is made once a run and kept: every entry of each
+// table asked twice, in two orders, with shop spellings, designations that name another
+// system (their own figures), misses, a material, a temperature and --mm.
+TEST(Commands, InfoInBulkIsTheOneLineAnswers)
+{
+	static const struct {
+		std::vector<std::string> opts; // before the designations; "info" is "list" for the names
+		std::vector<std::string> more; // lines beside the table's designations
+	} RUNS[] = {
+	        {{"info", "wire"}, {"#10", "3/0", "10 gauge", "12awg", "10 swg", "20 bwg", "41", "10a"}},
+	        {{"info", "sheet"}, {"16ga", "#10", "16 gage", "10 swg", "1"}},
+	        {{"--material", "aluminium", "--temp", "75", "--wire", "awg", "info", "wire"},
+	         {"1/0", "12awg", "12 swg"}},
+	        {{"--material", "7.9", "--sheet", "galvanized", "info", "sheet"}, {"16 ga", "99"}},
+	        {{"--mm", "info", "drill"}, {"f", "#7", "81"}},
+	        {{"info", "screw"}, {"#8", "9"}},
+	};
+	for (const auto &run : RUNS) {
+		std::vector<std::string> listing = run.opts;
+		for (auto &a : listing)
+			if (a == "info")
+				a = "list";
+		SCOPED_TRACE(argline(run.opts));
+		gagerun names = shippedrun(listing);
+		ASSERT_EQ(0, names.status) << names.err;
+		std::vector<std::string> table;
+		for (std::size_t at = 0; at < names.out.size();) {
+			std::size_t end = names.out.find('\n', at);
+			table.push_back(names.out.substr(at, names.out.find('\t', at) - at));
+			at = end + 1;
+		}
+		ASSERT_GT(table.size(), 10U);
+		std::vector<std::string> lines = table;
+		lines.insert(lines.end(), table.rbegin(), table.rend());
+		lines.insert(lines.end(), run.more.begin(), run.more.end());
+		lines.insert(lines.end(), run.more.begin(), run.more.end());
+		std::string input, out, err;
+		int status = 0, n = 0;
+		for (const std::string &line : lines) {
+			input += line + "\n";
+			std::vector<std::string> args = run.opts;
+			args.push_back(line);
+			gagerun one = shippedrun(args);
+			if (!one.out.empty())
+				out += (out.empty() ? "" : "\n") + one.out;
+			n++;
+			if (one.err.rfind("gage: ", 0) == 0) // named by its line of standard input
+				one.err.insert(6, "stdin:" + std::to_string(n) + ": ");
+			err += one.err;
+			status = std::max(status, one.status);
+		}
+		std::vector<std::string> args = run.opts;
+		args.emplace_back("-");
+		gagerun bulk = shippedrun(args, input);
+		check(bulk, out, err, status);
+	}
 }
 
 // nanoinches -- a data file's size text ("0.080808086", "0.1019") in billionths of an inch.
