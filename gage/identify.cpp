@@ -133,7 +133,8 @@ static void answerid(void *ctx, const query &q, const char *where)
 	}
 	// stable: on a tie the system first in SYSTEMS comes first
 	std::stable_sort(rows, rows + n, [l, &rd](const row &x, const row &y) {
-		return nearer(l->t[x.k]->entry[x.entry].size, l->t[y.k]->entry[y.entry].size, rd) < 0;
+		const GageEntry &a = l->t[x.k]->entry[x.entry], &b = l->t[y.k]->entry[y.entry];
+		return nearer(a.size, b.size, rd) < 0;
 	});
 	if (rq.terse) {
 		out(std::string(SYSTEMS[l->sys[rows[0].k]].name) + "\t" +

@@ -19,6 +19,9 @@ constexpr std::size_t LABELWIDTH = 14; // "resistance" and the space after it
 constexpr std::size_t SIZEWIDTH = 15;  // "0.0808 in", "6530 cmil" and the spaces after them
 constexpr std::size_t PERWIDTH = 20;   // "1.588 ohm/1000 ft" and the spaces after it
 
+// Each entry's block once made, by shipped system (or -1) and entry: see keptblock.
+using keptblocks = std::unordered_map<int, std::string>;
+
 // What every block of one run shares, and the table one block is about.
 struct infoctx {
 	const request *rq;
@@ -27,7 +30,7 @@ struct infoctx {
 	std::string name;   // the block's table: its system or file
 	int blocks;         // printed so far
 	int missed;         // designations not found
-	std::unordered_map<int, std::string> *kept; // the blocks made: see keptblock
+	keptblocks *kept;   // the blocks made so far: see keptblock
 };
 
 static std::string line(const char *label, const std::string &a, std::size_t width,
@@ -163,7 +166,7 @@ int infocmd(const request &rq)
 	const GageTable *t = tablefor(rq);
 	if (t == nullptr)
 		return 1;
-	std::unordered_map<int, std::string> kept;
+	keptblocks kept;
 	infoctx c{&rq, t, matterfor(rq, -1), tablename(rq, -1), 0, 0, &kept};
 	eachinput(rq, answerinfo, &c);
 	return c.missed > 0 ? 1 : 0;

@@ -14,11 +14,11 @@
 #include "gauges/exact.h"
 #include "gauges/figures.h"
 
-constexpr double CLEARLY = 1e-12; // relative to the sizes: distances that differ by more are
-                                  // ordered rightly in doubles (their errors are near 1e-15)
-constexpr double AGREE = 1e-9;    // relative: how near the exact value must come to
-                                  // parsewire's, or the text is read some other way
-constexpr std::size_t MAXTEXT = 400; // characters of a number read exactly
+constexpr double CLEARLY = 1e-12;      // relative to the sizes: distances that differ by more are
+                                       // ordered rightly in doubles (their errors are near 1e-15)
+constexpr double AGREE = 1e-9;         // relative: how near the exact value must come to
+                                       // parsewire's, or the text is read some other way
+constexpr std::size_t MAXTEXT = 400;   // characters of a number read exactly
 constexpr std::size_t MAXEXPONENT = 3; // digits of an exponent: a double has no more
 
 // What the reading's exact value is.
@@ -37,9 +37,9 @@ static unitkind unitword(const char *p)
 	static const struct {
 		const char *word;
 		unitkind unit;
-	} UNITS[] = {{"", UNONE},     {"in", UINCH},   {"inch", UINCH},   {"inches", UINCH},
-	             {"\"", UINCH},   {"mm", UMM},     {"mm2", UMM2},     {"mm^2", UMM2},
-	             {"sqmm", UMM2},  {"cmil", UCMIL}, {"kcmil", UKCMIL}, {"mcm", UKCMIL}};
+	} UNITS[] = {{"", UNONE},    {"in", UINCH},   {"inch", UINCH},   {"inches", UINCH},
+	             {"\"", UINCH},  {"mm", UMM},     {"mm2", UMM2},     {"mm^2", UMM2},
+	             {"sqmm", UMM2}, {"cmil", UCMIL}, {"kcmil", UKCMIL}, {"mcm", UKCMIL}};
 	for (const auto &u : UNITS)
 		if (strcasecmp(p, u.word) == 0)
 			return u.unit;
@@ -85,7 +85,8 @@ static bool number(const char *text, exact *v, const char **end)
 	}
 	std::size_t frac = p[whole] == '.' ? digitrun(p + whole + 1) : 0;
 	const char *e = p + whole + (p[whole] == '.' ? 1 + frac : 0);
-	if (whole + frac == 0 || !decimal(std::string(p, static_cast<std::size_t>(e - p)).c_str(), v))
+	if (whole + frac == 0 ||
+	    !decimal(std::string(p, static_cast<std::size_t>(e - p)).c_str(), v))
 		return false;
 	if (*e == 'e' || *e == 'E') { // an exponent only when digits follow, as parsewire reads it
 		const char *x = e + 1;
@@ -132,7 +133,6 @@ static exact areadiameter(const exact &mm2, double estimate)
 			k--;
 		else
 			break; // n may be 10^AREADIGITS, rounded up: the same value
-
 	}
 	mpz_class p10;
 	mpz_ui_pow_ui(p10.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(k)));

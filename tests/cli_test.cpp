@@ -346,10 +346,12 @@ static gagerun shippedrun(const std::vector<std::string> &args, const std::strin
 TEST(Commands, InfoInBulkIsTheOneLineAnswers)
 {
 	static const struct {
-		std::vector<std::string> opts; // before the designations; "info" is "list" for the names
+		std::vector<std::string>
+		        opts; // then the designations ("list" for "info": the names)
 		std::vector<std::string> more; // lines beside the table's designations
 	} RUNS[] = {
-	        {{"info", "wire"}, {"#10", "3/0", "10 gauge", "12awg", "10 swg", "20 bwg", "41", "10a"}},
+	        {{"info", "wire"},
+	         {"#10", "3/0", "10 gauge", "12awg", "10 swg", "20 bwg", "41", "10a"}},
 	        {{"info", "sheet"}, {"16ga", "#10", "16 gage", "10 swg", "1"}},
 	        {{"--material", "aluminium", "--temp", "75", "--wire", "awg", "info", "wire"},
 	         {"1/0", "12awg", "12 swg"}},
@@ -919,18 +921,38 @@ static const clicase SYSTEMRUNS[] = {
         // 0.045 - 0.042 is the smaller): swg before bwg, in systems order, however the
         // thickness is typed; -t's answer likewise (msg 38, swg 38 and steelwire 42 are all
         // 0.0001 from 0.0061)
-        {{"identify", "wire", "0.045"}, nullptr, "", "musicwire\twire\t20\t0.0450\t+0.0000\nawg\twire\t17\t0.0453\t+0.0003\n"
+        {{"identify", "wire", "0.045"},
+         nullptr,
+         "",
+         "musicwire\twire\t20\t0.0450\t+0.0000\nawg\twire\t17\t0.0453\t+0.0003\n"
          "steelwire\twire\t18\t0.0475\t+0.0025\nswg\twire, sheet\t18\t0.0480\t+0.0030\n"
-         "bwg\twire, sheet\t19\t0.0420\t-0.0030\n", "", 0},
-        {{"identify", "wire", "1.143mm"}, nullptr, "", "musicwire\twire\t20\t0.0450\t+0.0000\nawg\twire\t17\t0.0453\t+0.0003\n"
+         "bwg\twire, sheet\t19\t0.0420\t-0.0030\n",
+         "",
+         0},
+        {{"identify", "wire", "1.143mm"},
+         nullptr,
+         "",
+         "musicwire\twire\t20\t0.0450\t+0.0000\nawg\twire\t17\t0.0453\t+0.0003\n"
          "steelwire\twire\t18\t0.0475\t+0.0025\nswg\twire, sheet\t18\t0.0480\t+0.0030\n"
-         "bwg\twire, sheet\t19\t0.0420\t-0.0030\n", "", 0},
-        {{"identify", "wire", "9/200"}, nullptr, "", "musicwire\twire\t20\t0.0450\t+0.0000\nawg\twire\t17\t0.0453\t+0.0003\n"
+         "bwg\twire, sheet\t19\t0.0420\t-0.0030\n",
+         "",
+         0},
+        {{"identify", "wire", "9/200"},
+         nullptr,
+         "",
+         "musicwire\twire\t20\t0.0450\t+0.0000\nawg\twire\t17\t0.0453\t+0.0003\n"
          "steelwire\twire\t18\t0.0475\t+0.0025\nswg\twire, sheet\t18\t0.0480\t+0.0030\n"
-         "bwg\twire, sheet\t19\t0.0420\t-0.0030\n", "", 0},
-        {{"identify", "wire", "2025cmil"}, nullptr, "", "musicwire\twire\t20\t0.0450\t+0.0000\nawg\twire\t17\t0.0453\t+0.0003\n"
+         "bwg\twire, sheet\t19\t0.0420\t-0.0030\n",
+         "",
+         0},
+        {{"identify", "wire", "2025cmil"},
+         nullptr,
+         "",
+         "musicwire\twire\t20\t0.0450\t+0.0000\nawg\twire\t17\t0.0453\t+0.0003\n"
          "steelwire\twire\t18\t0.0475\t+0.0025\nswg\twire, sheet\t18\t0.0480\t+0.0030\n"
-         "bwg\twire, sheet\t19\t0.0420\t-0.0030\n", "", 0},
+         "bwg\twire, sheet\t19\t0.0420\t-0.0030\n",
+         "",
+         0},
         {{"--mm", "identify", "wire", "1.143"},
          nullptr,
          "",

@@ -31,10 +31,14 @@ TEST(Nearer, TiesInEveryForm)
 		const char *text;
 		bool mm;
 	} TIES[] = {
-	        {"0.045", false},   {".045", false},     {"0.045in", false}, {"0.045 \"", false},
-	        {"4.5e-2", false},  {"45E-3 inch", false}, {"9/200", false}, {"9/200in", false},
-	        {"1.143mm", false}, {"1.143 MM", false}, {"1.143", true},    {"2025cmil", false},
-	        {"2.025 kcmil", false}, {"2.025MCM", false}, {"1e-0003", false}, // 0.001, as a double
+	        {"0.045", false},       {".045", false},
+	        {"0.045in", false},     {"0.045 \"", false},
+	        {"4.5e-2", false},      {"45E-3 inch", false},
+	        {"9/200", false},       {"9/200in", false},
+	        {"1.143mm", false},     {"1.143 MM", false},
+	        {"1.143", true},        {"2025cmil", false},
+	        {"2.025 kcmil", false}, {"2.025MCM", false},
+	        {"1e-0003", false}, // 0.001, as a double
 	};
 	for (const auto &t : TIES) {
 		SCOPED_TRACE(t.text);
