@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "gage/output.h"
 #include "cli/request.h"
+#include "gage/output.h"
 #include "gauges/lookup.h"
 #include "gauges/spell.h"
 #include "gauges/systems.h"

@@ -1,5 +1,6 @@
 // fuzz_figures.cpp: the readers of the figure commands (dimensions and lengths, areas,
-// materials, temperatures) on arbitrary text, and every figure of an arbitrary size.
+// materials, temperatures) on arbitrary text, every figure of an arbitrary size, and which
+// of two sizes is nearer a thickness as typed.
 // sample input: 8 bytes of a size (a double), then the text, "48x96", "2.5mm2", "7.9".
 #include <cmath>
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "gauges/dimensions.h"
 #include "gauges/figures.h"
+#include "gauges/nearer.h"
 #include "gauges/units.h"
 
 static void check(bool ok)
@@ -87,5 +89,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 	one.value = 1;
 	plain(sheetweight(v, m, one, one, 1, true));
 	plain(wireweight(v, m, one, 1, false));
+
+	// which of two sizes is nearer the text read as a thickness: the size and the reading's
+	// own value, compared both ways round, and each with itself
+	if (e == THICKOK && std::isfinite(v) && v > 0) {
+		reading r;
+		r.text = t;
+		r.inches = in;
+		int c = nearer(v, in, r);
+		check(c >= -1 && c <= 1 && nearer(in, v, r) == -c);
+		check(nearer(v, v, r) == 0);
+		check(v == in || c == 1 ||
+		      std::fabs(v - in) < 1e-12 * in); // the reading is nearest
+	}
 	return 0;
 }
