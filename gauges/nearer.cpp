@@ -142,7 +142,7 @@ static exact areadiameter(const exact &mm2, double estimate)
 // targetof -- the reading's exact value; false when its text is not one read here.
 static bool targetof(const reading &r, target *t)
 {
-	if (std::strlen(r.text) > MAXTEXT)
+	if (std::strlen(r.text) > MAXTEXT || !(r.inches > 0) || !std::isfinite(r.inches))
 		return false;
 	exact v;
 	const char *end;
