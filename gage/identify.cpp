@@ -9,7 +9,6 @@
 #include "console/tty.h"
 #include "gage/commands.h"
 #include "gage/output.h"
-#include "gauges/lookup.h"
 #include "gauges/nearer.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
