@@ -1,8 +1,8 @@
 #!/bin/sh
-# bulk.sh: times gage answering long inputs on standard input (`size wire -` and
-# `closest sheet -`, output to /dev/null) at several input sizes, after checking every answer
-# and that the output leaves in buffer-sized writes, and prints answers per second and the
-# cost of a line for each size.
+# bulk.sh: times gage answering long inputs on standard input (`size wire -`, `closest sheet
+# -`, `info wire -` and `info sheet -`, output to /dev/null) at several input sizes, after
+# checking every answer and that the output leaves in buffer-sized writes, and prints answers
+# per second and the cost of a line for each size.
 #
 # Environment: BULK_BUILD (build dir, default build-bulk in the repo root), BULK_GAGE (a gage
 # binary to time instead of building one), BULK_RUNS (rounds: timed runs per command and
@@ -16,7 +16,8 @@ build=${BULK_BUILD:-$root/build-bulk}
 runs=${BULK_RUNS:-10}
 warmup=${BULK_WARMUP:-1}
 sizes=${BULK_SIZES:-100000 1000000 10000000}
-target=2000000 # answers a second, at least, on 1,000,000 lines
+target=2000000     # answers a second, at least, on 1,000,000 lines: size and closest
+infotarget=1000000 # and info, whose answers are blocks of figures
 linear=1.25    # the cost of a line may vary at most this much between the sizes
 maxshare=50    # buffered output: at least this many lines a write on average
 
@@ -40,14 +41,17 @@ out=$(mktemp -d "${TMPDIR:-/tmp}/bulk.XXXXXX")
 trap 'rm -rf "$out"' EXIT
 trap 'exit 130' INT TERM
 
-# generate KIND LINES -- writes $out/KIND.LINES.in (KIND is size or closest) and prints the SHA-256
-# of the output gage must give for it, worked out here from GAGE.DAT and not by gage, and the
-# exit status it must end with (1 when some designation is not found).
+# generate KIND LINES -- writes $out/KIND.LINES.in (KIND is size, closest, infowire or
+# infosheet) and prints the SHA-256 of the output gage must give for it, the exit status it
+# must end with (1 when some designation is not found) and the lines of output. For size and
+# closest the answers are worked out here from GAGE.DAT and not by gage; for info they are
+# the same gage's answers to each designation alone on its command line (`gage info wire
+# 12`), so the long input is checked byte for byte against the one-line path.
 generate() {
-	python3 - GAGE.DAT "$1" "$2" "$out/$1.$2.in" <<'PY'
-import hashlib, random, sys
+	python3 - GAGE.DAT "$1" "$2" "$out/$1.$2.in" "$gage" <<'PY'
+import hashlib, random, subprocess, sys
 
-dat, kind, lines, path = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
+dat, kind, lines, path, gage = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4], sys.argv[5]
 tables, cur = ([], []), 0
 for raw in open(dat):
     text = raw.strip()
@@ -78,6 +82,30 @@ if kind == "size":
     misses = ("10a", "41", "5/0", "0000a", "AWG 10", "#", "")
     for miss in misses:  # 4 % of the lines, a blank one among them
         pool.append((miss, "GAGE %s NOT FOUND\n" % miss, 95 * len(wire) * 4 / 96 / len(misses)))
+elif kind.startswith("info"):
+    table = kind[4:]  # wire or sheet
+    rows = wire if table == "wire" else sheet
+    def alone(typed):  # the block gage prints for the designation alone on its command line
+        run = subprocess.run([gage, "info", table, typed], capture_output=True, text=True)
+        if run.returncode != 0 or run.stderr or not run.stdout:
+            sys.exit("bulk.sh: gage info %s %r: exit %d, %s" % (table, typed, run.returncode, run.stderr))
+        return run.stdout
+    # the designations (80 %), with blanks around (3 %), shop spellings (12 %) and with their
+    # system named (5 %: 12 awg, 16 msg, with the figures of that system)
+    named = ["awg", "swg"] if table == "wire" else ["msg", "galvanized"]
+    for name, _ in rows:
+        block = alone(name)
+        pool.append((name, block, 80))
+        pool.append(("  %s " % name, block, 3))
+        shop = ["#" + name, name + "ga", name + " gauge"]
+        for s in shop:
+            pool.append((s, alone(s), 12.0 / len(shop)))
+    for sysname in named:
+        for name, _ in rows:
+            typed = "%s %s" % (name, sysname)
+            run = subprocess.run([gage, "info", table, typed], capture_output=True, text=True)
+            if run.returncode == 0:  # the system has that gauge
+                pool.append((typed, run.stdout, 5.0 / len(named)))
 else:
     lo, hi = min(s for _, s in sheet), max(s for _, s in sheet)
     def nearest(inches):  # the first entry nearest, as gage picks it
@@ -114,38 +142,55 @@ else:
 inputs = [p[0] + "\n" for p in pool]
 answers = [p[1] for p in pool]
 weights = [p[2] for p in pool]
+apart = "\n" if kind.startswith("info") else ""  # info's blocks have an empty line between
 digest = hashlib.sha256()
 missed = 0
+outlines = 0
 with open(path, "w") as f:
     left = lines
     while left > 0:
         k = min(left, 100000)
         pick = rng.choices(range(len(pool)), weights, k=k)
         f.write("".join([inputs[i] for i in pick]))
-        digest.update("".join([answers[i] for i in pick]).encode())
+        text = apart.join([answers[i] for i in pick])
+        if left < lines:
+            text = apart + text
+        digest.update(text.encode())
+        outlines += text.count("\n")
         missed = missed or any(answers[i].endswith(" NOT FOUND\n") for i in pick)
         left -= k
-print(digest.hexdigest(), 1 if missed else 0)
+print(digest.hexdigest(), 1 if missed else 0, outlines)
 PY
 }
 
-# check KIND LINES SUM STATUS -- gage answers every line, each as expected (the SHA-256 of its
-# output), with nothing on stderr and exit status STATUS; and its output leaves stdout in
-# buffer-sized writes into /dev/null and into a pipe.
+# cmdof KIND -- the command and table of KIND: size wire, closest sheet, info wire, info sheet.
+cmdof() {
+	case $1 in
+	size) echo size wire ;;
+	closest) echo closest sheet ;;
+	infowire) echo info wire ;;
+	infosheet) echo info sheet ;;
+	esac
+}
+
+# check KIND LINES SUM STATUS OUTLINES -- gage answers every line, each as expected (the
+# SHA-256 of its output, of OUTLINES lines), with nothing on stderr and exit status STATUS;
+# and its output leaves stdout in buffer-sized writes into /dev/null and into a pipe.
 check() {
 	kind=$1
 	lines=$2
 	sum=$3
 	want=$4
+	outlines=$5
 	input=$out/$kind.$lines.in
-	table=wire
-	[ "$kind" = closest ] && table=sheet
+	# shellcheck disable=SC2046 # the command and its table, two words
+	set -- $(cmdof "$kind")
 	status=0
-	"$gage" "$kind" "$table" - <"$input" >"$out/answers" 2>"$out/errors" || status=$?
+	"$gage" "$@" - <"$input" >"$out/answers" 2>"$out/errors" || status=$?
 	got=$(wc -l <"$out/answers")
-	if [ "$got" -ne "$lines" ] || [ "$(sha256sum <"$out/answers" | cut -d' ' -f1)" != "$sum" ] ||
+	if [ "$got" -ne "$outlines" ] || [ "$(sha256sum <"$out/answers" | cut -d' ' -f1)" != "$sum" ] ||
 		[ -s "$out/errors" ] || [ "$status" -ne "$want" ]; then
-		echo "bulk.sh: $kind on $lines lines: $got answer lines, exit $status (want $want);" \
+		echo "bulk.sh: $kind on $lines lines: $got answer lines (want $outlines), exit $status (want $want);" \
 			"the answers differ from GAGE.DAT's or stderr was written; not timing it" >&2
 		head -3 "$out/errors" >&2
 		exit 1
@@ -155,24 +200,26 @@ check() {
 	echo "$kind $lines: $got answer lines, all as expected, exit $status"
 	for dest in devnull pipe; do
 		if [ $dest = devnull ]; then
-			strace -o "$out/trace" -e trace=write "$gage" "$kind" "$table" - <"$input" >/dev/null || :
+			strace -o "$out/trace" -e trace=write "$gage" "$@" - <"$input" >/dev/null || :
 		else
-			strace -o "$out/trace" -e trace=write "$gage" "$kind" "$table" - <"$input" | cat >/dev/null || :
+			strace -o "$out/trace" -e trace=write "$gage" "$@" - <"$input" | cat >/dev/null || :
 		fi
 		writes=$(grep -c '^write(1,' "$out/trace" || :)
 		# one write more for the last, partly filled buffer
-		if [ "$writes" -eq 0 ] || [ "$writes" -gt $((lines / maxshare + 1)) ]; then
-			echo "bulk.sh: $kind into $dest: $writes writes for $lines lines: not buffered" >&2
+		if [ "$writes" -eq 0 ] || [ "$writes" -gt $((got / maxshare + 1)) ]; then
+			echo "bulk.sh: $kind into $dest: $writes writes for $got lines: not buffered" >&2
 			exit 1
 		fi
-		echo "  into $dest: $writes write calls, $((bytes / writes)) bytes and $((lines / writes)) lines a write"
+		echo "  into $dest: $writes write calls, $((bytes / writes)) bytes and $((got / writes)) lines a write"
 	done
 }
 
+kinds="size closest infowire infosheet"
 for lines in $sizes; do
-	for kind in size closest; do
-		expected=$(generate "$kind" "$lines")
-		check "$kind" "$lines" "${expected% *}" "${expected#* }"
+	for kind in $kinds; do
+		# shellcheck disable=SC2046 # the digest, the exit status and the output lines
+		set -- $(generate "$kind" "$lines")
+		check "$kind" "$lines" "$1" "$2" "$3"
 	done
 done
 rm -f "$out/trace"
@@ -181,8 +228,9 @@ rm -f "$out/trace"
 # round, so that a machine that gets busier or quieter while this runs moves all alike.
 set --
 for lines in $sizes; do
-	set -- "$@" -n "size $lines" "'$gage' size wire - <'$out/size.$lines.in' >/dev/null"
-	set -- "$@" -n "closest $lines" "'$gage' closest sheet - <'$out/closest.$lines.in' >/dev/null"
+	for kind in $kinds; do
+		set -- "$@" -n "$kind $lines" "'$gage' $(cmdof "$kind") - <'$out/$kind.$lines.in' >/dev/null"
+	done
 done
 ncmd=$(($# / 3))
 pin=""
@@ -209,11 +257,10 @@ echo "bulk.sh: timed, $runs rounds of $ncmd runs" >&2
 counts=""
 if [ "${BULK_COUNT:-0}" = 1 ] && command -v valgrind >/dev/null 2>&1; then
 	for lines in $sizes; do
-		for kind in size closest; do
-			table=wire
-			[ "$kind" = closest ] && table=sheet
+		for kind in $kinds; do
+			# shellcheck disable=SC2046 # the command and its table, two words
 			valgrind --tool=cachegrind --cache-sim=no --cachegrind-out-file=/dev/null \
-				"$gage" "$kind" "$table" - <"$out/$kind.$lines.in" >/dev/null 2>"$out/count" || :
+				"$gage" $(cmdof "$kind") - <"$out/$kind.$lines.in" >/dev/null 2>"$out/count" || :
 			n=$(sed -n 's/.*I *refs: *//p' "$out/count" | tr -d ,)
 			counts="$counts $kind.$lines=$n"
 		done
@@ -221,10 +268,12 @@ if [ "${BULK_COUNT:-0}" = 1 ] && command -v valgrind >/dev/null 2>&1; then
 fi
 
 # shellcheck disable=SC2086 # one argument for each size
-python3 - "$out" "$runs" "$target" "$linear" "$counts" $sizes <<'PY'
+python3 - "$out" "$runs" "$target" "$infotarget" "$linear" "$counts" $sizes <<'PY'
 import json, statistics, sys
-out, runs, target, linear, counts = sys.argv[1], int(sys.argv[2]), float(sys.argv[3]), float(sys.argv[4]), sys.argv[5]
-sizes = [int(s) for s in sys.argv[6:]]
+out, runs, linear, counts = sys.argv[1], int(sys.argv[2]), float(sys.argv[5]), sys.argv[6]
+targets = {"size": float(sys.argv[3]), "closest": float(sys.argv[3]),
+           "infowire": float(sys.argv[4]), "infosheet": float(sys.argv[4])}
+sizes = [int(s) for s in sys.argv[7:]]
 count = dict(c.split("=") for c in counts.split())
 times = {}
 for r in range(runs):
@@ -232,9 +281,10 @@ for r in range(runs):
         for res in json.load(f)["results"]:
             times.setdefault(res["command"], []).extend(res["times"])
 print()
-print("%-8s %10s %11s %11s %10s %9s %10s" % ("command", "lines", "median", "answers/s", "ns/line",
+print("%-9s %10s %11s %11s %10s %9s %10s" % ("command", "lines", "median", "answers/s", "ns/line",
                                            "range", "instr/line"))
-for kind in ("size", "closest"):
+for kind in ("size", "closest", "infowire", "infosheet"):
+    target = targets[kind]
     cost = []
     for lines in sizes:
         t = times["%s %d" % (kind, lines)]
@@ -245,7 +295,7 @@ for kind in ("size", "closest"):
         verdict = ""
         if lines == 1000000:
             verdict = "  >= %.0f/s: %s" % (target, "met" if rate >= target else "MISSED")
-        print("%-8s %10d %9.4f s %11.0f %10.1f %4.0f-%-4.0f %10s%s" % (
+        print("%-9s %10d %9.4f s %11.0f %10.1f %4.0f-%-4.0f %10s%s" % (
             kind, lines, median, rate, median / lines * 1e9, min(t) / lines * 1e9,
             max(t) / lines * 1e9, "%.0f" % (int(instr) / lines) if instr else "-", verdict))
     def verdict(what, costs):
@@ -254,6 +304,6 @@ for kind in ("size", "closest"):
     said = [verdict("time", cost)]
     if all("%s.%d" % (kind, n) in count for n in sizes):
         said.append(verdict("instructions", [int(count["%s.%d" % (kind, n)]) / n for n in sizes]))
-    print("%-8s cost a line, %d to %d lines, largest/smallest (at most %.2f): %s" % (
+    print("%-9s cost a line, %d to %d lines, largest/smallest (at most %.2f): %s" % (
         kind, sizes[0], sizes[-1], linear, ", ".join(said)))
 PY

@@ -121,6 +121,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_STRIP_FILES ON) # the binaries go out stripped
+# Only a tree configured for /usr makes the Debian package (above): cpack in another stops
+# with one line that says so, before it writes any package.
+set(CPACK_TORVANEL_PREFIX "${CMAKE_INSTALL_PREFIX}")
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/packaging/cpack-prefix.cmake")
 
 # ---- The chart printer: gage-chart and its page, in a package of its own -------------------
 # torvanel-chart holds what needs cairo, so the static gage alone never pulls in cairo's

@@ -9,6 +9,7 @@
 #include "gage/output.h"
 #include "gauges/conductors.h"
 #include "gauges/lookup.h"
+#include "gauges/nearer.h"
 #include "gauges/units.h"
 
 constexpr double SLACK = 0.1; // beyond 10 % past a table's sizes, a closest gauge is a guess
@@ -140,7 +141,11 @@ static void answerclosest(void *ctx, const query &q, const char *where)
 		unanswered(a, where, thickwhy(e, text));
 		return;
 	}
-	int i = nearest(a->t, inches);
+	reading exactly; // a tie in decimals is a tie, as identify sees it
+	exactly.text = text;
+	exactly.mm = a->rq->mm;
+	exactly.inches = inches;
+	int i = nearestrow(a->t, exactly);
 	if (outside(inches, a->lo, a->hi)) {
 		std::string warn = std::string("warning: \"") + text + "\": outside the " +
 		                   a->tword + " table's range, " + sizetext(a->lo, a->rq->mm) +

@@ -60,7 +60,11 @@ static void answerdrill(void *ctx, const query &q, const char *where)
 	for (int k = 0; k < r->n; k++)
 		if (r->series[k] == form)
 			prefer = k;
-	drillpick p = nearestdrill(r->t, r->n, inches, prefer);
+	reading exactly;
+	exactly.text = text;
+	exactly.mm = rq.mm;
+	exactly.inches = inches;
+	drillpick p = nearestdrill(r->t, r->n, exactly, prefer);
 	const GageEntry &g = r->t[p.table]->entry[p.entry];
 	std::string name = drilllabel(r->series[p.table], g.designation, rq.terse);
 	if (rq.terse)

@@ -11,6 +11,7 @@
 #include "gage/output.h"
 #include "gage/tolerance.h"
 #include "gauges/lookup.h"
+#include "gauges/nearer.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
 
@@ -121,15 +122,20 @@ static void answerid(void *ctx, const query &q, const char *where)
 		warnfar(l, text, where);
 	row rows[NSYSTEMS];
 	int n = 0;
+	reading rd; // compared exactly: a tie in decimals is a tie
+	rd.text = text;
+	rd.mm = rq.mm;
+	rd.inches = inches;
 	for (int k = 0; k < l->n; k++) {
 		if (area && (SYSTEMS[l->sys[k]].kinds & WIREKIND) == 0)
 			continue;
-		int i = nearest(l->t[k], inches);
+		int i = nearestrow(l->t[k], rd);
 		rows[n++] = {k, i, l->t[k]->entry[i].size - inches};
 	}
 	// stable: on a tie the system first in SYSTEMS comes first
-	std::stable_sort(rows, rows + n, [](const row &x, const row &y) {
-		return std::fabs(x.diff) < std::fabs(y.diff);
+	std::stable_sort(rows, rows + n, [l, &rd](const row &x, const row &y) {
+		const GageEntry &a = l->t[x.k]->entry[x.entry], &b = l->t[y.k]->entry[y.entry];
+		return nearer(a.size, b.size, rd) < 0;
 	});
 	if (rq.terse) {
 		out(std::string(SYSTEMS[l->sys[rows[0].k]].name) + "\t" +

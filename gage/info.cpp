@@ -5,7 +5,9 @@
 //     area          6530 cmil      3.309 mm2      metric cable: 2.5 mm2 below, 4 mm2 at or above
 //     resistance    1.588 ohm/1000 ft   5.211 ohm/km   (copper, 20 C)
 //     weight        19.77 lb/1000 ft    29.41 kg/km    (copper, 8.89 g/cm3)
+#include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include "gage/commands.h"
 #include "gage/conductor.h"
@@ -19,6 +21,9 @@ constexpr std::size_t LABELWIDTH = 14; // "resistance" and the space after it
 constexpr std::size_t SIZEWIDTH = 15;  // "0.0808 in", "6530 cmil" and the spaces after them
 constexpr std::size_t PERWIDTH = 20;   // "1.588 ohm/1000 ft" and the spaces after it
 
+// Each entry's block once made, by shipped system (or -1) and entry: see keptblock.
+using keptblocks = std::unordered_map<int, std::string>;
+
 // What every block of one run shares, and the table one block is about.
 struct infoctx {
 	const request *rq;
@@ -27,6 +32,7 @@ struct infoctx {
 	std::string name;   // the block's table: its system or file
 	int blocks;         // printed so far
 	int missed;         // designations not found
+	keptblocks *kept;   // the blocks made so far: see keptblock
 };
 
 static std::string line(const char *label, const std::string &a, std::size_t width,
@@ -102,6 +108,41 @@ static std::string sheetblock(const infoctx &c, const std::string &typed, double
 	return s;
 }
 
+// keptblock -- the block of entry i of one's table (the table of q's kind, from shipped
+// system q.sys or the run's for -1) with no designation after its "GAGE ", made the first
+// time the entry is asked for: its figures, in exact arithmetic, cost a hundred lookups,
+// and a long input asks for the same few entries again and again. The lines of the code's
+// tables depend on the entry and the run's options alone, so they are kept with it; a table
+// that cannot be read counts as missed once, which is all the exit status needs.
+static const std::string &keptblock(infoctx *c, const infoctx &one, const query &q, int i)
+{
+	constexpr int NKINDS = KINDSCREW + 1;
+	std::string &kept = (*c->kept)[((q.sys + 1) * NKINDS + q.kind) * MAXROWS + i];
+	if (!kept.empty())
+		return kept;
+	const GageEntry &e = one.t->entry[i];
+	switch (q.kind) {
+	case KINDSHEET: {
+		std::string tolerance; // bands that cannot be read leave the block without them
+		if (!toleranceline(*c->rq, q.sys, e, &tolerance))
+			c->missed++;
+		kept = sheetblock(one, "", e.size, tolerance);
+		break;
+	}
+	case KINDWIRE:
+		kept = wireblock(one, "", e.size);
+		conductorlines(*c->rq, q.sys, e, one.m, &kept);
+		break;
+	case KINDDRILL:
+	case KINDSCREW:
+		kept = roundblock(one, q.kind, "", e.size);
+		if (q.kind == KINDSCREW) // its unified threads and their tap drills
+			kept += threadsline(e.designation, &c->missed);
+		break;
+	}
+	return kept;
+}
+
 static void answerinfo(void *ctx, const query &q, const char *where)
 {
 	auto *c = static_cast<infoctx *>(ctx);
@@ -136,28 +177,12 @@ static void answerinfo(void *ctx, const query &q, const char *where)
 			complain(where, std::string("GAGE ") + typed + " NOT FOUND");
 		return;
 	}
-	double size = one.t->entry[i].size;
-	std::string block;
-	switch (q.kind) {
-	case KINDSHEET: {
-		std::string tolerance; // bands that cannot be read leave the block without them
-		if (!toleranceline(*c->rq, q.sys, one.t->entry[i], &tolerance))
-			c->missed++;
-		block = sheetblock(one, typed, size, tolerance);
-		break;
-	}
-	case KINDWIRE:
-		block = wireblock(one, typed, size);
-		conductorlines(*c->rq, q.sys, one.t->entry[i], one.m, &block);
-		break;
-	case KINDDRILL:
-	case KINDSCREW:
-		block = roundblock(one, q.kind, typed, size);
-		if (q.kind == KINDSCREW) // its unified threads and their tap drills
-			block += threadsline(one.t->entry[i].designation, &c->missed);
-		break;
-	}
-	out((c->blocks++ > 0 ? "\n" : "") + block);
+	const std::string &kept = keptblock(c, one, q, i);
+	std::size_t at = kept.find(" GAGE ") + std::strlen(" GAGE "); // where the designation goes
+	static std::string block; // kept from block to block: no new string an answer
+	block.assign(c->blocks++ > 0 ? "\n" : "");
+	block.append(kept, 0, at).append(typed).append(kept, at, std::string::npos);
+	out(block);
 }
 
 int infocmd(const request &rq)
@@ -166,7 +191,8 @@ int infocmd(const request &rq)
 	const GageTable *t = ownsystems(rq) ? &none : tablefor(rq);
 	if (t == nullptr)
 		return 1;
-	infoctx c{&rq, t, matterfor(rq, -1), tablename(rq, -1), 0, 0};
+	keptblocks kept;
+	infoctx c{&rq, t, matterfor(rq, -1), tablename(rq, -1), 0, 0, &kept};
 	eachinput(rq, answerinfo, &c);
 	return c.missed > 0 ? 1 : 0;
 }

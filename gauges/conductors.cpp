@@ -134,7 +134,7 @@ static bool figure(const std::string &field, std::string *out)
 		out->clear();
 		return true;
 	}
-	if (!decimal(field.c_str(), &x) || x.neg || field[0] == '+' || field[0] == '-')
+	if (!decimal(field.c_str(), &x) || isneg(x) || field[0] == '+' || field[0] == '-')
 		return false;
 	*out = field;
 	return true;

@@ -203,21 +203,18 @@ drillseries thicknessseries(const char *text, bool mm)
 	return bare && mm ? SERIESMETRIC : SERIESNUMBER;
 }
 
-drillpick nearestdrill(const GageTable *const *tables, int n, double inches, int prefer)
+drillpick nearestdrill(const GageTable *const *tables, int n, const reading &r, int prefer)
 {
 	drillpick best = {-1, -1};
-	double bestd = 0;
 	for (int k = 0; k < n; k++) {
 		if (tables[k]->count == 0)
 			continue;
-		int i = nearest(tables[k], inches);
-		double d = std::fabs(tables[k]->entry[i].size - inches);
-		bool nearer = best.table < 0 || d < bestd - TIEIN;
-		bool tie = best.table >= 0 && std::fabs(d - bestd) <= TIEIN;
-		if (nearer || (tie && k == prefer)) {
+		int i = nearestrow(tables[k], r);
+		int c = best.table < 0 ? -1
+		                       : nearer(tables[k]->entry[i].size,
+		                                tables[best.table]->entry[best.entry].size, r);
+		if (c < 0 || (c == 0 && k == prefer))
 			best = {k, i};
-			bestd = d;
-		}
 	}
 	return best;
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "gauges/nearer.h"
 #include "gauges/tables.h"
 
 // The series, in the order of SYSTEMS, which also settles ties.
@@ -63,13 +64,9 @@ struct drillpick {
 	int entry; // index in that table
 };
 
-// TIEIN: sizes nearer to one another than this are equally near: half the 9th decimal the
-// tables are stored to, below anything the stored sizes tell apart.
-constexpr double TIEIN = 5e-10;
-
-// nearestdrill: the entry nearest inches among tables[0] to tables[n - 1]; on a tie (within
-// TIEIN) the entry of table prefer (-1: none), else the first table's, and within one table
-// the first entry. {-1, -1} when every table is empty.
-drillpick nearestdrill(const GageTable *const *tables, int n, double inches, int prefer);
+// nearestdrill: the entry nearest the reading among tables[0] to tables[n - 1], decided
+// exactly (see nearer); on a tie the entry of table prefer (-1: none), else the first
+// table's, and within one table the first entry. {-1, -1} when every table is empty.
+drillpick nearestdrill(const GageTable *const *tables, int n, const reading &r, int prefer);
 
 #endif

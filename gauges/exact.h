@@ -3,20 +3,12 @@
 #ifndef GAUGES_EXACT_H
 #define GAUGES_EXACT_H
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
-// A whole number of any size, least significant 32-bit limb first, no leading zero limbs.
-struct bignum {
-	std::vector<std::uint32_t> limb;
-};
+#include <gmpxx.h>
 
-// A rational number num / den (den never zero), with its sign apart.
-struct exact {
-	bignum num, den;
-	bool neg = false;
-};
+// A rational number, exactly: GMP's, kept in lowest terms, of any size.
+using exact = mpq_class;
 
 // decimal: the value of a plain decimal text ("41.82", "-0.00393", "58") of at most 400
 // characters; false for any other text (longer, an exponent, junk, no digits).
@@ -35,6 +27,8 @@ exact quot(const exact &a, const exact &b); // a / b; b must not be zero
 exact sum(const exact &a, const exact &b);
 exact diff(const exact &a, const exact &b); // a - b
 bool iszero(const exact &a);
+bool isneg(const exact &a);                  // a < 0
+exact absval(const exact &a);                // |a|
 int compare(const exact &a, const exact &b); // -1, 0 or 1 as a <, = or > b
 
 // sigtext: a to sig significant figures, half away from zero, as a plain decimal that keeps

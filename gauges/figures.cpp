@@ -37,7 +37,7 @@ const material MATERIALS[NMATERIALS] = {
 // by it, so weight = thickness x 41.82 is the gauge's own figure (galvanized likewise).
 const char BASISTEXT[] = "41.82";
 
-static const char PI[] = "3.14159265358979323846264338327950288419716939937510"; // 50 digits
+const char PIDIGITS[] = "3.14159265358979323846264338327950288419716939937510"; // 50 digits
 static const char INCHMM[] = "25.4";        // mm per inch, exactly by definition
 static const char FOOTM[] = "0.3048";       // m per foot, exactly by definition
 static const char POUNDKG[] = "0.45359237"; // kg per pound, exactly by definition
@@ -197,10 +197,21 @@ bool resists(const matter &m)
 	return m.index >= 0 && MATERIALS[m.index].iacs != nullptr;
 }
 
-// exactsize -- the stored size as an exact positive number; false for anything else.
+// exactsize -- the stored size as an exact positive number; false for anything else. Every
+// figure of a row starts from it: the last one read is kept for the next.
 static bool exactsize(double inches, exact *d)
 {
-	return inches > 0 && ofdouble(inches, d);
+	static double lastsize = 0;
+	static exact lastexact;
+	if (!(inches > 0))
+		return false;
+	if (inches != lastsize) {
+		if (!ofdouble(inches, &lastexact))
+			return false;
+		lastsize = inches;
+	}
+	*d = lastexact;
+	return true;
 }
 
 static exact densityof(const matter &m)
@@ -217,7 +228,7 @@ static exact densityof(const matter &m)
 static exact areamm2(const exact &d)
 {
 	exact mm = mul(d, constant(INCHMM));
-	return quot(mul(mul(mm, mm), constant(PI)), constant("4"));
+	return quot(mul(mul(mm, mm), constant(PIDIGITS)), constant("4"));
 }
 
 // ohmkm -- the resistance of a km of wire d inches across at celsius: the resistivity
@@ -461,10 +472,10 @@ std::string wireweight(double inches, const matter &m, const dimension &len, lon
 static bool cmilarea(const char *cmil, exact *mm2)
 {
 	exact a;
-	if (!decimal(cmil, &a) || a.neg || iszero(a))
+	if (!decimal(cmil, &a) || isneg(a) || iszero(a))
 		return false;
 	exact mil = quot(constant(INCHMM), constant("1000"));
-	*mm2 = quot(mul(mul(a, mul(mil, mil)), constant(PI)), constant("4"));
+	*mm2 = quot(mul(mul(a, mul(mil, mil)), constant(PIDIGITS)), constant("4"));
 	return true;
 }
 

@@ -28,6 +28,9 @@ extern const material MATERIALS[NMATERIALS];
 // that msg, galvanized and the sheet table of GAGE.DAT are defined by.
 extern const char BASISTEXT[];
 
+// PIDIGITS: pi to 50 decimals, exact decimal text, for the areas of round wires.
+extern const char PIDIGITS[];
+
 // What a row's figures are of: a material of the table, a plain density, or for sheet the
 // gauge's own 41.82 lb/ft2 per inch basis.
 struct matter {

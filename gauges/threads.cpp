@@ -473,7 +473,7 @@ static bool nearestto(const drillsets &d, const std::vector<candidate> &cs, cons
 			continue;
 		exact v = exactof(d, c, mm);
 		exact dv = diff(v, target);
-		dv.neg = false;
+		dv = absval(dv);
 		int cmp = found ? compare(dv, bestdiff) : -1;
 		if (cmp < 0 || (cmp == 0 && compare(v, bestv) < 0)) {
 			*best = c;
@@ -586,7 +586,7 @@ static tapstatus unifiedtap(const threadtables &tt, const drillsets &d, const th
 			return TAPDATA;
 		}
 	} else {
-		if (target.neg || iszero(target)) {
+		if (isneg(target) || iszero(target)) {
 			*why = "the pitch is too coarse for the diameter: the tap drill by rule "
 			       "would be " +
 			       (iszero(target) ? std::string("0") : fixtext(target, 4)) + " in";
@@ -612,7 +612,7 @@ static tapstatus unifiedtap(const threadtables &tt, const drillsets &d, const th
 	candidates(d, METRIC, 1, false, &cs);
 	candidate c{};
 	a->hasmetric =
-	        !target.neg && !iszero(target) && nearestto(d, cs, target, approx, false, &c);
+	        !isneg(target) && !iszero(target) && nearestto(d, cs, target, approx, false, &c);
 	if (a->hasmetric) {
 		a->metricdrill = seriesfig(d, SERIESMETRIC, c.entry);
 		exact m;
@@ -674,7 +674,7 @@ static tapstatus metrictap(const threadtables &tt, const drillsets &d, const thr
 		}
 	} else {
 		exact target = diff(dia, p);
-		if (target.neg || iszero(target)) {
+		if (isneg(target) || iszero(target)) {
 			*why = "the pitch is too coarse for the diameter: the tap drill by rule "
 			       "would be " +
 			       (iszero(target) ? std::string("0") : fixtext(target, 3)) + " mm";

@@ -1,6 +1,7 @@
 // cli_test.cpp: gage's commands end to end: each case runs the built binary with arguments
 // and piped input against a small inline GAGE.DAT and compares stdout, stderr and the exit
 // status whole.
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -324,6 +325,79 @@ static std::string slurp(const std::string &path)
 		data.append(buf, n);
 	std::fclose(f);
 	return data;
+}
+
+// shippedrun -- gage on args (and standard input) in a directory holding the shipped GAGE.DAT.
+static gagerun shippedrun(const std::vector<std::string> &args, const std::string &input = "")
+{
+	static const std::string dat = slurp(GAGE_SRCDIR "/GAGE.DAT");
+	gageopts o = optsfor(dat.c_str());
+	o.args = args;
+	o.input = input;
+	gagerun r;
+	EXPECT_TRUE(rungage(o, &r)) << r.err;
+	return r;
+}
+
+// info on standard input answers every line byte for byte as info answers it alone on the
+// command line, though each entry's block is made once a run and kept: every entry of each
+// table asked twice, in two orders, with shop spellings, designations that name another
+// system (their own figures), misses, a material, a temperature and --mm.
+TEST(Commands, InfoInBulkIsTheOneLineAnswers)
+{
+	static const struct {
+		std::vector<std::string>
+		        opts; // then the designations ("list" for "info": the names)
+		std::vector<std::string> more; // lines beside the table's designations
+	} RUNS[] = {
+	        {{"info", "wire"},
+	         {"#10", "3/0", "10 gauge", "12awg", "10 swg", "20 bwg", "41", "10a"}},
+	        {{"info", "sheet"}, {"16ga", "#10", "16 gage", "10 swg", "1"}},
+	        {{"--material", "aluminium", "--temp", "75", "--wire", "awg", "info", "wire"},
+	         {"1/0", "12awg", "12 swg"}},
+	        {{"--material", "7.9", "--sheet", "galvanized", "info", "sheet"}, {"16 ga", "99"}},
+	        {{"--mm", "info", "drill"}, {"f", "#7", "81"}},
+	        {{"info", "screw"}, {"#8", "9"}},
+	};
+	for (const auto &run : RUNS) {
+		std::vector<std::string> listing = run.opts;
+		for (auto &a : listing)
+			if (a == "info")
+				a = "list";
+		SCOPED_TRACE(argline(run.opts));
+		gagerun names = shippedrun(listing);
+		ASSERT_EQ(0, names.status) << names.err;
+		std::vector<std::string> table;
+		for (std::size_t at = 0; at < names.out.size();) {
+			std::size_t end = names.out.find('\n', at);
+			table.push_back(names.out.substr(at, names.out.find('\t', at) - at));
+			at = end + 1;
+		}
+		ASSERT_GT(table.size(), 10U);
+		std::vector<std::string> lines = table;
+		lines.insert(lines.end(), table.rbegin(), table.rend());
+		lines.insert(lines.end(), run.more.begin(), run.more.end());
+		lines.insert(lines.end(), run.more.begin(), run.more.end());
+		std::string input, out, err;
+		int status = 0, n = 0;
+		for (const std::string &line : lines) {
+			input += line + "\n";
+			std::vector<std::string> args = run.opts;
+			args.push_back(line);
+			gagerun one = shippedrun(args);
+			if (!one.out.empty())
+				out += (out.empty() ? "" : "\n") + one.out;
+			n++;
+			if (one.err.rfind("gage: ", 0) == 0) // named by its line of standard input
+				one.err.insert(6, "stdin:" + std::to_string(n) + ": ");
+			err += one.err;
+			status = std::max(status, one.status);
+		}
+		std::vector<std::string> args = run.opts;
+		args.emplace_back("-");
+		gagerun bulk = shippedrun(args, input);
+		check(bulk, out, err, status);
+	}
 }
 
 // nanoinches -- a data file's size text ("0.080808086", "0.1019") in billionths of an inch.
@@ -1556,6 +1630,61 @@ static const clicase SYSTEMRUNS[] = {
          "gage: \"2,5\": a decimal comma; write 2.5\n",
          1},
         {{"identify", "-1"}, nullptr, "", "", "gage: \"-1\": a thickness cannot be negative\n", 1},
+        // a tie is a tie in decimals, whatever doubles make of the two differences (here
+        // 0.045 - 0.042 is the smaller): swg before bwg, in systems order, however the
+        // thickness is typed; -t's answer likewise (msg 38, swg 38 and steelwire 42 are all
+        // 0.0001 from 0.0061)
+        {{"identify", "wire", "0.045"},
+         nullptr,
+         "",
+         "musicwire\twire\t20\t0.0450\t+0.0000\nawg\twire\t17\t0.0453\t+0.0003\n"
+         "steelwire\twire\t18\t0.0475\t+0.0025\nswg\twire, sheet\t18\t0.0480\t+0.0030\n"
+         "bwg\twire, sheet\t19\t0.0420\t-0.0030\n",
+         "",
+         0},
+        {{"identify", "wire", "1.143mm"},
+         nullptr,
+         "",
+         "musicwire\twire\t20\t0.0450\t+0.0000\nawg\twire\t17\t0.0453\t+0.0003\n"
+         "steelwire\twire\t18\t0.0475\t+0.0025\nswg\twire, sheet\t18\t0.0480\t+0.0030\n"
+         "bwg\twire, sheet\t19\t0.0420\t-0.0030\n",
+         "",
+         0},
+        {{"identify", "wire", "9/200"},
+         nullptr,
+         "",
+         "musicwire\twire\t20\t0.0450\t+0.0000\nawg\twire\t17\t0.0453\t+0.0003\n"
+         "steelwire\twire\t18\t0.0475\t+0.0025\nswg\twire, sheet\t18\t0.0480\t+0.0030\n"
+         "bwg\twire, sheet\t19\t0.0420\t-0.0030\n",
+         "",
+         0},
+        {{"identify", "wire", "2025cmil"},
+         nullptr,
+         "",
+         "musicwire\twire\t20\t0.0450\t+0.0000\nawg\twire\t17\t0.0453\t+0.0003\n"
+         "steelwire\twire\t18\t0.0475\t+0.0025\nswg\twire, sheet\t18\t0.0480\t+0.0030\n"
+         "bwg\twire, sheet\t19\t0.0420\t-0.0030\n",
+         "",
+         0},
+        {{"--mm", "identify", "wire", "1.143"},
+         nullptr,
+         "",
+         "musicwire\twire\t20\t1.143\t+0.000\nawg\twire\t17\t1.150\t+0.007\n"
+         "steelwire\twire\t18\t1.207\t+0.063\nswg\twire, sheet\t18\t1.219\t+0.076\n"
+         "bwg\twire, sheet\t19\t1.067\t-0.076\n",
+         "",
+         0},
+        {{"-t", "identify", "0.0061"}, nullptr, "", "msg\t38\n", "", 0},
+        {{"-t", "identify", "wire", "0.0051"}, nullptr, "", "awg\t36\n", "", 0},
+        // midway between two gauges of one system: the first of them (msg 9, not 10)
+        {{"identify", "sheet", "0.142"},
+         nullptr,
+         "",
+         "stainless\tsheet\t10\t0.1406\t-0.0014\nswg\twire, sheet\t9\t0.1440\t+0.0020\n"
+         "aluminium\tsheet\t7\t0.1443\t+0.0023\ngalvanized\tsheet\t10\t0.1382\t-0.0038\n"
+         "bwg\twire, sheet\t9\t0.1480\t+0.0060\nmsg\tsheet\t9\t0.1495\t+0.0075\n",
+         "",
+         0},
         // far outside every system: a warning that points at the likely mistake, then rows
         {{"-t", "identify", "1.6", "0.0641"},
          nullptr,
@@ -1603,7 +1732,7 @@ static const clicase SYSTEMRUNS[] = {
          "0.2:\nmetric\tdrill\t5.1\t0.2008\t+0.0008\ndrill\tdrill\t8\t0.1990\t-0.0010\n"
          "fraction\tdrill\t13/64\t0.2031\t+0.0031\n\n"
          "1/4 in:\ndrill\tdrill\tE\t0.2500\t+0.0000\nfraction\tdrill\t1/4\t0.2500\t+0.0000\n"
-         "metric\tdrill\t6.4\t0.2520\t+0.0020\n",
+         "metric\tdrill\t6.3\t0.2480\t-0.0020\n",
          "gage: stdin:2: \"\": not a thickness (a number or a fraction, then in, \" or mm)\n",
          1},
         {{"identify", "wire"},
@@ -1707,11 +1836,12 @@ static const clicase SYSTEMRUNS[] = {
          "gage: stdin:1: \"x\": not a thickness (a number or a fraction, then in, \" or mm)\n",
          1},
         // one series: its system's name as the table
+        // 1/4 in is 6.35 mm, exactly midway: the first of the two, as identify takes it
         {{"closest", "metric", "0.25", "1/4"},
          nullptr,
          "",
-         "CLOSEST DRILL GAGE = 6.4 mm WITH SIZE 0.2520 in\n"
-         "CLOSEST DRILL GAGE = 6.4 mm WITH SIZE 0.2520 in\n",
+         "CLOSEST DRILL GAGE = 6.3 mm WITH SIZE 0.2480 in\n"
+         "CLOSEST DRILL GAGE = 6.3 mm WITH SIZE 0.2480 in\n",
          "",
          0},
         {{"-t", "closest", "fraction", "0.257", "6.8mm", "2"},
@@ -2662,7 +2792,7 @@ static const clicase ASKED[] = {
          "0.257:\ndrill\tdrill\tF\t0.2570\t+0.0000\nmetric\tdrill\t6.5\t0.2559\t-0.0011\n"
          "fraction\tdrill\t1/4\t0.2500\t-0.0070\n\n"
          "1/4:\ndrill\tdrill\tE\t0.2500\t+0.0000\nfraction\tdrill\t1/4\t0.2500\t+0.0000\n"
-         "metric\tdrill\t6.4\t0.2520\t+0.0020\n",
+         "metric\tdrill\t6.3\t0.2480\t-0.0020\n",
          "",
          0},
         {{"-t", "2,5"}, nullptr, "", "\n", "gage: \"2,5\": a decimal comma; write 2.5\n", 1},

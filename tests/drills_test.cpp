@@ -188,20 +188,24 @@ TEST(Drills, NearestAcrossSeries)
 	        {0.5, 0, 1, 2},                 // number not tied: the first of the tied
 	        {0.2677165354330709, 2, 2, 1},  // 6.8 mm, stored to 9 decimals: still a hit
 	        {0.2677165354330709, -1, 2, 1}, // within the stored rounding of nothing else
-	        {0.25 + 4e-10, 1, 1, 1},        // closer to nothing by more than TIEIN
+	        {0.25 + 4e-10, 1, 1, 1},        // nearer E and 1/4 alike than anything else
 	};
 	for (const auto &c : CASES) {
 		SCOPED_TRACE(std::to_string(c.inches) + " prefer " + std::to_string(c.prefer));
-		drillpick p = nearestdrill(all, 3, c.inches, c.prefer);
+		reading r;
+		r.inches = c.inches; // no text: the double's shortest decimal
+		drillpick p = nearestdrill(all, 3, r, c.prefer);
 		EXPECT_EQ(c.table, p.table);
 		EXPECT_EQ(c.entry, p.entry);
 	}
 	const GageTable *const some[] = {&empty, &metric};
-	drillpick p = nearestdrill(some, 2, 0.3, -1);
+	reading r;
+	r.inches = 0.3;
+	drillpick p = nearestdrill(some, 2, r, -1);
 	EXPECT_EQ(1, p.table);
 	EXPECT_EQ(1, p.entry);
 	const GageTable *const none[] = {&empty};
-	p = nearestdrill(none, 1, 0.3, -1);
+	p = nearestdrill(none, 1, r, -1);
 	EXPECT_EQ(-1, p.table);
 	EXPECT_EQ(-1, p.entry);
 }

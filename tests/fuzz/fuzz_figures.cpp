@@ -1,6 +1,7 @@
 // fuzz_figures.cpp: the readers of the figure commands (dimensions and lengths, areas,
 // materials, temperatures, conductor sizes, currents, runs, the conductor options and the
-// conductor tables' text) on arbitrary text, and every figure of an arbitrary size.
+// conductor tables' text) on arbitrary text, every figure of an arbitrary size, and which
+// of two sizes is nearer a thickness as typed.
 // sample input: 8 bytes of a size (a double), then the text, "48x96", "2.5mm2", "7.9".
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "gauges/dimensions.h"
 #include "gauges/exact.h"
 #include "gauges/figures.h"
+#include "gauges/nearer.h"
 #include "gauges/units.h"
 
 static void check(bool ok)
@@ -100,9 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 	exact amps, feet, x;
 	std::string number, shown;
 	bool current = parsecurrent(t, &amps, &number, &why);
-	check(current ? !amps.neg && !iszero(amps) && !number.empty() : !why.empty());
+	check(current ? !isneg(amps) && !iszero(amps) && !number.empty() : !why.empty());
 	bool run = parserun(t, &feet, &shown, &why);
-	check(run ? !feet.neg && !iszero(feet) && !shown.empty() : !why.empty());
+	check(run ? !isneg(feet) && !iszero(feet) && !shown.empty() : !why.empty());
 	if (current && run) {
 		plain(sigtext(dropvolts(feet, amps, feet, 1), 4));
 		plain(sigtext(dropvolts(amps, amps, feet, 3), 4));
@@ -115,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 	if (parsephase(t, &n, &why))
 		check(n == 1 || n == 3);
 	if (parsevolts(t, &x, &why) || parsedroplimit(t, &x, &why))
-		check(!x.neg && !iszero(x));
+		check(!isneg(x) && !iszero(x));
 	for (int f = 0; f < NTABFILES; f++) {
 		conductortables ct;
 		if (!readtab(static_cast<tabfile>(f), text, &ct, &why))
@@ -127,5 +129,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 		findconductor(ct, t, false);
 	}
 	plain(ampstext(static_cast<int>(data[0]), static_cast<int>(data[1])));
+	// which of two sizes is nearer the text read as a thickness: the size and the reading's
+	// own value, compared both ways round, and each with itself
+	if (e == THICKOK && std::isfinite(v) && v > 0) {
+		reading r;
+		r.text = t;
+		r.inches = in;
+		int c = nearer(v, in, r);
+		check(c >= -1 && c <= 1 && nearer(in, v, r) == -c);
+		check(nearer(v, v, r) == 0);
+		check(v == in || c == 1 ||
+		      std::fabs(v - in) < 1e-12 * in); // the reading is nearest
+	}
 	return 0;
 }

@@ -6,8 +6,10 @@
 # multiarch directory, the compressed manual pages, the completion files, the copyright and
 # changelog, declares what dpkg-shlibdeps finds, holds no path of the trees it was built
 # from, and gage unpacked anywhere with dpkg -x answers from its own tables.
-# Exit 0, 1 after a failure, 77 (ctest: skipped) when cpack, dpkg-deb or lintian is not
-# installed, or (with SKIPUNLESSUSR set, as ctest runs it) the tree is not configured for /usr.
+# In a tree configured for another prefix, cpack -G DEB must refuse, in one line, and write
+# nothing. Exit 0, 1 after a failure, 77 (ctest: skipped) when cpack, dpkg-deb or lintian is
+# not installed, or (with SKIPUNLESSUSR set, as ctest runs it) the tree is not configured for
+# /usr and cpack refused it.
 set -u
 build=$(cd "${1:?usage: deb_test.sh BUILD}" && pwd)
 src=$(cd "$(dirname "$0")/../.." && pwd)
@@ -30,9 +32,25 @@ for tool in cpack dpkg-deb; do
 	command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
 if [ "$(cached CMAKE_INSTALL_PREFIX)" != /usr ]; then
+	# Such a tree makes no package: cpack stops with the one line that says how, before it
+	# writes anything, and fails.
+	refused=$work/refused
+	if (cd "$build" && cpack -G DEB -B "$refused") >"$work/log" 2>&1; then
+		fail "cpack -G DEB made a package in a tree configured for $(cached CMAKE_INSTALL_PREFIX)"
+	fi
+	if ! grep -qx '  a Debian package needs a tree configured with -DCMAKE_INSTALL_PREFIX=/usr' "$work/log"; then
+		fail "cpack -G DEB in a tree not configured for /usr did not say to configure with -DCMAKE_INSTALL_PREFIX=/usr"
+	fi
+	if [ -e "$refused" ]; then
+		fail "cpack -G DEB in a tree not configured for /usr wrote $(find "$refused" | head -3)"
+	fi
+	if [ "$failures" != 0 ]; then
+		cat "$work/log"
+		exit 1
+	fi
 	# ctest runs it in every build tree; only one configured for /usr makes the package
 	if [ -n "${SKIPUNLESSUSR:-}" ]; then
-		echo "SKIPPED: $build is configured for $(cached CMAKE_INSTALL_PREFIX), a package's tree for /usr"
+		echo "SKIPPED: $build is configured for $(cached CMAKE_INSTALL_PREFIX), a package's tree for /usr (cpack refused it, as it must)"
 		exit 77
 	fi
 	echo "FAIL: $build is not configured with -DCMAKE_INSTALL_PREFIX=/usr, as a package's tree must be"

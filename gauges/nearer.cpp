@@ -1,0 +1,237 @@
+// nearer.cpp: a typed thickness read again as an exact number (or, for a circular-mil area,
+// an exact square root), and two distances from it compared without rounding. Doubles
+// decide wherever the two distances differ by far more than their rounding can move them.
+#include "gauges/nearer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <strings.h>
+
+#include "gauges/exact.h"
+#include "gauges/figures.h"
+
+constexpr double CLEARLY = 1e-12;      // relative to the sizes: distances that differ by more are
+                                       // ordered rightly in doubles (their errors are near 1e-15)
+constexpr double AGREE = 1e-9;         // relative: how near the exact value must come to
+                                       // parsewire's, or the text is read some other way
+constexpr std::size_t MAXTEXT = 400;   // characters of a number read exactly
+constexpr std::size_t MAXEXPONENT = 3; // digits of an exponent: a double has no more
+
+// What the reading's exact value is.
+struct target {
+	bool root = false; // t = sqrt(q), q > 0; else t = q
+	exact q;
+};
+
+enum unitkind { UNONE, UINCH, UMM, UMM2, UCMIL, UKCMIL, UJUNK };
+
+// unitword -- the unit after the number, as parsewire knows them.
+static unitkind unitword(const char *p)
+{
+	while (*p == ' ' || *p == '\t')
+		p++;
+	static const struct {
+		const char *word;
+		unitkind unit;
+	} UNITS[] = {{"", UNONE},    {"in", UINCH},   {"inch", UINCH},   {"inches", UINCH},
+	             {"\"", UINCH},  {"mm", UMM},     {"mm2", UMM2},     {"mm^2", UMM2},
+	             {"sqmm", UMM2}, {"cmil", UCMIL}, {"kcmil", UKCMIL}, {"mcm", UKCMIL}};
+	for (const auto &u : UNITS)
+		if (strcasecmp(p, u.word) == 0)
+			return u.unit;
+	return UJUNK;
+}
+
+static std::size_t digitrun(const char *p)
+{
+	return std::strspn(p, "0123456789");
+}
+
+// number -- the number at the start of text: whole/whole, whole-whole/whole (1-1/8), or a
+// decimal with an optional exponent; *end after it. False for anything else.
+static bool number(const char *text, exact *v, const char **end)
+{
+	const char *p = text;
+	if (*p == '+')
+		p++;
+	std::size_t whole = digitrun(p);
+	if (whole > 0 && (p[whole] == '/' || p[whole] == '-')) { // a fraction, or a mixed number
+		std::string w(p, whole);
+		const char *n = p + whole + 1;
+		std::size_t nd = digitrun(n);
+		exact base;
+		if (p[whole] == '-') { // 1-1/8: whole, then a fraction
+			if (nd == 0 || n[nd] != '/')
+				return false;
+			base = exact(mpz_class(w, 10));
+			w.assign(n, nd);
+			n += nd + 1;
+			nd = digitrun(n);
+		}
+		if (nd == 0)
+			return false;
+		mpz_class den(std::string(n, nd), 10);
+		if (den == 0)
+			return false;
+		exact f(mpz_class(w, 10), den);
+		f.canonicalize();
+		*v = base + f;
+		*end = n + nd;
+		return true;
+	}
+	std::size_t frac = p[whole] == '.' ? digitrun(p + whole + 1) : 0;
+	const char *e = p + whole + (p[whole] == '.' ? 1 + frac : 0);
+	if (whole + frac == 0 ||
+	    !decimal(std::string(p, static_cast<std::size_t>(e - p)).c_str(), v))
+		return false;
+	if (*e == 'e' || *e == 'E') { // an exponent only when digits follow, as parsewire reads it
+		const char *x = e + 1;
+		bool down = *x == '-';
+		if (*x == '+' || *x == '-')
+			x++;
+		std::size_t xd = digitrun(x);
+		if (xd > 0 && xd <= MAXEXPONENT) {
+			long shift = std::strtol(x, nullptr, 10); // stops after the digits counted
+			mpz_class scale;
+			mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(shift));
+			*v = down ? exact(*v / exact(scale)) : exact(*v * exact(scale));
+			e = x + xd;
+		} else if (xd > 0) {
+			return false; // an exponent past any gauge: left to the doubles
+		}
+	}
+	*end = e;
+	return true;
+}
+
+// areadiameter -- the diameter in inches of a round wire of mm2 square millimetres, to
+// AREADIGITS significant digits, half up: pi/4 d^2 = area, d in mm.
+static exact areadiameter(const exact &mm2, double estimate)
+{
+	exact inch = constant("25.4");
+	exact square = mm2 * 4 / (constant(PIDIGITS) * inch * inch); // d^2, in2
+	int k = AREADIGITS - 1 - static_cast<int>(std::floor(std::log10(estimate)));
+	mpz_class lo, hi, n;
+	mpz_ui_pow_ui(lo.get_mpz_t(), 10, AREADIGITS - 1);
+	hi = lo * 10;
+	for (int tries = 0; tries < 4; tries++) { // the estimate is off by a digit at most
+		// n = sqrt(square) x 10^k rounded half up: s = floor of the root, then s + 1 when
+		// square x 10^2k >= (s + 1/2)^2, i.e. 4x >= 4 s^2 + 4 s + 1
+		mpz_class p10;
+		mpz_ui_pow_ui(p10.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(k)));
+		exact x = k >= 0 ? exact(square * p10 * p10) : exact(square / p10 / p10);
+		mpz_class fl = x.get_num() / x.get_den();
+		mpz_class s = sqrt(fl);
+		n = 4 * x >= exact(4 * s * s + 4 * s + 1) ? mpz_class(s + 1) : s;
+		if (s < lo)
+			k++;
+		else if (s >= hi)
+			k--;
+		else
+			break; // n may be 10^AREADIGITS, rounded up: the same value
+	}
+	mpz_class p10;
+	mpz_ui_pow_ui(p10.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(k)));
+	return k >= 0 ? exact(exact(n) / exact(p10)) : exact(exact(n) * exact(p10));
+}
+
+// targetof -- the reading's exact value; false when its text is not one read here.
+static bool targetof(const reading &r, target *t)
+{
+	if (std::strlen(r.text) > MAXTEXT || !(r.inches > 0) || !std::isfinite(r.inches))
+		return false;
+	exact v;
+	const char *end;
+	if (!number(r.text, &v, &end) || sgn(v) <= 0)
+		return false;
+	switch (unitword(end)) {
+	case UNONE:
+		t->q = r.mm ? exact(v / constant("25.4")) : v;
+		break;
+	case UINCH:
+		t->q = v;
+		break;
+	case UMM:
+		t->q = v / constant("25.4");
+		break;
+	case UCMIL: // a circular mil is a one-mil circle: d^2 = cmil / 10^6 in2
+		t->root = true;
+		t->q = v / constant("1000000");
+		break;
+	case UKCMIL:
+		t->root = true;
+		t->q = v / constant("1000");
+		break;
+	case UMM2:
+		t->q = areadiameter(v, r.inches);
+		break;
+	case UJUNK:
+		return false;
+	}
+	// the same number parsewire read, or this reader does not know the text's form
+	double d = t->root ? std::sqrt(t->q.get_d()) : t->q.get_d();
+	return std::fabs(d - r.inches) <= AGREE * r.inches;
+}
+
+// readingof -- the reading's exact value, made once for all the comparisons with one text.
+static const target &readingof(const reading &r)
+{
+	static std::string text; // the last reading's: a text is compared with many sizes
+	static bool mm = false;
+	static double inches = 0;
+	static target last;
+	if (text == r.text && mm == r.mm && inches == r.inches)
+		return last;
+	text = r.text;
+	mm = r.mm;
+	inches = r.inches;
+	last = target{};
+	if (!targetof(r, &last)) {
+		last.root = false;
+		if (!ofdouble(r.inches, &last.q))
+			last.q = 0;
+	}
+	return last;
+}
+
+// side -- the sign of m - t.
+static int side(const exact &m, const target &t)
+{
+	if (!t.root)
+		return compare(m, t.q);
+	if (sgn(m) <= 0)
+		return -1;
+	return compare(m * m, t.q); // both sides positive: compare their squares
+}
+
+int nearer(double a, double b, const reading &r)
+{
+	if (a == b)
+		return 0;
+	double da = std::fabs(a - r.inches), db = std::fabs(b - r.inches);
+	double scale = std::max(std::max(std::fabs(a), std::fabs(b)), std::fabs(r.inches));
+	if (std::fabs(da - db) > CLEARLY * scale)
+		return da < db ? -1 : 1;
+	exact x, y;
+	if (!ofdouble(a, &x) || !ofdouble(b, &y))
+		return da < db ? -1 : da > db ? 1 : 0;
+	// |x - t|^2 - |y - t|^2 = (x - y)(x + y - 2t): the sign of x - y times that of the
+	// midpoint less t
+	int c = compare(x, y);
+	if (c == 0)
+		return 0;
+	return c * side((x + y) / 2, readingof(r));
+}
+
+int nearestrow(const GageTable *t, const reading &r)
+{
+	int best = 0;
+	for (int i = 1; i < t->count; i++)
+		if (nearer(t->entry[i].size, t->entry[best].size, r) < 0) // a tie keeps the earlier
+			best = i;
+	return best;
+}

@@ -1,0 +1,30 @@
+// nearer.h: which of two stored sizes lies nearer a thickness as it was typed, decided in
+// exact arithmetic, so that differences equal as decimals are a tie however binary floating
+// point rounds them.
+#ifndef GAUGES_NEARER_H
+#define GAUGES_NEARER_H
+
+#include "gauges/tables.h"
+
+// A thickness or a wire's cross-section as typed, and as parsewire read it.
+struct reading {
+	const char *text = ""; // as typed, trimmed: one that parsewire reads
+	bool mm = false;       // a number without a unit is millimetres
+	double inches = 0;     // parsewire's value of text, a diameter for an area
+};
+
+constexpr int AREADIGITS = 40; // significant digits of an mm2 area's diameter (irrational)
+
+// nearer: -1 when stored size a (inches) is nearer the reading than stored size b, 1 when b
+// is, 0 when they are equally near. A stored size is its shortest decimal (0.045, as the
+// figures take it); the reading is its text's exact value: a decimal or fraction in inches,
+// a millimetre reading's decimal / 25.4, a circular-mil area's diameter as the exact square
+// root it is (250 kcmil is 0.5 in; 6530 cmil's irrational root is compared exactly too),
+// and an mm2 area's diameter to AREADIGITS significant digits. A text the exact reader does
+// not know is taken as the shortest decimal of r.inches.
+int nearer(double a, double b, const reading &r);
+
+// nearestrow: the first entry of t nearest the reading by nearer; 0 for an empty table.
+int nearestrow(const GageTable *t, const reading &r);
+
+#endif
