@@ -2,7 +2,6 @@
 // people type them, and the figures of amps, drop and circuit in exact arithmetic.
 #include "gauges/conductors.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -325,23 +324,9 @@ bool loadconductors(conductortables *t, std::string *why)
 	*t = conductortables{};
 	for (int i = 0; i < NTABFILES; i++) {
 		std::string path = datadir() + "/" + TABFILES[i];
-		std::FILE *in = std::fopen(path.c_str(), "rb");
-		if (in == nullptr) {
-			*why = "cannot open " + path + ": " + std::strerror(errno);
-			return false;
-		}
 		std::string text;
-		char buf[4096];
-		std::size_t n;
-		while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
-			text.append(buf, n);
-		bool bad = std::ferror(in) != 0;
-		int err = errno;
-		std::fclose(in);
-		if (bad) {
-			*why = "cannot read " + path + ": " + std::strerror(err);
+		if (!readtable(path, &text, why))
 			return false;
-		}
 		std::string what;
 		if (!readtab(static_cast<tabfile>(i), text, t, &what)) {
 			*why = path;

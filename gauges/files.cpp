@@ -1,8 +1,11 @@
 // files.cpp: finding the tables relative to the running executable.
 #include "gauges/files.h"
 
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,4 +59,26 @@ std::string datadir()
 		return realpath(share.c_str(), real) != nullptr ? std::string(real) : share;
 	}();
 	return dir;
+}
+
+bool readtable(const std::string &path, std::string *text, std::string *why)
+{
+	std::FILE *in = std::fopen(path.c_str(), "rb");
+	if (in == nullptr) {
+		*why = "cannot open " + path + ": " + std::strerror(errno);
+		return false;
+	}
+	text->clear();
+	char buf[4096];
+	std::size_t n;
+	while (text->size() < MAXTABLEFILE && (n = std::fread(buf, 1, sizeof buf, in)) > 0)
+		text->append(buf, n);
+	bool bad = std::ferror(in) != 0;
+	int err = errno;
+	std::fclose(in);
+	if (bad) {
+		*why = "cannot read " + path + ": " + std::strerror(err);
+		return false;
+	}
+	return true;
 }

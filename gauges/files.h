@@ -2,6 +2,7 @@
 #ifndef GAUGES_FILES_H
 #define GAUGES_FILES_H
 
+#include <cstddef>
 #include <string>
 
 // gagedat: the data file to read when none is named. DATAFILE in the current directory
@@ -18,6 +19,14 @@ bool entryhere();
 // the build tree alike; named (symbolic links resolved) even where it does not exist, so
 // a failure can say where it looked.
 std::string datadir();
+
+// MAXTABLEFILE: bytes of a code table (conductors, threads) read at most: ten times the
+// largest shipped, so a runaway file is cut short rather than read into memory whole.
+constexpr std::size_t MAXTABLEFILE = 1 << 20;
+
+// readtable: the text of file path, at most MAXTABLEFILE bytes; false and *why ("cannot open
+// PATH: REASON", "cannot read PATH: REASON") when it cannot be read.
+bool readtable(const std::string &path, std::string *text, std::string *why);
 
 // exedir: the directory of the running executable, "" when it cannot be told.
 std::string exedir();

@@ -3,7 +3,6 @@
 #include "gauges/threads.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,11 +24,10 @@ static const char SCREWSTEP[] = "0.013"; // what each number adds (ASME B1.1, as
 static const char INCHMM[] = "25.4";     // mm per inch, exactly by definition
 static const char HUNDRED[] = "100";
 
-constexpr std::size_t MAXDIGITS = 9;     // digits of a number in a thread: more is none
-constexpr int MAXWORDS = 4;              // "M6" "x" "0.75" and one to spare
-constexpr std::size_t MAXFILE = 1 << 20; // bytes of a thread table read at most
-constexpr double NEARBY = 1e-6;          // inches or mm: candidates this near the best are
-                                         // compared exactly
+constexpr std::size_t MAXDIGITS = 9; // digits of a number in a thread: more is none
+constexpr int MAXWORDS = 4;          // "M6" "x" "0.75" and one to spare
+constexpr double NEARBY = 1e-6;      // inches or mm: candidates this near the best are
+                                     // compared exactly
 
 static const char *const FILENAMES[NTHREADFILES] = {"unified-taps", "unified-clearance",
                                                     "metric-taps", "metric-clearance"};
@@ -149,23 +147,9 @@ bool loadthreads(threadtables *tt, std::string *why)
 {
 	for (int f = 0; f < NTHREADFILES; f++) {
 		std::string path = datadir() + "/" + FILENAMES[f] + ".dat";
-		std::FILE *in = std::fopen(path.c_str(), "r");
-		if (in == nullptr) {
-			*why = "cannot open " + path + ": " + std::strerror(errno);
-			return false;
-		}
 		std::string text;
-		char buf[4096];
-		std::size_t n;
-		while (text.size() < MAXFILE && (n = std::fread(buf, 1, sizeof buf, in)) > 0)
-			text.append(buf, n);
-		bool bad = std::ferror(in) != 0;
-		int err = errno;
-		std::fclose(in);
-		if (bad) {
-			*why = "cannot read " + path + ": " + std::strerror(err);
+		if (!readtable(path, &text, why))
 			return false;
-		}
 		std::string what;
 		if (!parsethreads(static_cast<threadfile>(f), text.c_str(), &tt->t[f], &what)) {
 			*why = path;
