@@ -2,9 +2,11 @@
 // people type them, and the figures of amps, drop and circuit in exact arithmetic.
 #include "gauges/conductors.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include <strings.h>
 
@@ -82,10 +84,8 @@ bool tabledkcmil(const char *text)
 	long k = 0;
 	if (!conductorsize(text, &k))
 		return false;
-	for (long size : KCMILSIZES)
-		if (size == k)
-			return true;
-	return false;
+	return std::any_of(std::begin(KCMILSIZES), std::end(KCMILSIZES),
+	                   [k](long size) { return size == k; });
 }
 
 bool kcmilword(const char *word)

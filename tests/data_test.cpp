@@ -638,8 +638,11 @@ TEST(Shipped, KcmilSizesAreTheTables)
 	ASSERT_TRUE(readtab(TABCONDUCTORS, text, &t, &why)) << why;
 	std::vector<long> shipped, known(std::begin(KCMILSIZES), std::end(KCMILSIZES));
 	for (const conductor &c : t.rows)
-		if (c.kcmil && (shipped.empty() || shipped.back() != std::atol(c.size.c_str())))
-			shipped.push_back(std::atol(c.size.c_str()));
+		if (c.kcmil) {
+			long size = std::strtol(c.size.c_str(), nullptr, 10);
+			if (shipped.empty() || shipped.back() != size)
+				shipped.push_back(size);
+		}
 	EXPECT_EQ(known, shipped);
 	EXPECT_TRUE(tabledkcmil("250 MCM"));
 	EXPECT_FALSE(tabledkcmil("450kcmil"));
