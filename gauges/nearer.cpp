@@ -24,6 +24,7 @@ constexpr std::size_t MAXEXPONENT = 3; // digits of an exponent: a double has no
 // What the reading's exact value is.
 struct target {
 	bool root = false; // t = sqrt(q), q > 0; else t = q
+	bool area = false; // the diameter of a cross-section, not a thickness
 	exact q;
 };
 
@@ -167,6 +168,7 @@ static bool targetof(const reading &r, target *t)
 		t->q = v / constant("1000");
 		break;
 	case UMM2:
+		t->area = true;
 		t->q = areadiameter(v, r.inches);
 		break;
 	case UJUNK:
@@ -206,6 +208,15 @@ static int side(const exact &m, const target &t)
 	if (sgn(m) <= 0)
 		return -1;
 	return compare(m * m, t.q); // both sides positive: compare their squares
+}
+
+bool exactvalue(const reading &r, exact *v)
+{
+	target t;
+	if (!targetof(r, &t) || t.root || t.area)
+		return false;
+	*v = t.q;
+	return true;
 }
 
 int nearer(double a, double b, const reading &r)

@@ -4,6 +4,7 @@
 #ifndef GAUGES_NEARER_H
 #define GAUGES_NEARER_H
 
+#include "gauges/exact.h"
 #include "gauges/tables.h"
 
 // A thickness or a wire's cross-section as typed, and as parsewire read it.
@@ -23,6 +24,11 @@ constexpr int AREADIGITS = 40; // significant digits of an mm2 area's diameter (
 // and an mm2 area's diameter to AREADIGITS significant digits. A text the exact reader does
 // not know is taken as the shortest decimal of r.inches.
 int nearer(double a, double b, const reading &r);
+
+// exactvalue: a thickness reading's exact value in inches, as nearer takes it (a decimal or
+// fraction, a mixed number, a millimetre reading's decimal / 25.4); false for an area and
+// for a text the exact reader does not know, or whose value is not parsewire's.
+bool exactvalue(const reading &r, exact *v);
 
 // nearestrow: the first entry of t nearest the reading by nearer; 0 for an empty table.
 int nearestrow(const GageTable *t, const reading &r);

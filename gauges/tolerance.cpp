@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "gauges/files.h"
+#include "gauges/nearer.h"
 #include "gauges/systems.h"
 #include "text/text.h"
 
@@ -22,8 +23,6 @@ static const char *const TOLSYSTEMS[] = {"msg", "galvanized"};
 constexpr double NEAR = 1e-9;         // inches: far more than a double's error on a sheet's size,
                                       // far less than the 0.0001 in the data are given to
 constexpr std::size_t BANDLINE = 128; // a tolerance line and its terminator; longer is no band
-constexpr std::size_t MAXEXACT = 400; // characters of a number read exactly (exact.h's limit)
-constexpr int MAXSHIFT = 330;         // an exponent beyond this is no finite sheet thickness
 
 static const struct {
 	const char *word; // in a tolerance file
@@ -155,104 +154,16 @@ bool sameasrow(const GageTable &t, const char *d, double size)
 	return false;
 }
 
-// scaled -- the digits of a decimal mantissa ("12", "0.5", ".5", "5.") times 10^shift as a
-// plain decimal text that exact.h reads.
-static std::string scaled(const std::string &mant, int shift)
-{
-	std::string digits;
-	int point = -1; // digits before the point
-	for (char c : mant) {
-		if (c == '.')
-			point = static_cast<int>(digits.size());
-		else
-			digits += c;
-	}
-	if (point < 0)
-		point = static_cast<int>(digits.size());
-	point += shift;
-	if (point <= 0)
-		return "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
-	if (static_cast<std::size_t>(point) >= digits.size())
-		return digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
-	return digits.substr(0, static_cast<std::size_t>(point)) + "." +
-	       digits.substr(static_cast<std::size_t>(point));
-}
-
-static bool isdigit09(char c)
-{
-	return c >= '0' && c <= '9';
-}
-
-// numberof -- the number at the start of a thickness text (after its sign) as an exact
-// value; *rest is where its unit begins. False when it cannot be read exactly here.
-// sample texts: "0.0575", "1/16in", "1.46 mm", "5.75e-2"
-static bool numberof(const char *p, exact *v, const char **rest)
-{
-	const char *start = p;
-	while (isdigit09(*p))
-		p++;
-	if (*p == '/' && p > start) {
-		std::string num(start, p);
-		const char *den = ++p;
-		while (isdigit09(*p))
-			p++;
-		std::string d(den, p);
-		exact a, b;
-		if (num.size() > MAXEXACT || d.size() > MAXEXACT || !decimal(num.c_str(), &a) ||
-		    !decimal(d.c_str(), &b) || iszero(b))
-			return false;
-		*v = quot(a, b);
-		*rest = p;
-		return true;
-	}
-	if (*p == '.') {
-		p++;
-		while (isdigit09(*p))
-			p++;
-	}
-	std::string mant(start, p);
-	long shift = 0;
-	if (*p == 'e' || *p == 'E') { // an exponent only when digits follow, as parsewire reads
-		const char *e = p + 1;
-		bool neg = *e == '-';
-		if (*e == '-' || *e == '+')
-			e++;
-		if (isdigit09(*e)) {
-			for (; isdigit09(*e); e++)
-				if (shift <= MAXSHIFT)
-					shift = shift * 10 + (*e - '0');
-			if (shift > MAXSHIFT)
-				return false;
-			shift = neg ? -shift : shift;
-			p = e;
-		}
-	}
-	if (mant.size() + static_cast<std::size_t>(std::labs(shift)) > MAXEXACT)
-		return false;
-	std::string text = scaled(mant, static_cast<int>(shift));
-	if (!decimal(text.c_str(), v))
-		return false;
-	*rest = p;
-	return true;
-}
-
 measure measured(const char *text, bool mm, double inches)
 {
 	measure m;
 	m.inches = inches;
-	const char *p = text;
-	if (*p == '+' || *p == '-')
-		p++;
-	const char *rest = nullptr;
-	if (!numberof(p, &m.value, &rest)) {
-		ofdouble(inches, &m.value);
-		return m;
-	}
-	while (*rest == ' ' || *rest == '\t')
-		rest++;
-	bool inmm = rest[0] == '\0' ? mm : (rest[0] == 'm' || rest[0] == 'M');
-	if (inmm)
-		m.value = quot(m.value, constant("25.4"));
+	reading r;
+	r.text = text;
+	r.mm = mm;
+	r.inches = inches;
+	if (!exactvalue(r, &m.value))
+		ofdouble(inches, &m.value); // a text too long to read exactly: its double
 	return m;
 }
 
