@@ -133,6 +133,9 @@ TEST(Tolerance, MeasuredExactly)
 	        {"0.0524999999999999999999999999", false, "0.0524999999999999999999999999"},
 	        {"12.7mm", false, "0.5"},
 	        {"5e0", false, "5"},
+	        {"1-1/8", false, "1.125"}, // a mixed number is inches, with --mm too
+	        {"1-1/8", true, "1.125"},
+	        {"0-1/16\"", false, "0.0625"},
 	};
 	for (const auto &c : CASES) {
 		SCOPED_TRACE(c.text);
