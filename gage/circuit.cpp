@@ -167,12 +167,16 @@ int circuitcmd(const request &rq)
 		                              ? " in " + std::to_string(rq.ambientc) + " C ambient"
 		                              : "") +
 		                     "; use parallel conductors");
+		if (rq.terse)
+			out("\n"); // one line a question, answered or not
 		return 1;
 	}
 	if (use == nullptr) {
 		complain("", "no single conductor up to " + upto + " keeps " + number + " A over " +
 		                     run + " within " + pct + " % of " + voltstext +
 		                     " V; use parallel conductors");
+		if (rq.terse)
+			out("\n");
 		return 1;
 	}
 	if (rq.terse) {

@@ -576,7 +576,7 @@ bool parserun(const char *text, exact *feet, std::string *shown, std::string *wh
 		return false;
 	if (d.bare) {
 		*why = std::string("\"") + text + "\": a run needs its unit (" + d.number +
-		       "ft or " + d.number + "m): it is never measured in inches";
+		       "ft or " + d.number + "m)";
 		return false;
 	}
 	// feet per unit: in, ft, mm, cm, m

@@ -394,6 +394,25 @@ std::string percentthread(const exact &major, const exact &drill, const exact *t
 	return !p.empty() && p[0] == '+' ? p.substr(1) : p;
 }
 
+// cuts -- whether a drill leaves a thread to tap: smaller than the major diameter, and no
+// smaller than the basic thread's root allows (at most 100 % of thread). A by-rule drill of
+// a very fine pitch can be neither.
+static bool cuts(const exact &major, const exact &drill, const exact *tpi, const exact *pitch)
+{
+	exact depth = tpi != nullptr ? quot(constant(THREADDEPTH), *tpi)
+	                             : mul(constant(THREADDEPTH), *pitch);
+	exact cut = diff(major, drill);
+	return !isneg(cut) && !iszero(cut) && compare(cut, depth) <= 0;
+}
+
+// finewhy -- the message for a by-rule drill that cuts no thread, or more than all of it.
+static std::string finewhy(const std::string &drill, const exact &major, const exact &d)
+{
+	return "the pitch is too fine for a drilled tap hole: the nearest drill, " + drill +
+	       (compare(d, major) >= 0 ? ", is not smaller than the major diameter"
+	                               : ", would cut more than 100 % of thread");
+}
+
 // unsigned -- fixtext without the sign of a positive figure.
 static std::string unsignedtext(const exact &v, int places)
 {
@@ -421,6 +440,13 @@ static void candidates(const drillsets &d, const drillseries *s, int ns, bool mm
 			out->push_back({v, s[k], i});
 		}
 	}
+}
+
+// belowall -- whether a size lies below every candidate, not past the largest.
+static bool belowall(const std::vector<candidate> &cs, double approx)
+{
+	return std::all_of(cs.begin(), cs.end(),
+	                   [approx](const candidate &c) { return approx < c.approx; });
 }
 
 static exact exactof(const drillsets &d, const candidate &c, bool mm)
@@ -581,14 +607,19 @@ static tapstatus unifiedtap(const threadtables &tt, const drillsets &d, const th
 		candidates(d, INCH, 2, false, &cs);
 		candidate c{};
 		if (!nearestto(d, cs, target, approx, false, &c)) {
-			*why = "its tap drill by rule, " + unsignedtext(target, 4) +
-			       " in, is past every number, letter and fractional drill";
+			*why = "its tap drill by rule, " + unsignedtext(target, 4) + " in, is " +
+			       (belowall(cs, approx) ? "below" : "past") +
+			       " every number, letter and fractional drill";
 			return TAPFAR;
 		}
 		a->tap = seriesfig(d, static_cast<drillseries>(c.series), c.entry);
 	}
 	exact drill; // the percent from the drill's stored size
 	ofdouble(d.t[a->tap.series]->entry[a->tap.entry].size, &drill);
+	if (row < 0 && !cuts(major, drill, &tpi, nullptr)) {
+		*why = finewhy(a->tap.name, major, drill);
+		return TAPFINE;
+	}
 	a->tap.percent = percentthread(major, drill, &tpi, nullptr);
 	// the metric drill nearest the same target, for shops that keep only those
 	static const drillseries METRIC[] = {SERIESMETRIC};
@@ -602,6 +633,7 @@ static tapstatus unifiedtap(const threadtables &tt, const drillsets &d, const th
 		exact m;
 		ofdouble(d.t[SERIESMETRIC]->entry[c.entry].size, &m);
 		a->metricdrill.percent = percentthread(major, m, &tpi, nullptr);
+		a->hasmetric = cuts(major, m, &tpi, nullptr); // no line for a drill that cuts none
 	}
 	const threadtable &clear = tt.t[UNIFIEDCLEAR];
 	a->clearance = -1;
@@ -669,12 +701,17 @@ static tapstatus metrictap(const threadtables &tt, const drillsets &d, const thr
 		candidates(d, METRIC, 1, true, &cs);
 		candidate c{};
 		if (!nearestto(d, cs, target, approxof(target), true, &c)) {
-			*why = "its tap drill by rule, " + unsignedtext(target, 3) +
-			       " mm, is past every metric drill";
+			*why = "its tap drill by rule, " + unsignedtext(target, 3) + " mm, is " +
+			       (belowall(cs, approxof(target)) ? "below" : "past") +
+			       " every metric drill";
 			return TAPFAR;
 		}
 		a->tap = seriesfig(d, SERIESMETRIC, c.entry);
 		drillmm = exactof(d, c, true);
+		if (!cuts(dia, drillmm, nullptr, &p)) {
+			*why = finewhy(a->tap.name + " mm", dia, drillmm);
+			return TAPFINE;
+		}
 	}
 	a->tap.percent = percentthread(dia, drillmm, nullptr, &p);
 	a->hasmetric = false;

@@ -136,6 +136,7 @@ enum tapstatus {
 	TAPNOTFOUND, // no thread, a diameter alone, no coarse row (M40), a label it is not
 	TAPCOARSE,   // a pitch coarser than the diameter allows: a tap drill of 0 or less
 	TAPFAR,      // a tap drill by rule past every drill of the series
+	TAPFINE,     // a pitch so fine that the nearest drill cuts no thread, or more than all
 	TAPDATA      // the tables name a drill no series holds
 };
 
@@ -176,7 +177,7 @@ std::string percentthread(const exact &major, const exact &drill, const exact *t
 // or fractional drill nearest major - THREADDEPTH x 0.75 / TPI, metric the metric drill
 // nearest D - P, the smaller on a tie. A unified thread also gets the metric drill nearest
 // that target, and every thread the clearance row of its major diameter. *why says what
-// is wrong when the status is TAPCOARSE, TAPFAR or TAPDATA.
+// is wrong when the status is TAPCOARSE, TAPFAR, TAPFINE or TAPDATA.
 tapstatus tapfor(const threadtables &tt, const drillsets &d, const char *text, tapanswer *a,
                  std::string *why);
 

@@ -1131,7 +1131,7 @@ static const clicase CONDUCTORS[] = {
          nullptr,
          "",
          "",
-         usage("\"100\": a run needs its unit (100ft or 100m): it is never measured in inches"),
+         usage("\"100\": a run needs its unit (100ft or 100m)"),
          2},
         {{"drop", "12", "0A", "100ft"},
          nullptr,
@@ -1192,6 +1192,14 @@ static const clicase CONDUCTORS[] = {
         {{"circuit", "20A", "100ft"}, nullptr, "", CIRCUIT20, "", 0},
         {{"circuit", "20", "A", "100", "ft"}, nullptr, "", CIRCUIT20, "", 0},
         {{"-t", "circuit", "20A", "100ft"}, nullptr, "", "8\n", "", 0},
+        // no answer under -t is an empty line, the reason on stderr
+        {{"-t", "circuit", "900A", "10ft"},
+         nullptr,
+         "",
+         "\n",
+         "gage: no single conductor up to 1000 kcmil carries 900 A at 75 C; use parallel "
+         "conductors\n",
+         1},
         {{"circuit", "20A", "100ft", "--continuous"},
          nullptr,
          "",
@@ -1306,7 +1314,7 @@ static const clicase CONDUCTORS[] = {
          nullptr,
          "",
          "",
-         usage("\"30\": a run needs its unit (30ft or 30m): it is never measured in inches"),
+         usage("\"30\": a run needs its unit (30ft or 30m)"),
          2},
         {{"--drop", "0", "circuit", "20A", "100ft"},
          nullptr,
@@ -2055,6 +2063,18 @@ static const clicase TAPRUNS[] = {
          "would be 0 mm\n"
          "gage: THREAD #0-8: the pitch is too coarse for the diameter: the tap drill by rule "
          "would be -0.0618 in\n",
+         1},
+        // ... and one so fine that the nearest drill cuts no thread, or more than all of it
+        {{"-t", "tap", "M6x0.05", "1/4-2000", "M0.5x0.1"},
+         nullptr,
+         "",
+         "\n\n\n",
+         "gage: THREAD M6x0.05: the pitch is too fine for a drilled tap hole: the nearest "
+         "drill, 5.9 mm, would cut more than 100 % of thread\n"
+         "gage: THREAD 1/4-2000: the pitch is too fine for a drilled tap hole: the nearest "
+         "drill, 1/4, is not smaller than the major diameter\n"
+         "gage: THREAD M0.5x0.1: its tap drill by rule, 0.400 mm, is below every metric "
+         "drill\n",
          1},
         {{"-t", "tap", "M40", "M6", "2-4.5"},
          nullptr,

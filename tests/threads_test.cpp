@@ -333,6 +333,11 @@ static const struct {
         {"#0-8", TAPCOARSE, ""},
         {"2-4.5", TAPFAR, ""},
         {"M40x3", TAPFAR, ""},
+        {"M0.5x0.1", TAPFAR, ""}, // below the smallest drill
+        // a pitch so fine that the nearest drill is the major, or cuts more than all
+        {"M6x0.05", TAPFINE, ""},
+        {"M6x0.01", TAPFINE, ""},
+        {"1/4-2000", TAPFINE, ""},
         {"M40", TAPNOTFOUND, ""},
         {"1/4", TAPNOTFOUND, ""},
         {"1/4-20 UNF", TAPNOTFOUND, ""},

@@ -206,12 +206,13 @@ def want_circuit(t, amps, length, o):
     bydrop = next(((s, within(s)[1]) for s in sizes if within(s)[0]), None)
     use = next((s for s in sizes if carries(s) and within(s)[0]), None)
     carrytext = format(dec(carry).normalize(), "f") + " A"
+    none = "\n" if o.get("terse") else ""  # -t keeps a line for a question not answered
     if byamps is None:
-        return "", "gage: no single conductor up to %s carries %s at %d C%s; use parallel " \
+        return none, "gage: no single conductor up to %s carries %s at %d C%s; use parallel " \
             "conductors\n" % (t.name(sizes[-1]), carrytext, RATINGS[rating_of(sizes[-1])],
                               " in %d C ambient" % ambient if ambient is not None else ""), 1
     if use is None:
-        return "", "gage: no single conductor up to %s keeps %s A over %s within %s %% of " \
+        return none, "gage: no single conductor up to %s keeps %s A over %s within %s %% of " \
             "%s V; use parallel conductors\n" % (t.name(sizes[-1]), amps, shown,
                                                  o.get("drop", "3"), volts), 1
     if o.get("terse"):
