@@ -74,15 +74,30 @@ struct row {
 	double diff; // inches, size minus measurement
 };
 
+// difftext -- size minus measurement, rounded half up once from the exact difference where
+// the measurement has an exact value (measured), else from the doubles.
+static std::string difftext(const request &rq, const GageEntry &g, double approx,
+                            const exact *measured)
+{
+	int places = rq.mm ? MMPLACES : INPLACES;
+	exact size;
+	if (measured != nullptr && ofdouble(g.size, &size)) {
+		exact d = diff(size, *measured);
+		std::string text = fixtext(rq.mm ? mul(d, constant("25.4")) : d, places);
+		if (!text.empty())
+			return text;
+	}
+	return signedtext(rq.mm ? approx * MMPERINCH : approx, places);
+}
+
 // rowtext -- one row: system, kind, gauge, size and difference.
-static std::string rowtext(const looked *l, const row &r)
+static std::string rowtext(const looked *l, const row &r, const exact *measured)
 {
 	const request &rq = *l->rq;
 	const gagesystem &sys = SYSTEMS[l->sys[r.k]];
 	const GageEntry &g = l->t[r.k]->entry[r.entry];
 	std::string size = sizetext(g.size, rq.mm);
-	std::string diff =
-	        signedtext(rq.mm ? r.diff * MMPERINCH : r.diff, rq.mm ? MMPLACES : INPLACES);
+	std::string diff = difftext(rq, g, r.diff, measured);
 	if (!l->aligned)
 		return std::string(sys.name) + "\t" + kindname(sys.kinds) + "\t" + g.designation +
 		       "\t" + size + "\t" + diff + "\n";
@@ -145,8 +160,10 @@ static void answerid(void *ctx, const query &q, const char *where)
 	std::string block;
 	if (l->blocks)
 		block = (l->printed > 0 ? "\n" : "") + q.text + ":\n";
+	exact measure;
+	const exact *measured = exactvalue(rd, &measure) ? &measure : nullptr;
 	for (int k = 0; k < n; k++)
-		block += rowtext(l, rows[k]);
+		block += rowtext(l, rows[k], measured);
 	out(block);
 	l->printed++;
 }

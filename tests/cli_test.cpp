@@ -1642,6 +1642,17 @@ static const clicase SYSTEMRUNS[] = {
         // 0.045 - 0.042 is the smaller): swg before bwg, in systems order, however the
         // thickness is typed; -t's answer likewise (msg 38, swg 38 and steelwire 42 are all
         // 0.0001 from 0.0061)
+        // the differences are rounded once, half up, from the exact values: 0.00185 is
+        // +0.0019 and 0.00085 +0.0009 (doubles gave +0.0018 and +0.0008); 1.2065 - 1.143 mm
+        // is +0.064
+        {{"identify", "sheet", "0.06165"},
+         nullptr,
+         "",
+         "stainless\tsheet\t16\t0.0625\t+0.0009\nmsg\tsheet\t16\t0.0598\t-0.0019\n"
+         "galvanized\tsheet\t16\t0.0635\t+0.0019\nswg\twire, sheet\t16\t0.0640\t+0.0024\n"
+         "aluminium\tsheet\t14\t0.0641\t+0.0024\nbwg\twire, sheet\t16\t0.0650\t+0.0034\n",
+         "",
+         0},
         {{"identify", "wire", "0.045"},
          nullptr,
          "",
@@ -1678,7 +1689,7 @@ static const clicase SYSTEMRUNS[] = {
          nullptr,
          "",
          "musicwire\twire\t20\t1.143\t+0.000\nawg\twire\t17\t1.150\t+0.007\n"
-         "steelwire\twire\t18\t1.207\t+0.063\nswg\twire, sheet\t18\t1.219\t+0.076\n"
+         "steelwire\twire\t18\t1.207\t+0.064\nswg\twire, sheet\t18\t1.219\t+0.076\n"
          "bwg\twire, sheet\t19\t1.067\t-0.076\n",
          "",
          0},
