@@ -7,6 +7,7 @@
 
 #include "cli/scan.h"
 #include "gauges/dimensions.h"
+#include "gauges/drills.h"
 #include "gauges/spell.h"
 #include "gauges/systems.h"
 #include "gauges/threads.h"
@@ -122,7 +123,12 @@ static bool leading(const asking &a, bareq *q)
 	const std::string &t = items[0].text;
 	double inches;
 	bool area;
-	if (!zerosform(t.c_str()) && wholenumber(t.c_str()).empty() &&
+	// a drill series' own designations are no thicknesses: "metric 6.8" is the 6.8 mm drill
+	int series = -1;
+	std::string name;
+	bool drillname =
+	        kind == KINDDRILL && sys >= 0 && drilldesignation(t.c_str(), sys, &series, &name);
+	if (!drillname && !zerosform(t.c_str()) && wholenumber(t.c_str()).empty() &&
 	    parsewire(t.c_str(), a.mm, &inches, &area) != THICKNOTNUM) {
 		b.cmd = sys >= 0 ? CMDCLOSEST : CMDIDENTIFY; // a kind word is no system here
 		*q = b;

@@ -934,6 +934,10 @@ static const struct {
         {"drill 0.257", false, "identify drill given from 1"},
         {"sheet 1/16", false, "identify sheet given from 1"},
         {"galv 0.064", false, "closest sheet@galvanized given from 1"},
+        // ... but a drill series' own designations are its drills
+        {"metric 6.8 7", false, "info drill@metric given from 1"},
+        {"fraction 1/4", false, "info drill@fraction given from 1"},
+        {"metric 0.25in", false, "closest drill@metric given from 1"},
         // threads: tap, their words as the shell split them
         {"1/4-20", false, "tap wire from 0"},
         {"M6x1 #10-32 UNF", false, "tap wire from 0"},
