@@ -149,8 +149,10 @@ bool gaugeform(const char *text)
 
 bool zerosform(const char *text)
 {
-	return text[0] >= '1' && text[0] <= '9' && text[1] == '/' && text[2] == '0' &&
-	       text[3] == '\0';
+	if (text[0] < '1' || text[0] > '9')
+		return false;
+	std::size_t n = std::strspn(text, "0123456789");
+	return n <= MAXZEROS && text[n] == '/' && text[n + 1] == '0' && text[n + 2] == '\0';
 }
 
 bool numberword(const char *word)

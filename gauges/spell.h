@@ -4,6 +4,7 @@
 #ifndef GAUGES_SPELL_H
 #define GAUGES_SPELL_H
 
+#include <cstddef>
 #include <string>
 
 // What one typed designation asks for.
@@ -39,7 +40,9 @@ bool roundnumberword(const char *word);
 // "16 ga", "No. 16 gauge", the way a shop says "16 gauge" of sheet steel.
 bool gaugeform(const char *text);
 
-// zerosform: whether text is the AWG way of writing a gauge of zeros: "1/0" to "9/0".
+// zerosform: whether text is the AWG way of writing a gauge of zeros: "1/0", "3/0", and
+// any count past the table ("10/0", not found there, and no thickness either).
+constexpr std::size_t MAXZEROS = 3; // digits of the count: no table has a gauge of 999 zeros
 bool zerosform(const char *text);
 
 // numberword: whether an argument is the number sign of the designation after it: "No.",

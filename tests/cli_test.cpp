@@ -2708,6 +2708,7 @@ static const clicase ASKED[] = {
          "",
          0},
         {{"5/0"}, nullptr, "", "", "gage: GAGE 5/0 NOT FOUND\n", 1},
+        {{"10/0"}, nullptr, "", "", "gage: GAGE 10/0 NOT FOUND\n", 1}, // no thickness either
         {{"#7 drill"}, nullptr, "", "DRILL GAGE #7 drill (drill)\n" DRILL7, "", 0},
         {{"F", "drill"},
          nullptr,
