@@ -107,19 +107,25 @@ static bool leading(const asking &a, bareq *q)
 		*q = refuse(why, systemnames());
 		return true;
 	}
-	const char *word = a.ops[0];
-	if (a.ops.size() == 1) {
+	std::size_t first = 1;
+	if (sys < 0 && a.ops.size() > 1 && kindsystem(kind, a.ops[1]) >= 0) {
+		sys = kindsystem(kind, a.ops[1]); // "sheet swg 10": swg, read as sheet
+		first = 2;
+	}
+	const char *word = a.ops[first - 1];
+	if (a.ops.size() == first) {
 		*q = refuse(std::string(word) + ": which of its gauges? (gage list " + word +
 		            " lists them)");
 		return true;
 	}
-	std::vector<const char *> rest(a.ops.begin() + 1, a.ops.end());
+	std::vector<const char *> rest(a.ops.begin() + static_cast<std::ptrdiff_t>(first),
+	                               a.ops.end());
 	std::vector<joined> items = joinwords(rest, kindbits(kind), JOINDESIGNATIONS);
 	bareq b;
 	b.kind = kind;
 	b.sys = sys;
 	b.kindgiven = true;
-	b.first = 1;
+	b.first = first;
 	const std::string &t = items[0].text;
 	double inches;
 	bool area;
@@ -136,7 +142,7 @@ static bool leading(const asking &a, bareq *q)
 	}
 	bool sheet = false;
 	if (items.size() > 1 && piece(items[1].text, a.mm, &sheet)) {
-		*q = weighing(a, 1, items, b);
+		*q = weighing(a, first, items, b);
 		return true;
 	}
 	b.cmd = CMDINFO;

@@ -72,7 +72,12 @@ int tableof(const char *word, gagekind *kind, int *sys, std::string *why);
 // system: drill and screw are always their own).
 void settable(request *rq, gagekind kind, int sys);
 
-// tableword: the operand ops[k] where a command's KIND stands: 1 when it is a kind or a
+// kindsystem: the shipped system of kind a word names after that kind word ("sheet galv",
+// "sheet swg": the system, read as that kind), or -1.
+int kindsystem(gagekind kind, const char *word);
+
+// tableword: the operand ops[k] where a command's KIND stands (with a system of that kind
+// after a kind word, two operands): 1 when it is a kind or a
 // system (rq's table set); 0 when a designation that says its own table stands there
 // instead (size and info then read every designation so; weight's kind is its
 // designation's); -1 and *why (and *hint) otherwise: closest with a thickness there points

@@ -155,6 +155,12 @@ static std::string identifyhint(const std::vector<const char *> &ops, std::size_
 	return s;
 }
 
+int kindsystem(gagekind kind, const char *word)
+{
+	int i = namedsystem(word);
+	return i >= 0 && (SYSTEMS[i].kinds & kindbits(kind)) != 0 ? i : -1;
+}
+
 int tableword(const std::vector<const char *> &ops, std::size_t k, request *rq, std::string *why,
               std::string *hint)
 {
@@ -164,6 +170,10 @@ int tableword(const std::vector<const char *> &ops, std::size_t k, request *rq, 
 	int took = tableof(a, &kind, &sys, why);
 	if (took < 0)
 		*hint = systemnames();
+	if (took > 0 && sys < 0 && k + 1 < ops.size() && kindsystem(kind, ops[k + 1]) >= 0) {
+		sys = kindsystem(kind, ops[k + 1]); // "size sheet galv 16"
+		took = 2;
+	}
 	if (took != 0) {
 		if (took > 0)
 			settable(rq, kind, sys);

@@ -2709,6 +2709,14 @@ static const clicase ASKED[] = {
          0},
         {{"5/0"}, nullptr, "", "", "gage: GAGE 5/0 NOT FOUND\n", 1},
         {{"10/0"}, nullptr, "", "", "gage: GAGE 10/0 NOT FOUND\n", 1}, // no thickness either
+        // a kind word, then a system of that kind: that system, read as that kind
+        {{"size", "sheet", "galv", "16"},
+         nullptr,
+         "",
+         "SIZE OF SHEET GAGE 16 = 0.0635 in\n",
+         "",
+         0},
+        {{"-t", "size", "sheet", "swg", "10"}, nullptr, "", "0.1280\n", "", 0},
         {{"#7 drill"}, nullptr, "", "DRILL GAGE #7 drill (drill)\n" DRILL7, "", 0},
         {{"F", "drill"},
          nullptr,

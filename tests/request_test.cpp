@@ -401,7 +401,10 @@ static const struct {
         {"size w No._12_AWG", "No. 12 AWG>12@awg"},
         {"size w #12 3/0 #10 10ga 10_gauge", "#12 | 3/0 | #10 | 10ga | 10 gauge"},
         // no system, nor nearly one: the designation as it is, for the lookup to miss
-        {"size w awg 10a 10g note No. nothing", "awg | 10a | 10g | note | No. nothing"},
+        {"size w 10a 10g note No. nothing", "10a | 10g | note | No. nothing"},
+        // a system of the kind right after the kind word is the table: "size sheet galv 16"
+        {"size w awg 10a 10g", "10a | 10g"},
+        {"size sheet galv 16", "16"},
         {"size w 12 awg awg", "12 awg>12@awg | awg"},
         {"size w No.", "No."},
         {"size drill f A 7 F_drill", "f>F | A | 7 | F drill>F@drill"},
@@ -926,6 +929,8 @@ static const struct {
         {"galv 16", false, "info sheet@galvanized given from 1"},
         {"AWG 12", false, "info wire@awg given from 1"},
         {"swg 10", false, "info wire@swg given from 1"},
+        {"sheet swg 10", false, "info sheet@swg given from 2"}, // the kind, then its system
+        {"sheet galv 16 4ftx8ft", false, "weight sheet@galvanized given from 2"},
         {"sheet 16 4ftx8ft", false, "weight sheet given from 1"},
         {"swg 16 4ftx8ft", false, "weight sheet@swg given from 1"},
         {"galv 16 ga 4ftx8ft 2", false, "weight sheet@galvanized given from 1 words 2"},
