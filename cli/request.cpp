@@ -15,6 +15,7 @@
 #include "gauges/spell.h"
 #include "gauges/systems.h"
 #include "gauges/threads.h"
+#include "gauges/tolerance.h"
 #include "gauges/units.h"
 #include "text/text.h"
 
@@ -170,9 +171,14 @@ unsigned kindbits(gagekind k)
 static bool tolerancecheck(const request &rq, std::string *why)
 {
 	static const char *const KINDNAMES[] = {"wire", "sheet", "drill", "screw"}; // gagekind's
-	if (rq.kindgiven && rq.kind != KINDSHEET) {
+	if (rq.kindgiven && rq.kind != KINDSHEET && rq.onlysys < 0) {
 		*why = std::string("--tolerance is for sheet gauges: ") + KINDNAMES[rq.kind] +
 		       " gauges have no tolerance bands";
+		return false;
+	}
+	if (rq.onlysys >= 0 && !tolerances(rq.onlysys)) {
+		*why = std::string("--tolerance: ") + SYSTEMS[rq.onlysys].name +
+		       " has no tolerance bands (msg and galvanized have)";
 		return false;
 	}
 	for (const query &q : rq.queries) {
@@ -345,10 +351,19 @@ request parseargs(int argc, const char *const *argv)
 			return usage(why, hint);
 		return rq;
 	}
-	if (rq.cmd == CMDIDENTIFY && !rq.kindgiven && !rq.inputs.empty() &&
-	    pickkind(rq.inputs[0], &rq.kind)) {
-		rq.kindgiven = true;
-		rq.inputs.erase(rq.inputs.begin());
+	if (rq.cmd == CMDIDENTIFY && !rq.kindgiven && !rq.inputs.empty()) {
+		// a kind narrows identify to its systems; a system ("galv", "fraction") to itself
+		gagekind kind = KINDWIRE;
+		int sys = -1;
+		int took = tableof(rq.inputs[0], &kind, &sys, &why);
+		if (took < 0)
+			return usage(why, systemnames());
+		if (took > 0) {
+			rq.kind = kind;
+			rq.kindgiven = true;
+			rq.onlysys = sys;
+			rq.inputs.erase(rq.inputs.begin());
+		}
 	}
 	if (!rq.inputs.empty() && std::strcmp(rq.inputs.back(), "-") == 0) {
 		rq.fromstdin = true;

@@ -77,6 +77,7 @@ struct request {
 	                                  // last "-" left out
 	std::vector<query> queries;       // size, closest, info, identify: the inputs as queries
 	bool kindgiven = false;           // identify: a kind narrows the systems looked at
+	int onlysys = -1;                 // identify: a system named where KIND stands, alone
 	bool ownkinds = false;            // size, info: no kind given; each designation names
 	                                  // its system, or with "ga" alone the sheet table
 	std::size_t desigwords = 1;       // weight: the inputs its designation is ("16" "ga"

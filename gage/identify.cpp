@@ -180,9 +180,11 @@ int identifycmd(const request &rq)
 		static const unsigned BITS[] = {WIREKIND, SHEETKIND, DRILLKIND, SCREWKIND};
 		kinds = BITS[rq.kind];
 	}
-	l.of = rq.kindgiven ? kindword(rq.kind) : "wire and sheet";
+	l.of = rq.onlysys >= 0 ? SYSTEMS[rq.onlysys].name
+	       : rq.kindgiven  ? kindword(rq.kind)
+	                       : "wire and sheet";
 	for (int i = 0; i < NSYSTEMS; i++) {
-		if ((SYSTEMS[i].kinds & kinds) == 0)
+		if ((SYSTEMS[i].kinds & kinds) == 0 || (rq.onlysys >= 0 && i != rq.onlysys))
 			continue;
 		const GageTable *t = systemtable(i);
 		if (t == nullptr)

@@ -198,7 +198,8 @@ int tolerancecmd(const request &rq)
 	c = tolctx{};
 	c.rq = &rq;
 	for (int i = 0; i < NSYSTEMS; i++) {
-		if ((SYSTEMS[i].kinds & SHEETKIND) == 0 || !tolerances(i))
+		if ((SYSTEMS[i].kinds & SHEETKIND) == 0 || !tolerances(i) ||
+		    (rq.onlysys >= 0 && i != rq.onlysys))
 			continue;
 		const GageTable *t = systemtable(i);
 		const bandtable *b = t != nullptr ? systembands(i) : nullptr;
