@@ -250,8 +250,10 @@ std::vector<joined> joinwords(const std::vector<const char *> &args, unsigned ki
 			const char *last = texts.back().text.c_str();
 			if ((joins & JOINTHREADS) != 0) {
 				join = threadjoins(last, word.c_str()); // "M6" "x" "0.75"
-			} else if (numbersign || ((joins & JOINUNITS) != 0 &&
-			                          unitword(word.c_str()) && barenumber(last))) {
+			} else if (numbersign ||
+			           ((joins & JOINUNITS) != 0 &&
+			            (unitword(word.c_str()) || areaword(word.c_str())) &&
+			            barenumber(last))) {
 				join = true;
 			} else if (designations && designationword(word.c_str())) {
 				spelt sp = spell(last, kinds); // one system a designation

@@ -161,6 +161,16 @@ bool numberword(const char *word)
 	       std::strcmp(word, "#") == 0;
 }
 
+bool areaword(const char *word)
+{
+	if (word[0] == '\0' || blank(word[0]))
+		return false;
+	double inches;
+	bool area = false;
+	return parsewire((std::string("1 ") + word).c_str(), false, &inches, &area) == THICKOK &&
+	       area;
+}
+
 bool unitword(const char *word)
 {
 	// A unit is what the thickness reader takes after a number and a blank, so every unit

@@ -49,6 +49,10 @@ bool zerosform(const char *text);
 // "No", "#".
 bool numberword(const char *word);
 
+// areaword: whether an argument is the unit of a cross-section alone, a word of the area
+// before it ("mm2", "sqmm", "cmil", "kcmil", "MCM"): "2.5" "mm2" is one area.
+bool areaword(const char *word);
+
 // unitword: whether an argument is a unit alone, a word of the thickness before it ("mm",
 // "in", "\"").
 bool unitword(const char *word);

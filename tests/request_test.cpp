@@ -453,7 +453,9 @@ static const struct {
         {"size w 250 kcmil", "250 kcmil"},
         {"info w 250kcmil awg", "250kcmil awg>250kcmil@awg"},
         {"amps 12 awj", "\"12 awj\": unknown gauge system: awj; did you mean awg?"},
-        {"closest w 250 kcmil", "250 | kcmil"},
+        // an area's unit typed apart is a word of the area, as a thickness's unit is
+        {"closest w 250 kcmil", "250 kcmil"},
+        {"identify 2.5 mm2 6530 cmil 1.5 sqmm", "2.5 mm2 | 6530 cmil | 1.5 sqmm"},
 };
 
 TEST(Request, Spellings)
