@@ -336,7 +336,8 @@ request parseargs(int argc, const char *const *argv)
 
 	if ((takes & TAKESKIND) != 0 && said) {
 		if (k >= ops.size())
-			return usage(std::string(word) + " needs a table: wire or sheet");
+			return usage(std::string(word) +
+			             " needs a table: wire, sheet, drill, screw or a system");
 		int took = tableword(ops, k, &rq, &why, &hint);
 		if (took < 0)
 			return usage(why, hint);

@@ -211,6 +211,20 @@ int tableword(const std::vector<const char *> &ops, std::size_t k, request *rq, 
 	default:
 		break;
 	}
-	*why = std::string("unknown table: ") + a + " (wire or sheet)";
+	const char *cmd = k > 0 ? ops[k - 1] : "info";
+	std::string n = wholenumber(a);
+	if (!n.empty() && rq->cmd == CMDWEIGHT) {
+		*why = std::string(a) + ": weight takes its designation as one argument (\"" + a +
+		       " ga galv\", quoted) or after a kind (gage weight sheet " + a + " 4ftx8ft)";
+		return -1;
+	}
+	if (!n.empty() &&
+	    (rq->cmd == CMDSIZE || rq->cmd == CMDINFO)) { // "info 12": of which table?
+		*why = std::string(a) + ": a gauge of which system? (gage " + cmd + " " + n +
+		       "awg, gage " + cmd + " " + n + "ga, gage " + cmd + " wire " + n + ")";
+		return -1;
+	}
+	*why = std::string("unknown table: ") + a +
+	       " (wire, sheet, drill, screw or a system: gage systems lists them)";
 	return -1;
 }

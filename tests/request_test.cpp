@@ -198,9 +198,11 @@ static const struct {
         {"--mm=1 size w 1", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "--mm takes no value"},
         {"-", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "-: no kind to read standard input by (gage info wire -, gage identify -)"},
-        {"size", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "size needs a table: wire or sheet"},
+        {"size", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "size needs a table: wire, sheet, drill, screw or a system"},
         {"size plate 10", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
-         "unknown table: plate (wire or sheet)"},
+         "unknown table: plate (wire, sheet, drill, screw or a system: "
+         "gage systems lists them)"},
         {"size w", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "size needs at least one designation (or - to read them from standard input)"},
         {"closest s", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
@@ -1115,10 +1117,15 @@ static const struct {
         {"closest 2,5",
          "closest needs a kind (wire, sheet, drill, screw); to look in every system: gage "
          "identify 2,5"},
-        {"closest 12awg", "unknown table: 12awg (wire or sheet)"},
-        {"list 12awg", "unknown table: 12awg (wire or sheet)"},
-        {"weight plate 16 48x96", "unknown table: plate (wire or sheet)"},
-        {"size 12 14", "unknown table: 12 (wire or sheet)"},
+        {"closest 12awg", "unknown table: 12awg (wire, sheet, drill, screw or a system: "
+                          "gage systems lists them)"},
+        {"list 12awg", "unknown table: 12awg (wire, sheet, drill, screw or a system: "
+                       "gage systems lists them)"},
+        {"weight plate 16 48x96", "unknown table: plate (wire, sheet, drill, screw or a system: "
+                                  "gage systems lists them)"},
+        {"size 12 14",
+         "12: a gauge of which system? (gage size 12awg, gage size 12ga, gage size wire "
+         "12)"},
         // without a kind, every designation says its own
         {"size 12awg 14", "\"14\": a gauge of which system? (14 awg, 14 ga, 14 swg)"},
         {"info 12awg No._14", "\"No. 14\": a gauge of which system? (14 awg, 14 ga, 14 swg)"},
