@@ -129,8 +129,11 @@ _gage()
 	fi
 	case $cmd in
 	size | closest | list | info)
-		# the kinds, and a drill series' own system for that series alone
-		((nops == 0)) && COMPREPLY=($(compgen -W "wire sheet drill screw fraction metric" -- "$cur"))
+		# the kinds, and every shipped system, which may stand where a kind does
+		prog=${COMP_WORDS[0]}
+		[[ $prog == */* && -x $prog ]] || prog=gage
+		((nops == 0)) && COMPREPLY=($(compgen -W "$( (printf '%s\n' wire sheet drill screw
+			"$prog" systems 2>/dev/null | cut -f1) | sort -u)" -- "$cur"))
 		;;
 	weight)
 		((nops == 0)) && COMPREPLY=($(compgen -W "wire sheet drill screw" -- "$cur"))

@@ -65,6 +65,7 @@ ofkind()
 wires=$(ofkind wire)
 sheets=$(ofkind sheet)
 everyga=$({ "$GAGE" systems | cut -f1; echo ga; } | sort | tr '\n' ' ' | sed 's/ $//')
+tables=$( ("$GAGE" systems | cut -f1; printf '%s\n' wire sheet drill screw) | sort -u | tr '\n' ' ' | sed 's/ $//')
 charts=$( ("$GAGE" systems | cut -f1; printf '%s\n' wire sheet tap drills) | sort | tr '\n' ' ' | sed 's/ $//')
 [ -n "$wires" ] && [ -n "$sheets" ] || { echo "FAIL: $GAGE systems lists no wire or no sheet system"; failures=$((failures + 1)); }
 
@@ -73,15 +74,15 @@ cases=(
 	"gage |$cmds"
 	"gage s|size systems"
 	"gage si|size"
-	"gage size |$kinds"
+	"gage size |$tables"
 	"gage size w|wire"
-	"gage --mm size |$kinds"
-	"gage -t list s|screw sheet"
+	"gage --mm size |$tables"
+	"gage -t list s|screw sheet stainless steelwire swg"
 	"gage size wire |"
 	"gage size wire 10 |"
 	"gage identify |"
 	"gage size f|fraction"
-	"gage closest m|metric"
+	"gage closest m|metric msg musicwire"
 	"gage weight |$weightkinds"
 	"gage tap |"
 	"gage t|tap"
@@ -144,9 +145,9 @@ cases=(
 	"gage -f a.dat |$cmds"
 	"gage -fa.dat |$cmds"
 	"gage --wire swg |$cmds"
-	"gage --wire=swg size |$kinds"
-	"gage -t -f a.dat closest |$kinds"
-	"gage size -- |$kinds"
+	"gage --wire=swg size |$tables"
+	"gage -t -f a.dat closest |$tables"
+	"gage size -- |$tables"
 	"gage -- -|"
 	# after a gauge number, where a designation may name its system: every system, and ga
 	"gage 12 |$everyga"
@@ -210,7 +211,7 @@ if command -v zsh >/dev/null; then
 	echo "zsh: _gage parses"
 	# LINE (the words before the one completed)|candidates
 	zcases=(
-		"size|$kinds"
+		"size|$tables"
 		"12|$everyga"
 		"3/0|$everyga"
 		"No. 10|$everyga"
