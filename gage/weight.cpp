@@ -6,6 +6,7 @@
 
 #include "gage/commands.h"
 #include "gage/output.h"
+#include "gauges/conductors.h"
 #include "gauges/dimensions.h"
 #include "gauges/figures.h"
 #include "gauges/lookup.h"
@@ -69,6 +70,13 @@ int weightcmd(const request &rq)
 	int i = findshop(t, q.name.c_str());
 	if (i < 0) {
 		complain("", std::string("GAGE ") + ops[0] + " NOT FOUND");
+		long kcmil; // a conductor past 4/0: the code's table gives it no weight
+		if (!sheet && conductorsize(q.name.c_str(), &kcmil))
+			complain("", q.text +
+			                     " is a stranded conductor size, which the code's "
+			                     "table gives "
+			                     "no weight; gage info wire " +
+			                     q.text + " tells what it gives");
 		return 1;
 	}
 	matter m = matterfor(rq, q.sys);

@@ -2720,6 +2720,14 @@ static const clicase ASKED[] = {
          0},
         {{"5/0"}, nullptr, "", "", "gage: GAGE 5/0 NOT FOUND\n", 1},
         {{"10/0"}, nullptr, "", "", "gage: GAGE 10/0 NOT FOUND\n", 1}, // no thickness either
+        // a conductor size has no weight in the code's table: not found, and why
+        {{"weight", "wire", "250kcmil", "500ft"},
+         nullptr,
+         "",
+         "",
+         "gage: GAGE 250kcmil NOT FOUND\ngage: 250kcmil is a stranded conductor size, which the "
+         "code's table gives no weight; gage info wire 250kcmil tells what it gives\n",
+         1},
         // identify narrowed to one system named where KIND stands
         {{"identify", "galv", "0.064"},
          nullptr,
