@@ -2,7 +2,6 @@
 // letter, fractional and metric drills, or in the one series named as the table.
 // sample lines: CLOSEST DRILL GAGE = 1/4 WITH SIZE 0.2500 in
 //               CLOSEST DRILL GAGE = 6.8 mm WITH SIZE 0.2677 in
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -88,11 +87,7 @@ int drillclosest(const request &rq)
 			return 1;
 		if (t->count == 0)
 			continue;
-		for (int i = 0; i < t->count; i++) {
-			double size = t->entry[i].size;
-			r.lo = r.n == 0 && i == 0 ? size : std::min(r.lo, size);
-			r.hi = r.n == 0 && i == 0 ? size : std::max(r.hi, size);
-		}
+		widen(t, r.n == 0, &r.lo, &r.hi);
 		r.series[r.n] = series;
 		r.t[r.n++] = t;
 	}

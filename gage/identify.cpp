@@ -37,12 +37,8 @@ struct looked {
 // within -- whether a thickness is within SLACK of the sizes of system k.
 static bool within(const looked *l, int k, double inches)
 {
-	const GageTable *t = l->t[k];
-	double lo = t->entry[0].size, hi = lo;
-	for (int i = 1; i < t->count; i++) {
-		lo = std::min(lo, t->entry[i].size);
-		hi = std::max(hi, t->entry[i].size);
-	}
+	double lo = 0, hi = 0;
+	widen(l->t[k], true, &lo, &hi);
 	return inches >= lo * (1 - IDSLACK) && inches <= hi * (1 + IDSLACK);
 }
 
@@ -191,11 +187,7 @@ int identifycmd(const request &rq)
 			return 1;
 		if (t->count == 0)
 			continue;
-		for (int e = 0; e < t->count; e++) {
-			double size = t->entry[e].size;
-			l.lo = l.n == 0 && e == 0 ? size : std::min(l.lo, size);
-			l.hi = l.n == 0 && e == 0 ? size : std::max(l.hi, size);
-		}
+		widen(t, l.n == 0, &l.lo, &l.hi);
 		l.sys[l.n] = i;
 		l.t[l.n++] = t;
 	}

@@ -195,6 +195,15 @@ const GageTable *systemtable(int i)
 	return &tables[i];
 }
 
+void widen(const GageTable *t, bool first, double *lo, double *hi)
+{
+	for (int i = 0; i < t->count; i++) {
+		double size = t->entry[i].size;
+		*lo = first && i == 0 ? size : std::min(*lo, size);
+		*hi = first && i == 0 ? size : std::max(*hi, size);
+	}
+}
+
 const char *kindtitle(gagekind k)
 {
 	static const char *const TITLES[] = {"WIRE", "SHEET", "DRILL", "SCREW"};

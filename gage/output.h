@@ -71,6 +71,10 @@ const GageTable *tablefor(const request &rq);
 // naming the file that failed.
 const GageTable *systemtable(int i);
 
+// widen: [*lo, *hi] grown to hold every size of t (a table of at least one entry); first
+// says no table came before it, so the range starts at t's own.
+void widen(const GageTable *t, bool first, double *lo, double *hi);
+
 // kindtitle: "WIRE", "SHEET", "DRILL" or "SCREW", as an answer line names its table.
 const char *kindtitle(gagekind k);
 
