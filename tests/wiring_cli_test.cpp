@@ -1,0 +1,706 @@
+// wiring_cli_test.cpp: the conductor commands end to end: info's lines of a conductor,
+// amps, drop and circuit, with their spellings, options and errors.
+#include "clirun.h"
+
+// The code's conductor tables: info's lines of a conductor and its kcmil sizes, amps, drop and
+// circuit, with their spellings, options and errors. amps, drop and circuit read no GAGE.DAT.
+#define KCMIL250                                                                                   \
+	"WIRE 250 kcmil (GAGE.DAT, copper, stranded)\n"                                            \
+	"  area          250000 cmil    126.7 mm2      metric cable: 120 mm2 below, 150 mm2 at "   \
+	"or "                                                                                      \
+	"above\n"                                                                                  \
+	"  stranded      37 x 0.0820 in, 0.5750 in overall   0.05150 ohm/1000 ft  0.1690 ohm/km  " \
+	"(uncoated copper, 75 C)\n"                                                                \
+	"  ampacity      215 A at 60 C, 255 A at 75 C, 290 A at 90 C (copper)\n"
+#define AMPS12                                                                                     \
+	"AMPACITY OF WIRE GAGE 12 (copper) = 20 A at 60 C, 25 A at 75 C, 30 A at 90 C; "           \
+	"protection "                                                                              \
+	"at most 20 A\n"
+#define DROP12                                                                                     \
+	"VOLTAGE DROP OF WIRE GAGE 12, 20 A over 100 ft (single phase, copper, 75 C) = 7.920 V, "  \
+	"6.600 % of 120 V\n"
+#define CIRCUIT20                                                                                  \
+	"CIRCUIT 20 A, 100 ft one way, 120 V single phase, copper, 60 C terminals, at most 3 % "   \
+	"drop\n"                                                                                   \
+	"  by ampacity       12 AWG (20 A)\n"                                                      \
+	"  by voltage drop   8 AWG (3.112 V, 2.593 %)\n"                                           \
+	"  use               8 AWG\n"
+
+static const clicase CONDUCTORS[] = {
+        {{"info", "w", "250kcmil", "250 kcmil", "250 MCM", "250MCM"},
+         FIGS,
+         "",
+         KCMIL250 "\n" KCMIL250 "\n" KCMIL250 "\n" KCMIL250,
+         "",
+         0},
+        {{"info", "w", "250", "kcmil"}, FIGS, "", KCMIL250, "", 0},
+        {{"--wire", "awg", "info", "w", "0000", "700 MCM"},
+         nullptr,
+         "",
+         "WIRE GAGE 0000 (awg, copper, solid)\n"
+         "  diameter      0.4600 in      11.684 mm      nearest 1/64: 29/64 in (-0.0069 in)\n"
+         "  area          211600 cmil    107.2 mm2      metric cable: 95 mm2 below, 120 mm2 at or "
+         "above\n"
+         "  resistance    0.04901 ohm/1000 ft 0.1608 ohm/km  (copper, 20 C)\n"
+         "  weight        640.5 lb/1000 ft    953.2 kg/km    (copper, 8.89 g/cm3)\n"
+         "  stranded      19 x 0.1060 in, 0.5280 in overall   0.06080 ohm/1000 ft  0.1995 ohm/km  "
+         "(uncoated copper, 75 C)\n"
+         "  ampacity      195 A at 60 C, 230 A at 75 C, 260 A at 90 C (copper)\n"
+         "\n"
+         "WIRE 700 kcmil (awg, copper, stranded)\n"
+         "  area          700000 cmil    354.7 mm2      metric cable: 300 mm2 below, 400 mm2 at or "
+         "above\n"
+         "  stranded      61 x 0.1070 in, 0.9640 in overall   0.01840 ohm/1000 ft  0.06037 ohm/km  "
+         "(uncoated copper, 75 C)\n"
+         "  ampacity      385 A at 60 C, 460 A at 75 C, 520 A at 90 C (copper) (provisional)\n",
+         "",
+         0},
+        {{"info", "w", "2000kcmil", "--material", "aluminium", "--temp", "20"},
+         FIGS,
+         "",
+         "WIRE 2000 kcmil (GAGE.DAT, aluminium, stranded)\n"
+         "  area          2000000 cmil   1013 mm2       metric cable: 1000 mm2 below, 1200 mm2 at "
+         "or above\n"
+         "  stranded      127 x 0.1260 in, 1.6320 in overall  0.008676 ohm/1000 ft  0.02846 ohm/km "
+         " (aluminium, 20 C)\n",
+         "",
+         0},
+        {{"--material", "steel", "info", "w", "250kcmil", "12"},
+         FIGS,
+         "",
+         "WIRE 250 kcmil (GAGE.DAT, steel, stranded)\n"
+         "  area          250000 cmil    126.7 mm2      metric cable: 120 mm2 below, 150 mm2 at or "
+         "above\n"
+         "\n"
+         "WIRE GAGE 12 (GAGE.DAT, steel, solid)\n"
+         "  diameter      0.0808 in      2.053 mm       nearest 1/64: 5/64 in (-0.0027 in)\n"
+         "  area          6530 cmil      3.309 mm2      metric cable: 2.5 mm2 below, 4 mm2 at or "
+         "above\n"
+         "  resistance    none for steel: resistance is given for copper and aluminium only\n"
+         "  weight        17.45 lb/1000 ft    25.97 kg/km    (steel, 7.85 g/cm3)\n",
+         "",
+         0},
+        {{"--coated", "--temp", "90", "--ambient", "40", "--rating", "90", "info", "w", "12"},
+         FIGS,
+         "",
+         "WIRE GAGE 12 (GAGE.DAT, copper, solid)\n"
+         "  diameter      0.0808 in      2.053 mm       nearest 1/64: 5/64 in (-0.0027 in)\n"
+         "  area          6530 cmil      3.309 mm2      metric cable: 2.5 mm2 below, 4 mm2 at or "
+         "above\n"
+         "  resistance    2.025 ohm/1000 ft   6.644 ohm/km   (copper, 90 C)\n"
+         "  weight        19.77 lb/1000 ft    29.41 kg/km    (copper, 8.89 g/cm3)\n"
+         "  stranded      7 x 0.0300 in, 0.0920 in overall    2.149 ohm/1000 ft   7.052 ohm/km   "
+         "(coated copper, 90 C)\n"
+         "  ampacity      27.3 A at 90 C (copper, 40 C ambient); protection at most 20 A\n",
+         "",
+         0},
+        {{"-f", "figs.dat", "info", "w", "250kcmil"},
+         FIGS,
+         "",
+         "",
+         "gage: GAGE 250kcmil NOT FOUND\n"
+         "gage: 250kcmil is a conductor size of awg: gage --wire awg info wire 250kcmil\n",
+         1},
+        {{"--wire", "swg", "info", "w", "250kcmil"},
+         nullptr,
+         "",
+         "",
+         "gage: GAGE 250kcmil NOT FOUND\n"
+         "gage: 250kcmil is a conductor size of awg: gage --wire awg info wire 250kcmil\n",
+         1},
+        {{"info", "w", "450kcmil"},
+         FIGS,
+         "",
+         "",
+         "gage: GAGE 450kcmil NOT FOUND\n"
+         "gage: 450 kcmil is not in the conductor table; its kcmil sizes are 250, 300, 350, 400, "
+         "500, 600, 700, 750, 800, 900, 1000, 1250, 1500, 1750, 2000\n",
+         1},
+        {{"info", "s", "250kcmil"}, FIGS, "", "", "gage: GAGE 250kcmil NOT FOUND\n", 1},
+        {{"size", "w", "250kcmil", "250", "MCM"},
+         FIGS,
+         "",
+         "GAGE 250kcmil NOT FOUND\n"
+         "GAGE 250 MCM NOT FOUND\n",
+         "gage: 250kcmil is a conductor size: gage info wire 250kcmil\n"
+         "gage: 250 MCM is a conductor size: gage info wire 250 MCM\n",
+         1},
+        {{"-t", "size", "w", "250 kcmil"},
+         FIGS,
+         "",
+         "\n",
+         "gage: GAGE 250 kcmil NOT FOUND\n"
+         "gage: 250 kcmil is a conductor size: gage info wire 250 kcmil\n",
+         1},
+        {{"closest", "w", "250kcmil"},
+         FIGS,
+         "",
+         "CLOSEST WIRE GAGE = 12 WITH SIZE 0.0808 in\n",
+         "gage: warning: \"250kcmil\": outside the wire table's range, 0.0031 to 0.0808 in\n",
+         0},
+        {{"amps", "12", "18", "16", "14", "10", "4/0", "0000", "1/0 AWG", "#8", "12awg", "No.",
+          "6"},
+         nullptr,
+         "",
+         AMPS12
+         "AMPACITY OF WIRE GAGE 18 (copper) = 14 A at 90 C; protection at most 7 A\n"
+         "AMPACITY OF WIRE GAGE 16 (copper) = 18 A at 90 C; protection at most 10 A\n"
+         "AMPACITY OF WIRE GAGE 14 (copper) = 15 A at 60 C, 20 A at 75 C, 25 A at 90 C; protection "
+         "at most 15 A\n"
+         "AMPACITY OF WIRE GAGE 10 (copper) = 30 A at 60 C, 35 A at 75 C, 40 A at 90 C; protection "
+         "at most 30 A\n"
+         "AMPACITY OF WIRE GAGE 4/0 (copper) = 195 A at 60 C, 230 A at 75 C, 260 A at 90 C\n"
+         "AMPACITY OF WIRE GAGE 4/0 (copper) = 195 A at 60 C, 230 A at 75 C, 260 A at 90 C\n"
+         "AMPACITY OF WIRE GAGE 1/0 (copper) = 125 A at 60 C, 150 A at 75 C, 170 A at 90 C\n"
+         "AMPACITY OF WIRE GAGE 8 (copper) = 40 A at 60 C, 50 A at 75 C, 55 A at 90 C\n" AMPS12
+         "AMPACITY OF WIRE GAGE 6 (copper) = 55 A at 60 C, 65 A at 75 C, 75 A at 90 C\n",
+         "",
+         0},
+        {{"amps", "700kcmil", "1000", "kcmil"},
+         nullptr,
+         "",
+         "AMPACITY OF WIRE 700 kcmil (copper) = 385 A at 60 C, 460 A at 75 C, 520 A at 90 C "
+         "(provisional)\n"
+         "AMPACITY OF WIRE 1000 kcmil (copper) = 455 A at 60 C, 545 A at 75 C, 615 A at 90 C\n",
+         "",
+         0},
+        {{"--material", "aluminium", "amps", "12", "1000kcmil", "14"},
+         nullptr,
+         "",
+         "AMPACITY OF WIRE GAGE 12 (aluminium) = 15 A at 60 C, 20 A at 75 C, 25 A at 90 C; "
+         "protection at most 15 A\n"
+         "AMPACITY OF WIRE 1000 kcmil (aluminium) = 375 A at 60 C, 445 A at 75 C, 500 A at 90 C\n",
+         "gage: \"14\": no aluminium ampacity for 14 AWG: aluminium begins at 12 AWG\n",
+         1},
+        {{"--ambient", "40", "amps", "12", "18", "4/0"},
+         nullptr,
+         "",
+         "AMPACITY OF WIRE GAGE 12 (copper, 40 C ambient) = 16.4 A at 60 C, 22.0 A at 75 C, 27.3 A "
+         "at 90 C; protection at most 20 A\n"
+         "AMPACITY OF WIRE GAGE 18 (copper, 40 C ambient) = 12.7 A at 90 C; protection at most 7 "
+         "A\n"
+         "AMPACITY OF WIRE GAGE 4/0 (copper, 40 C ambient) = 159.9 A at 60 C, 202.4 A at 75 C, "
+         "236.6 A at 90 C\n",
+         "",
+         0},
+        {{"--ambient", "25", "--rating", "75", "amps", "12"},
+         nullptr,
+         "",
+         "AMPACITY OF WIRE GAGE 12 (copper, 25 C ambient) = 26.2 A at 75 C; protection at most 20 "
+         "A\n",
+         "",
+         0},
+        {{"--ambient", "60", "amps", "12"},
+         nullptr,
+         "",
+         "AMPACITY OF WIRE GAGE 12 (copper, 60 C ambient) = - at 60 C, 14.5 A at 75 C, 21.3 A at "
+         "90 C; protection at most 20 A\n",
+         "",
+         0},
+        {{"--ambient", "30", "amps", "12"},
+         nullptr,
+         "",
+         "AMPACITY OF WIRE GAGE 12 (copper, 30 C ambient) = 20 A at 60 C, 25 A at 75 C, 30 A at 90 "
+         "C; protection at most 20 A\n",
+         "",
+         0},
+        {{"-t", "amps", "14", "12", "10", "8", "1", "1/0", "18", "16", "250kcmil"},
+         nullptr,
+         "",
+         "15\n"
+         "20\n"
+         "30\n"
+         "40\n"
+         "110\n"
+         "150\n"
+         "7\n"
+         "10\n"
+         "255\n",
+         "",
+         0},
+        {{"-t", "--ambient", "40", "amps", "12", "18", "1/0"},
+         nullptr,
+         "",
+         "16.4\n"
+         "7\n"
+         "132.0\n",
+         "",
+         0},
+        {{"-t", "--rating", "90", "amps", "12", "8"},
+         nullptr,
+         "",
+         "20\n"
+         "55\n",
+         "",
+         0},
+        {{"-t", "--ambient", "60", "amps", "12", "1/0"},
+         nullptr,
+         "",
+         "\n"
+         "87.0\n",
+         "gage: \"12\": no ampacity for 12 AWG at 60 C in 60 C ambient: the conductor's rating is "
+         "exceeded\n",
+         1},
+        {{"--rating", "60", "amps", "18"},
+         nullptr,
+         "",
+         "",
+         "gage: \"18\": no ampacity for 18 AWG at 60 C: the table gives 90 C only\n",
+         1},
+        {{"amps", "1250kcmil", "7", "450kcmil", "250", "abc"},
+         nullptr,
+         "",
+         "",
+         "gage: \"1250kcmil\": no ampacity for 1250 kcmil: the ampacity table ends at 1000 kcmil\n"
+         "gage: \"7\": no conductor of this size in the table; its AWG sizes are 18, 16, 14, 12, "
+         "10, 8, 6, 4, 3, 2, 1, 1/0, 2/0, 3/0, 4/0, then kcmil from 250 to 2000\n"
+         "gage: \"450kcmil\": no conductor of this size in the table; its kcmil sizes are 250, "
+         "300, 350, 400, 500, 600, 700, 750, 800, 900, 1000, 1250, 1500, 1750, 2000\n"
+         "gage: GAGE 250 NOT FOUND; did you mean 250kcmil?\n"
+         "gage: GAGE abc NOT FOUND\n",
+         1},
+        {{"amps", "-"},
+         nullptr,
+         "12\n16swg\n\n12ga\n250 MCM",
+         AMPS12
+         "AMPACITY OF WIRE 250 kcmil (copper) = 215 A at 60 C, 255 A at 75 C, 290 A at 90 C\n",
+         "gage: stdin:2: \"16swg\": conductors are sized in AWG and kcmil, not swg\n"
+         "gage: stdin:3: GAGE  NOT FOUND\n"
+         "gage: stdin:4: \"12ga\": conductors are sized in AWG and kcmil: write 12awg\n",
+         1},
+        {{"amps", "16swg"},
+         nullptr,
+         "",
+         "",
+         usage("\"16swg\": conductors are sized in AWG and kcmil, not swg"),
+         2},
+        {{"amps", "12ga"},
+         nullptr,
+         "",
+         "",
+         usage("\"12ga\": conductors are sized in AWG and kcmil: write 12awg"),
+         2},
+        {{"amps", "12", "awj"},
+         nullptr,
+         "",
+         "",
+         "gage: \"12 awj\": unknown gauge system: awj; did you mean awg?\n" +
+                 usage("gauge systems: awg, msg, galvanized, stainless, aluminium, swg, bwg, "
+                       "steelwire, musicwire, drill, fraction, metric, screw"),
+         2},
+        {{"--wire", "awg", "amps", "12"},
+         nullptr,
+         "",
+         "",
+         usage("amps uses the code's AWG and kcmil conductor tables: --wire does not apply"),
+         2},
+        {{"-f", "figs.dat", "amps", "12"},
+         nullptr,
+         "",
+         "",
+         usage("amps uses the code's AWG and kcmil conductor tables: -f does not apply"),
+         2},
+        {{"--material", "steel", "amps", "12"},
+         nullptr,
+         "",
+         "",
+         "gage: --material steel: the conductor tables are for copper and aluminium only\n" +
+                 usage("materials of a conductor: copper, aluminium (aluminum)"),
+         2},
+        {{"amps"},
+         nullptr,
+         "",
+         "",
+         usage("amps needs at least one designation (or - to read them from standard input)"),
+         2},
+        {{"drop", "12awg", "20A", "100ft"}, nullptr, "", DROP12, "", 0},
+        {{"drop", "12", "20", "A", "100", "ft"}, nullptr, "", DROP12, "", 0},
+        {{"drop", "4/0", "100A", "30m"},
+         nullptr,
+         "",
+         "VOLTAGE DROP OF WIRE GAGE 4/0, 100 A over 30 m (single phase, copper, 75 C) = 1.197 V, "
+         "0.9974 % of 120 V\n",
+         "",
+         0},
+        {{"drop", "0000", "100 A", "30 m"},
+         nullptr,
+         "",
+         "VOLTAGE DROP OF WIRE GAGE 4/0, 100 A over 30 m (single phase, copper, 75 C) = 1.197 V, "
+         "0.9974 % of 120 V\n",
+         "",
+         0},
+        {{"drop", "250", "kcmil", "200A", "100'", "--phase", "3"},
+         nullptr,
+         "",
+         "VOLTAGE DROP OF WIRE 250 kcmil, 200 A over 100 ft (three phase, copper, 75 C) = 1.784 V, "
+         "0.8577 % of 208 V\n",
+         "",
+         0},
+        {{"drop", "250 MCM", "200A", "100ft", "--phase", "3", "--volts", "480"},
+         nullptr,
+         "",
+         "VOLTAGE DROP OF WIRE 250 kcmil, 200 A over 100 ft (three phase, copper, 75 C) = 1.784 V, "
+         "0.3717 % of 480 V\n",
+         "",
+         0},
+        {{"drop", "12", "20A", "100ft", "--solid"},
+         nullptr,
+         "",
+         "VOLTAGE DROP OF WIRE GAGE 12, 20 A over 100 ft (single phase, copper, solid, 75 C) = "
+         "7.720 V, 6.433 % of 120 V\n",
+         "",
+         0},
+        {{"drop", "6", "20A", "100ft", "--solid"},
+         nullptr,
+         "",
+         "VOLTAGE DROP OF WIRE GAGE 6, 20 A over 100 ft (single phase, copper, 75 C) = 1.964 V, "
+         "1.637 % of 120 V\n",
+         "",
+         0},
+        {{"drop", "12", "20A", "100ft", "--coated", "--temp", "90"},
+         nullptr,
+         "",
+         "VOLTAGE DROP OF WIRE GAGE 12, 20 A over 100 ft (single phase, coated copper, 90 C) = "
+         "8.597 V, 7.164 % of 120 V\n",
+         "",
+         0},
+        {{"--material", "aluminium", "drop", "1/0", "80A", "200ft", "--volts", "240"},
+         nullptr,
+         "",
+         "VOLTAGE DROP OF WIRE GAGE 1/0, 80 A over 200 ft (single phase, aluminium, 75 C) = 6.432 "
+         "V, 2.680 % of 240 V\n",
+         "",
+         0},
+        {{"-t", "drop", "4/0", "100A", "100ft"}, nullptr, "", "1.216\n", "", 0},
+        {{"drop", "2000kcmil", "500A", "1000ft"},
+         nullptr,
+         "",
+         "VOLTAGE DROP OF WIRE 2000 kcmil, 500 A over 1000 ft (single phase, copper, 75 C) = 6.430 "
+         "V, 5.358 % of 120 V\n",
+         "",
+         0},
+        {{"drop", "12", "20A", "100"},
+         nullptr,
+         "",
+         "",
+         usage("\"100\": a run needs its unit (100ft or 100m)"),
+         2},
+        {{"drop", "12", "0A", "100ft"},
+         nullptr,
+         "",
+         "",
+         usage("\"0A\": a current must be more than zero"),
+         2},
+        {{"drop", "12", "-5", "100ft"},
+         nullptr,
+         "",
+         "",
+         usage("\"-5\": a current must be more than zero"),
+         2},
+        {{"drop", "12", "abc", "100ft"},
+         nullptr,
+         "",
+         "",
+         usage("\"abc\": not a current (a number of amperes, as 20A)"),
+         2},
+        {{"drop", "12", "20A"},
+         nullptr,
+         "",
+         "",
+         usage("drop needs a conductor, a current and a length (as gage drop 12 20A 100ft)"),
+         2},
+        {{"drop", "12", "20A", "100ft", "more"},
+         nullptr,
+         "",
+         "",
+         usage("unexpected argument: more"),
+         2},
+        {{"drop", "20", "5A", "10ft"},
+         nullptr,
+         "",
+         "",
+         "gage: \"20\": no conductor of this size in the table; its AWG sizes are 18, 16, 14, 12, "
+         "10, 8, 6, 4, 3, 2, 1, 1/0, 2/0, 3/0, 4/0, then kcmil from 250 to 2000\n",
+         1},
+        {{"drop", "3000kcmil", "5A", "10ft"},
+         nullptr,
+         "",
+         "",
+         "gage: \"3000kcmil\": no conductor of this size in the table; its kcmil sizes are 250, "
+         "300, 350, 400, 500, 600, 700, 750, 800, 900, 1000, 1250, 1500, 1750, 2000\n",
+         1},
+        {{"drop", "12ga", "5A", "10ft"},
+         nullptr,
+         "",
+         "",
+         usage("\"12ga\": conductors are sized in AWG and kcmil: write 12awg"),
+         2},
+        {{"drop", "12", "5A", "10ft", "--ambient", "40"},
+         nullptr,
+         "",
+         "",
+         usage("--ambient is an option of amps, circuit and info only"),
+         2},
+        {{"circuit", "20A", "100ft"}, nullptr, "", CIRCUIT20, "", 0},
+        {{"circuit", "20", "A", "100", "ft"}, nullptr, "", CIRCUIT20, "", 0},
+        {{"-t", "circuit", "20A", "100ft"}, nullptr, "", "8\n", "", 0},
+        // no answer under -t is an empty line, the reason on stderr
+        {{"-t", "circuit", "900A", "10ft"},
+         nullptr,
+         "",
+         "\n",
+         "gage: no single conductor up to 1000 kcmil carries 900 A at 75 C; use parallel "
+         "conductors\n",
+         1},
+        {{"circuit", "20A", "100ft", "--continuous"},
+         nullptr,
+         "",
+         "CIRCUIT 20 A continuous (125 %: 25 A), 100 ft one way, 120 V single phase, copper, 60 C "
+         "terminals, at most 3 % drop\n"
+         "  by ampacity       10 AWG (30 A)\n"
+         "  by voltage drop   8 AWG (3.112 V, 2.593 %)\n"
+         "  use               8 AWG\n",
+         "",
+         0},
+        {{"circuit", "150A", "100ft"},
+         nullptr,
+         "",
+         "CIRCUIT 150 A, 100 ft one way, 120 V single phase, copper, 75 C terminals (60 C for 1 "
+         "AWG and smaller), at most 3 % drop\n"
+         "  by ampacity       1/0 AWG (150 A)\n"
+         "  by voltage drop   2/0 AWG (2.901 V, 2.418 %)\n"
+         "  use               2/0 AWG\n",
+         "",
+         0},
+        {{"-t", "circuit", "300A", "50ft"}, nullptr, "", "350kcmil\n", "", 0},
+        {{"circuit", "400A", "300ft", "--material", "aluminium", "--phase", "3", "--volts", "480"},
+         nullptr,
+         "",
+         "CIRCUIT 400 A, 300 ft one way, 480 V three phase, aluminium, 75 C terminals (60 C for 1 "
+         "AWG and smaller), at most 3 % drop\n"
+         "  by ampacity       900 kcmil (425 A, provisional)\n"
+         "  by voltage drop   350 kcmil (12.57 V, 2.620 %)\n"
+         "  use               900 kcmil\n",
+         "",
+         0},
+        {{"circuit", "5A", "10ft"},
+         nullptr,
+         "",
+         "CIRCUIT 5 A, 10 ft one way, 120 V single phase, copper, 60 C terminals, at most 3 % "
+         "drop\n"
+         "  by ampacity       14 AWG (15 A)\n"
+         "  by voltage drop   14 AWG (0.3140 V, 0.2617 %)\n"
+         "  use               14 AWG\n",
+         "",
+         0},
+        {{"circuit", "20A", "100ft", "--material", "aluminium"},
+         nullptr,
+         "",
+         "CIRCUIT 20 A, 100 ft one way, 120 V single phase, aluminium, 60 C terminals, at most 3 % "
+         "drop\n"
+         "  by ampacity       10 AWG (25 A)\n"
+         "  by voltage drop   6 AWG (3.232 V, 2.693 %)\n"
+         "  use               6 AWG\n",
+         "",
+         0},
+        {{"circuit", "20A", "100ft", "--rating", "90", "--ambient", "40", "--solid", "--coated",
+          "--temp", "90", "--drop", "5", "--volts", "240", "--phase", "3"},
+         nullptr,
+         "",
+         "CIRCUIT 20 A, 100 ft one way, 240 V three phase, coated copper, 90 C terminals, at most "
+         "5 % drop, 40 C ambient, solid up to 8 AWG, conductor at 90 C\n"
+         "  by ampacity       12 AWG (27.3 A; protection at most 20 A)\n"
+         "  by voltage drop   14 AWG (11.59 V, 4.827 %)\n"
+         "  use               12 AWG\n",
+         "",
+         0},
+        {{"circuit", "900A", "10ft"},
+         nullptr,
+         "",
+         "",
+         "gage: no single conductor up to 1000 kcmil carries 900 A at 75 C; use parallel "
+         "conductors\n",
+         1},
+        {{"circuit", "200A", "1000ft"},
+         nullptr,
+         "",
+         "",
+         "gage: no single conductor up to 1000 kcmil keeps 200 A over 1000 ft within 3 % of 120 V; "
+         "use parallel conductors\n",
+         1},
+        {{"circuit", "900A", "10000ft"},
+         nullptr,
+         "",
+         "",
+         "gage: no single conductor up to 1000 kcmil carries 900 A at 75 C; use parallel "
+         "conductors\n",
+         1},
+        {{"circuit", "18", "20A", "100ft"},
+         nullptr,
+         "",
+         "",
+         usage("circuit finds the conductor: give a current and a length (gage circuit 20A 100ft); "
+               "gage drop 18 20A 100ft gives the drop of that one"),
+         2},
+        {{"circuit", "18 AWG", "20A", "100ft"},
+         nullptr,
+         "",
+         "",
+         usage("circuit finds the conductor: give a current and a length (gage circuit 20A 100ft); "
+               "gage drop 18 AWG 20A 100ft gives the drop of that one"),
+         2},
+        {{"circuit", "20A"},
+         nullptr,
+         "",
+         "",
+         usage("circuit needs a current and a length (as gage circuit 20A 100ft)"),
+         2},
+        {{"circuit", "20A", "100ft", "5"}, nullptr, "", "", usage("unexpected argument: 5"), 2},
+        {{"circuit", "0A", "100ft"},
+         nullptr,
+         "",
+         "",
+         usage("\"0A\": a current must be more than zero"),
+         2},
+        {{"circuit", "20A", "30"},
+         nullptr,
+         "",
+         "",
+         usage("\"30\": a run needs its unit (30ft or 30m)"),
+         2},
+        {{"--drop", "0", "circuit", "20A", "100ft"},
+         nullptr,
+         "",
+         "",
+         usage("--drop 0: a drop limit is a percentage over 0, to 100"),
+         2},
+        {{"--continuous", "drop", "12", "20A", "100ft"},
+         nullptr,
+         "",
+         "",
+         usage("--continuous is an option of circuit only"),
+         2},
+        {{"--ambient", "40", "size", "w", "12"},
+         nullptr,
+         "",
+         "",
+         usage("--ambient is an option of amps, circuit and info only"),
+         2},
+        {{"--solid", "info", "w", "12"},
+         nullptr,
+         "",
+         "",
+         usage("--solid is an option of drop and circuit only"),
+         2},
+        {{"--ambient", "90", "amps", "12"},
+         nullptr,
+         "",
+         "",
+         usage("--ambient 90: an ambient temperature is a whole number of degrees C from -50 to "
+               "85"),
+         2},
+        {{"--rating", "80", "amps", "12"},
+         nullptr,
+         "",
+         "",
+         usage("--rating 80: a temperature rating is 60, 75 or 90 (C)"),
+         2},
+        {{"--phase", "2", "drop", "12", "1A", "1ft"},
+         nullptr,
+         "",
+         "",
+         usage("--phase 2: the phase is 1 (single phase or DC) or 3"),
+         2},
+        {{"--volts", "0", "drop", "12", "1A", "1ft"},
+         nullptr,
+         "",
+         "",
+         usage("--volts 0: a voltage is a number of volts over 0, to 2000"),
+         2},
+        {{"--coated", "--material", "aluminium", "circuit", "20A", "100ft"},
+         nullptr,
+         "",
+         "",
+         usage("--coated is for copper: the table has no coated aluminium"),
+         2},
+        {{"--s", "amps", "12"},
+         nullptr,
+         "",
+         "",
+         usage("ambiguous option: --s (--sheet, --solid)"),
+         2},
+        {{"--v", "circuit", "20A", "100ft"},
+         nullptr,
+         "",
+         "",
+         usage("ambiguous option: --v (--volts, --version)"),
+         2},
+        {{"--p", "circuit", "20A", "100ft"},
+         nullptr,
+         "",
+         "",
+         usage("ambiguous option: --p (--paper, --phase)"),
+         2},
+        {{"--d", "circuit", "20A", "100ft"},
+         nullptr,
+         "",
+         "",
+         usage("ambiguous option: --d (--dpi, --drop)"),
+         2},
+        {{"--cont", "circuit", "20A", "100ft"},
+         nullptr,
+         "",
+         "CIRCUIT 20 A continuous (125 %: 25 A), 100 ft one way, 120 V single phase, copper, 60 C "
+         "terminals, at most 3 % drop\n"
+         "  by ampacity       10 AWG (30 A)\n"
+         "  by voltage drop   8 AWG (3.112 V, 2.593 %)\n"
+         "  use               8 AWG\n",
+         "",
+         0},
+        {{"--sol", "drop", "12", "20A", "100ft"},
+         nullptr,
+         "",
+         "VOLTAGE DROP OF WIRE GAGE 12, 20 A over 100 ft (single phase, copper, solid, 75 C) = "
+         "7.720 V, 6.433 % of 120 V\n",
+         "",
+         0},
+
+        // a GAGE.DAT row that is not awg's holds no conductor; nor, for kcmil, a GAGE.DAT whose
+        // rows are not all awg's; a designation naming awg is awg's wherever it is asked
+        {{"info", "w", "16"},
+         FIX,
+         "",
+         "WIRE GAGE 16 (GAGE.DAT, copper, solid)\n"
+         "  diameter      0.0508 in      1.290 mm       nearest 1/64: 3/64 in (-0.0039 in)\n"
+         "  area          2581 cmil      1.308 mm2      metric cable: 1 mm2 below, 1.5 mm2 at or "
+         "above\n"
+         "  resistance    4.019 ohm/1000 ft   13.19 ohm/km   (copper, 20 C)\n"
+         "  weight        7.812 lb/1000 ft    11.62 kg/km    (copper, 8.89 g/cm3)\n",
+         "",
+         0},
+        {{"info", "w", "250kcmil"},
+         FIX,
+         "",
+         "",
+         "gage: GAGE 250kcmil NOT FOUND\n"
+         "gage: 250kcmil is a conductor size of awg: gage --wire awg info wire 250kcmil\n",
+         1},
+        {{"info", "w", "12awg"},
+         FIX,
+         "",
+         "WIRE GAGE 12awg (awg, copper, solid)\n" WIRE12 COPPER12 CONDUCTOR12,
+         "",
+         0},
+        // without the installed tables there is nothing to answer from
+        {{"amps", "12"},
+         BARE,
+         "",
+         "",
+         "gage: cannot open @SHARE@/conductors.tab: No such file or directory\n",
+         1},
+};
+
+TEST(Commands, Conductors)
+{
+	runall(CONDUCTORS);
+}
