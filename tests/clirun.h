@@ -148,7 +148,6 @@ inline gagerun shippedrun(const std::vector<std::string> &args, const std::strin
 	return r;
 }
 
-
 #define WIRE12                                                                                     \
 	"  diameter      0.0808 in      2.053 mm       nearest 1/64: 5/64 in (-0.0027 in)\n"       \
 	"  area          6530 cmil      3.309 mm2      metric cable: 2.5 mm2 below, 4 mm2 at or "  \
@@ -174,7 +173,6 @@ static const std::string MATERIALLINE =
 #define MSG16BAND                                                                                  \
 	"  tolerance     hot rolled 0.0538 to 0.0658 in, cold rolled 0.0548 to 0.0648 in "         \
 	"(published mill charts, width not stated)\n"
-
 
 inline bool writefile(const std::string &path, const std::string &data, mode_t mode)
 {

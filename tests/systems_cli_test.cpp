@@ -5,7 +5,6 @@
 // The shipped systems, from the source tree's data/ (the binary runs from its build tree).
 static const std::string GALV16 = "SIZE OF SHEET GAGE 16 = 0.0635 in\n";
 
-
 static const clicase SYSTEMRUNS[] = {
         {{"--sheet", "galvanized", "size", "s", "16"}, FIX, "", GALV16, "", 0},
         {{"--sheet=aluminum", "size", "s", "16"},
