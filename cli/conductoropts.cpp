@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cli/scan.h"
-#include "gauges/conductors.h"
+#include "wiring/conductors.h"
 
 // What an option is for: the commands it acts on, named for the message.
 struct optplace {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "cli/scan.h"
-#include "gauges/conductors.h"
+#include "wiring/conductors.h"
 #include "gauges/dimensions.h"
 #include "gauges/drills.h"
 #include "gauges/lookup.h"

@@ -7,7 +7,7 @@
 #include "console/console.h"
 #include "gage/commands.h"
 #include "gage/output.h"
-#include "gauges/conductors.h"
+#include "wiring/conductors.h"
 #include "gauges/lookup.h"
 #include "gauges/nearer.h"
 #include "gauges/units.h"

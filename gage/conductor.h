@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cli/request.h"
-#include "gauges/conductors.h"
+#include "wiring/conductors.h"
 #include "gauges/figures.h"
 #include "gauges/tables.h"
 

@@ -6,7 +6,7 @@
 
 #include "gage/commands.h"
 #include "gage/output.h"
-#include "gauges/conductors.h"
+#include "wiring/conductors.h"
 #include "gauges/dimensions.h"
 #include "gauges/figures.h"
 #include "gauges/lookup.h"

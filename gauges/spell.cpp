@@ -6,7 +6,7 @@
 
 #include <strings.h>
 
-#include "gauges/conductors.h"
+#include "gauges/kcmil.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
 

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "console/console.h"
-#include "gauges/conductors.h"
+#include "wiring/conductors.h"
 #include "gauges/tables.h"
 #include "gauges/threads.h"
 #include "gauges/tolerance.h"

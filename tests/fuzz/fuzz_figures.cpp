@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "gauges/conductors.h"
+#include "wiring/conductors.h"
 #include "gauges/dimensions.h"
 #include "gauges/exact.h"
 #include "gauges/figures.h"

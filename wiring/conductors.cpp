@@ -1,6 +1,6 @@
 // conductors.cpp: the code's conductor tables read from their text, conductor sizes as
 // people type them, and the figures of amps, drop and circuit in exact arithmetic.
-#include "gauges/conductors.h"
+#include "wiring/conductors.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -33,11 +33,9 @@ static const char ALPHACU[] = "0.00323";
 static const char ALPHAAL[] = "0.00330";
 static const char BASETEMP[] = "75"; // C: the table's resistances are at this temperature
 static const char SQRT3[] = "1.7320508075688772935274463415058723669428052538103806"; // 52 digits
-constexpr int MAXAWG = 40;          // the last AWG gauge: a larger plain number is kcmil
-constexpr std::size_t MAXKCMIL = 7; // digits of a kcmil size read: 9999999 kcmil at most
-constexpr int FACTORSCALE = 100;    // ambient factors are kept in hundredths
-constexpr double MAXVOLTS = 2000;   // V: the ampacity table's conductors are rated up to it
-constexpr double MAXPCT = 100;      // %: a drop limit above it means nothing
+constexpr int FACTORSCALE = 100;  // ambient factors are kept in hundredths
+constexpr double MAXVOLTS = 2000; // V: the ampacity table's conductors are rated up to it
+constexpr double MAXPCT = 100;    // %: a drop limit above it means nothing
 
 static bool digit(char c)
 {
@@ -60,54 +58,6 @@ static exact number(long v)
 	exact x;
 	decimal(std::to_string(v).c_str(), &x);
 	return x;
-}
-
-bool conductorsize(const char *text, long *kcmil)
-{
-	std::size_t n = std::strspn(text, "0123456789");
-	if (n == 0 || n > MAXKCMIL)
-		return false;
-	const char *p = text + n;
-	if (blank(*p))
-		p++;
-	if (!kcmilword(p))
-		return false;
-	long v = std::strtol(text, nullptr, 10);
-	if (v <= 0)
-		return false;
-	*kcmil = v;
-	return true;
-}
-
-bool tabledkcmil(const char *text)
-{
-	long k = 0;
-	if (!conductorsize(text, &k))
-		return false;
-	return std::any_of(std::begin(KCMILSIZES), std::end(KCMILSIZES),
-	                   [k](long size) { return size == k; });
-}
-
-bool kcmilword(const char *word)
-{
-	return strcasecmp(word, "kcmil") == 0 || strcasecmp(word, "mcm") == 0;
-}
-
-bool gaugesuffix(const char *name)
-{
-	static const char *const WORDS[] = {"ga", "gage", "gauge"};
-	std::size_t n = std::strlen(name);
-	for (const char *w : WORDS) {
-		std::size_t k = std::strlen(w);
-		if (n <= k || strcasecmp(name + n - k, w) != 0)
-			continue;
-		std::size_t at = n - k;
-		while (at > 0 && blank(name[at - 1]))
-			at--;
-		if (at > 0 && digit(name[at - 1]))
-			return true;
-	}
-	return false;
 }
 
 // fields -- one line cut at its tabs.
@@ -335,16 +285,6 @@ bool loadconductors(conductortables *t, std::string *why)
 		}
 	}
 	return true;
-}
-
-bool awgsize(const char *name)
-{
-	std::string plain = shopname(name);
-	if (!plain.empty() && plain.size() <= 4 &&
-	    plain.find_first_not_of('0') == std::string::npos)
-		return true; // 0 to 0000
-	return alldigits(plain) && plain[0] != '0' && plain.size() <= 2 &&
-	       std::strtol(plain.c_str(), nullptr, 10) <= MAXAWG;
 }
 
 int findconductor(const conductortables &t, const char *name, bool solid)

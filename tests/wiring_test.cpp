@@ -1,4 +1,4 @@
-// conductors_test.cpp: the pure side of the conductor tables: sizes as typed, a table's text
+// wiring_test.cpp: the pure side of the conductor tables: sizes as typed, a table's text
 // read or refused, lookups, ampacities rounded down, the option values, currents and runs,
 // and the words a shell splits apart joined again.
 #include <string>
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gauges/conductors.h"
+#include "wiring/conductors.h"
 #include "gauges/exact.h"
 #include "gauges/figures.h"
 

@@ -3,37 +3,14 @@
 // limits and ambient correction factors (data/*.tab), and the figures of amps, drop and
 // circuit, worked out exactly from the tables' values and rounded once. Reading a table's
 // text and every figure are pure; loadconductors alone reads the files.
-#ifndef GAUGES_CONDUCTORS_H
-#define GAUGES_CONDUCTORS_H
+#ifndef WIRING_CONDUCTORS_H
+#define WIRING_CONDUCTORS_H
 
 #include <string>
 #include <vector>
 
 #include "gauges/exact.h"
-
-// conductorsize: whether text (trimmed) is a conductor size designation in kcmil, and which:
-// a whole number, then kcmil or MCM in any case, attached or after one blank. *kcmil is the
-// number. Any other text is none, an AWG size among them ("12", "4/0", "250"): those are
-// gauges of a wire table. Whether the code's tables hold that size is findconductor's
-// question. sample texts: "250kcmil", "250 kcmil", "250 MCM", "250MCM", "1000KCMIL"
-bool conductorsize(const char *text, long *kcmil);
-
-// The kcmil sizes of the code's conductor properties table (Chapter 9, Table 8), 250 to
-// 2000: the sizes a kcmil designation names where no table is read yet (a question without
-// a command word). The shipped table is checked against them.
-constexpr long KCMILSIZES[] = {250, 300, 350,  400,  500,  600,  700, 750,
-                               800, 900, 1000, 1250, 1500, 1750, 2000};
-
-// tabledkcmil: whether text is a conductor size in kcmil (conductorsize) of KCMILSIZES.
-bool tabledkcmil(const char *text);
-
-// kcmilword: whether an argument is the unit of a kcmil size, the word after its number
-// ("kcmil", "MCM", any case).
-bool kcmilword(const char *word);
-
-// gaugesuffix: whether a designation ends in a gauge word after its number ("12ga",
-// "12 gauge", "12 gage"), which says no system: no conductor size is spelt so.
-bool gaugesuffix(const char *name);
+#include "gauges/kcmil.h"
 
 // The metals the code tables conductors of, and the three temperature ratings of their
 // ampacity columns.
@@ -109,9 +86,6 @@ bool loadconductors(conductortables *t, std::string *why);
 // "250kcmil", "250 MCM"): the stranded row, or with solid the solid one where the size has
 // one; -1 when the table has no such size.
 int findconductor(const conductortables &t, const char *name, bool solid);
-
-// awgsize: whether a lookup name is an AWG gauge number, 0000 to 40 ("12", "#12", "3/0").
-bool awgsize(const char *name);
 
 // conductorname: a row's size as electricians name it, "12 AWG", "4/0 AWG", "250 kcmil"
 // (awg false: "12", "4/0", "250 kcmil", as after "WIRE GAGE"); readback: a form gage reads
