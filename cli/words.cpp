@@ -3,13 +3,13 @@
 #include <cstring>
 
 #include "cli/scan.h"
-#include "wiring/conductors.h"
 #include "gauges/dimensions.h"
 #include "gauges/drills.h"
 #include "gauges/lookup.h"
 #include "gauges/spell.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
+#include "wiring/conductors.h"
 
 gagekind systemkind(int sys)
 {

@@ -7,10 +7,10 @@
 #include "console/console.h"
 #include "gage/commands.h"
 #include "gage/output.h"
-#include "wiring/conductors.h"
 #include "gauges/lookup.h"
 #include "gauges/nearer.h"
 #include "gauges/units.h"
+#include "wiring/conductors.h"
 
 constexpr double SLACK = 0.1; // beyond 10 % past a table's sizes, a closest gauge is a guess
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "cli/request.h"
-#include "wiring/conductors.h"
 #include "gauges/figures.h"
 #include "gauges/tables.h"
+#include "wiring/conductors.h"
 
 // conductortablesfor: the four tables, read the first time they are asked for; nullptr
 // after saying why (once a run).

@@ -6,10 +6,10 @@
 
 #include "gage/commands.h"
 #include "gage/output.h"
-#include "wiring/conductors.h"
 #include "gauges/dimensions.h"
 #include "gauges/figures.h"
 #include "gauges/lookup.h"
+#include "wiring/conductors.h"
 
 constexpr std::size_t COUNTDIGITS = 9; // a count of pieces up to 999999999
 

@@ -13,10 +13,10 @@
 #include <gtest/gtest.h>
 
 #include "console/console.h"
-#include "wiring/conductors.h"
 #include "gauges/tables.h"
 #include "gauges/threads.h"
 #include "gauges/tolerance.h"
+#include "wiring/conductors.h"
 
 // One row a shipped system; a new system is one more row (and its file in data/).
 static const struct {

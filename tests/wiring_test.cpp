@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "wiring/conductors.h"
 #include "gauges/exact.h"
 #include "gauges/figures.h"
+#include "wiring/conductors.h"
 
 TEST(ConductorSize, Spellings)
 {

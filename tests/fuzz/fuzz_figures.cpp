@@ -9,12 +9,12 @@
 #include <cstring>
 #include <string>
 
-#include "wiring/conductors.h"
 #include "gauges/dimensions.h"
 #include "gauges/exact.h"
 #include "gauges/figures.h"
 #include "gauges/nearer.h"
 #include "gauges/units.h"
+#include "wiring/conductors.h"
 
 static void check(bool ok)
 {
