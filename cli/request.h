@@ -21,6 +21,10 @@ enum command {
 	CMDDROP,    // the voltage drop of a run
 	CMDCIRCUIT, // the conductor a circuit needs
 	CMDTAP,     // tap drills and clearance holes of threads
+	CMDGROUND,  // the equipment grounding conductor for an overcurrent device
+	CMDCONDUIT, // conduit fill
+	CMDBOX,     // box fill
+	CMDBEND,    // bend allowance and deduction, flat length, the press brake
 	CMDCHART,   // handed whole to the chart printer
 	CMDHELP,
 	CMDVERSION,

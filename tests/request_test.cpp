@@ -865,9 +865,10 @@ TEST(Output, Wrap)
 }
 
 // The commands as the cases below name them, in the order of the command enum.
-static const char *const CMDNAMES[] = {
-        "dialogue", "size", "closest", "list", "info",  "weight", "identify", "systems",
-        "amps",     "drop", "circuit", "tap",  "chart", "help",   "version",  "usage"};
+static const char *const CMDNAMES[] = {"dialogue", "size",     "closest", "list",    "info",
+                                       "weight",   "identify", "systems", "amps",    "drop",
+                                       "circuit",  "tap",      "ground",  "conduit", "box",
+                                       "bend",     "chart",    "help",    "version", "usage"};
 static_assert(sizeof CMDNAMES / sizeof CMDNAMES[0] == CMDUSAGE + 1, "a name for every command");
 
 // A question without a command word: the command it becomes, as bareof spells it ("info

@@ -1,0 +1,69 @@
+// wordtable.cpp: the words that stand for options and conditions, and where each may stand.
+#include "cli/wordtable.h"
+
+#include <strings.h>
+
+#include "wiring/conductors.h"
+#include "wiring/insulation.h"
+
+// The conductor's conditions: amps, circuit and ground read them anywhere among their
+// operands; drop reads the metal alone (its other conditions are not drop's).
+constexpr unsigned CONDITIONS = cmdbit(CMDAMPS) | cmdbit(CMDCIRCUIT) | cmdbit(CMDGROUND);
+constexpr unsigned METALS = CONDITIONS | cmdbit(CMDDROP);
+constexpr unsigned INSULATED = CONDITIONS | cmdbit(CMDCONDUIT);
+constexpr unsigned SUPPLY = cmdbit(CMDDROP) | cmdbit(CMDCIRCUIT);
+
+static const placeword WORDS[] = {
+        // insulation types (wiring/insulation.h names them all; these are the words typed)
+        {"thhn", WORDINSULATION, INSTHHN, INSULATED},
+        {"thwn", WORDINSULATION, INSTHWN, INSULATED},
+        {"thwn-2", WORDINSULATION, INSTHWN2, INSULATED},
+        {"xhhw", WORDINSULATION, INSXHHW, INSULATED},
+        {"xhhw-2", WORDINSULATION, INSXHHW2, INSULATED},
+        {"xhh", WORDINSULATION, INSXHH, INSULATED},
+        {"thw", WORDINSULATION, INSTHW, INSULATED},
+        {"thw-2", WORDINSULATION, INSTHW2, INSULATED},
+        {"thhw", WORDINSULATION, INSTHHW, INSULATED},
+        {"tw", WORDINSULATION, INSTW, INSULATED},
+        {"rhh", WORDINSULATION, INSRHH, INSULATED},
+        {"rhw", WORDINSULATION, INSRHW, INSULATED},
+        {"rhw-2", WORDINSULATION, INSRHW2, INSULATED},
+        {"use", WORDINSULATION, INSUSE, CONDITIONS},
+        {"use-2", WORDINSULATION, INSUSE2, CONDITIONS},
+        {"uf", WORDINSULATION, INSUF, INSULATED},   // conduit refuses a cable by name
+        {"nm", WORDINSULATION, INSNM, INSULATED},   // likewise
+        {"nm-b", WORDINSULATION, INSNM, INSULATED}, //
+        // the conductor's metal
+        {"cu", WORDMETAL, METALCU, METALS},
+        {"copper", WORDMETAL, METALCU, METALS},
+        {"al", WORDMETAL, METALAL, METALS},
+        {"aluminium", WORDMETAL, METALAL, METALS},
+        {"aluminum", WORDMETAL, METALAL, METALS},
+        // the supply
+        {"3ph", WORDPHASE, 3, SUPPLY},
+        {"3-phase", WORDPHASE, 3, SUPPLY},
+        {"single-phase", WORDPHASE, 1, SUPPLY},
+        // a count of current-carrying conductors, after its number ("9 conductors")
+        {"conductors", WORDCOUNT, 0, cmdbit(CMDAMPS) | cmdbit(CMDCIRCUIT)},
+        {"ccc", WORDCOUNT, 0, cmdbit(CMDAMPS) | cmdbit(CMDCIRCUIT)},
+        // raceways (conduit)
+        // box items (box)
+        // alloy grades (weight, info, bend)
+        // fillers
+};
+
+const placeword *findword(const char *text, command cmd)
+{
+	for (const placeword &w : WORDS)
+		if ((w.commands & cmdbit(cmd)) != 0 && strcasecmp(text, w.text) == 0)
+			return &w;
+	return nullptr;
+}
+
+const placeword *anyword(const char *text)
+{
+	for (const placeword &w : WORDS)
+		if (strcasecmp(text, w.text) == 0)
+			return &w;
+	return nullptr;
+}
