@@ -41,6 +41,7 @@ static const struct cmddef {
         {"circuit", CMDCIRCUIT, 0, nullptr},
         {"tap", CMDTAP, TAKESQUERIES, "thread"},
         {"chart", CMDCHART, 0, nullptr},
+        {"bend", CMDBEND, 0, nullptr}, // reads its own: a sheet, then angles and legs
 };
 
 static const struct {
@@ -331,6 +332,8 @@ request parseargs(int argc, const char *const *argv)
 		return usage(s.chartopt + " is an option of chart only");
 	if (rq.tolerance && rq.cmd != CMDIDENTIFY)
 		return usage("--tolerance is an option of identify only");
+	if (!s.bendopt.empty() && rq.cmd != CMDBEND)
+		return usage(s.bendopt + " is an option of bend only");
 	if (!conductorplace(rq, &why, &hint))
 		return usage(why, hint);
 

@@ -37,10 +37,11 @@ int runcommand(const request &rq)
 		return circuitcmd(rq);
 	case CMDTAP:
 		return tapcmd(rq);
+	case CMDBEND:
+		return bendcmd(rq);
 	case CMDGROUND: // not yet a command word
 	case CMDCONDUIT:
 	case CMDBOX:
-	case CMDBEND:
 	case CMDCHART:    // main hands it to the chart printer, argv and all
 	case CMDDIALOGUE: // main holds the dialogue itself
 		break;

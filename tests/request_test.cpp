@@ -582,8 +582,8 @@ TEST(Systems, NearMisses)
 
 TEST(Request, MaterialErrorsListTheMaterials)
 {
-	EXPECT_EQ("materials: steel, stainless, aluminium (aluminum), copper, brass, or a density "
-	          "in g/cm3 (0.5 to 25)",
+	EXPECT_EQ("materials: steel, stainless, aluminium (aluminum), copper, brass; grades: 304, "
+	          "316, 430, 1100, 3003, 5052, 6061, C110, C260; or a density in g/cm3 (0.5 to 25)",
 	          parse("--material gold info w 12").hint);
 	EXPECT_EQ(parse("--material 30 info w 12").hint, parse("--material gold info w 12").hint);
 	EXPECT_EQ("", parse("--temp 500 info w 12").hint);
