@@ -410,11 +410,12 @@ static bendanswer answer(bendctx *c, const std::vector<std::string> &w)
 	std::vector<exact> angles, legs;
 	std::vector<std::string> legtyped;
 	std::size_t n = w.size() - k;
+	double in;
 	if (n == 0) {
 		angles.push_back(constant("90"));
 	} else if (n == 1) {
 		exact an;
-		if (hasunit(w[k]) && !angletext(w[k].c_str(), &an)) {
+		if (hasunit(w[k]) && parsethick(w[k].c_str(), false, &in) == THICKOK) {
 			a.st = BENDUSAGE;
 			a.why = "\"" + echoed(w[k].c_str()) +
 			        "\": a profile is LEG ANGLE LEG, as 1in 90 2in; a bare number is "

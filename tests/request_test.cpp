@@ -309,7 +309,7 @@ static const struct {
         {"--p a4 chart", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "ambiguous option: --p (--paper, --phase)"},
         {"--d 300 chart", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
-         "ambiguous option: --d (--dpi, --drop)"},
+         "ambiguous option: --d (--dpi, --drop, --die)"},
         {"--wi swg size w 1", CMDSIZE, KINDWIRE, "1", "", nullptr, SWG, -1, ""},
         // each option where it means something, and amps, drop and circuit's own conditions
         {"--ambient 40 size w 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
