@@ -192,6 +192,13 @@ int tableword(const std::vector<const char *> &ops, std::size_t k, request *rq, 
 		rq->kind = KINDSHEET;
 		return 0;
 	case CMDWEIGHT:
+		if (platethickness(a, rq->mm, &inches)) { // a plate, or with a length a rod
+			dimension d[MAXDIMS];
+			std::string ignored;
+			bool sheet = k + 1 < ops.size() && parsedims(ops[k + 1], 2, rq->mm, d, &ignored);
+			settable(rq, sheet ? KINDSHEET : KINDWIRE, -1);
+			return 0;
+		}
 		if (weightof(a, k + 1 < ops.size() ? ops[k + 1] : nullptr, rq->mm, &kind, &sys,
 		             why)) {
 			settable(rq, kind, sys);

@@ -514,6 +514,25 @@ std::string wireweight(double inches, const matter &m, const dimension &len, lon
 	return pieces(ok, lb, count, kg);
 }
 
+const char *massname(massunit u)
+{
+	static const char *const NAMES[] = {"lb", "kg", "g", "oz"};
+	return NAMES[u];
+}
+
+std::string wirelength(double inches, const matter &m, const mass &w, bool metres)
+{
+	// units per pound: by the pound's definition in kilograms, and 16 ounces a pound
+	static const char *const DEN[] = {"1", POUNDKG, "453.59237", "16"};
+	exact perkft, v;
+	if (!lbkft(inches, m, &perkft) || iszero(perkft) || !decimal(w.number.c_str(), &v) ||
+	    iszero(v))
+		return "-";
+	exact lb = quot(v, constant(DEN[w.unit]));
+	exact ft = quot(mul(lb, constant("1000")), perkft);
+	return sigtext(metres ? mul(ft, constant(FOOTM)) : ft, FIGSIG);
+}
+
 // cmilarea -- an area in circular mils as mm2: a circular mil is a circle one mil across.
 static bool cmilarea(const char *cmil, exact *mm2)
 {

@@ -138,4 +138,19 @@ std::string sheetweight(double inches, const matter &m, const dimension &w, cons
                         long count, bool kg);
 std::string wireweight(double inches, const matter &m, const dimension &len, long count, bool kg);
 
+// A weight of wire as typed, for the length it is: its number and its unit.
+enum massunit { MASSLB, MASSKG, MASSG, MASSOZ };
+struct mass {
+	double value = 0; // in unit
+	massunit unit = MASSLB;
+	std::string number; // as typed: "5", "0.5"
+};
+
+// massname: "lb", "kg", "g" or "oz".
+const char *massname(massunit u);
+
+// wirelength: the length of a weight of round wire (the inverse of wireweight), in ft or
+// (metres) in m, 4 significant figures; "-" as for the row figures.
+std::string wirelength(double inches, const matter &m, const mass &w, bool metres);
+
 #endif
