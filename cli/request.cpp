@@ -10,6 +10,7 @@
 
 #include "cli/bare.h"
 #include "cli/scan.h"
+#include "cli/wordtable.h"
 #include "gauges/drills.h"
 #include "gauges/figures.h"
 #include "gauges/spell.h"
@@ -275,6 +276,41 @@ std::vector<joined> joinwords(const std::vector<const char *> &args, unsigned ki
 	return texts;
 }
 
+// gradewords -- an alloy grade before a system or material word ("16 ga 304 stainless",
+// "5052 aluminium 16"): the grade is --material's, the system word stays the designation's,
+// a material word goes with the grade. cmd is the command word's, or CMDDIALOGUE for a
+// question without one (weight or info then). False and *why when --material says another.
+static bool gradewords(scan *s, command cmd, std::string *why)
+{
+	std::vector<const char *> &ops = s->operands;
+	request &rq = s->rq;
+	for (std::size_t i = 0; i + 1 < ops.size(); i++) {
+		const placeword *w = findword(ops[i], cmd == CMDDIALOGUE ? CMDWEIGHT : cmd);
+		if (w == nullptr && cmd == CMDDIALOGUE)
+			w = findword(ops[i], CMDINFO);
+		if (w == nullptr || w->role != WORDGRADE)
+			continue;
+		const char *next = ops[i + 1];
+		matter m;
+		std::string ignored;
+		bool systemword = namedsystem(next) >= 0;
+		bool materialword = !systemword && parsematter(next, &m, &ignored) && m.grade < 0 &&
+		                    m.index >= 0;
+		if (!systemword && !materialword)
+			continue;
+		if (rq.material != nullptr && (rq.mat.grade != w->value)) {
+			*why = std::string(ops[i]) + " " + next + ": a grade, and --material " +
+			       rq.material + " too";
+			return false;
+		}
+		rq.material = ops[i];
+		parsematter(ops[i], &rq.mat, &ignored);
+		ops.erase(ops.begin() + static_cast<std::ptrdiff_t>(i),
+		          ops.begin() + static_cast<std::ptrdiff_t>(i + (materialword ? 2 : 1)));
+	}
+	return true;
+}
+
 request parseargs(int argc, const char *const *argv)
 {
 	scan s;
@@ -291,6 +327,11 @@ request parseargs(int argc, const char *const *argv)
 		return usage(why);
 	if (!readconductoropts(&rq, &why))
 		return usage(why);
+	if (!s.operands.empty()) {
+		const cmddef *said = findcommand(s.operands[0]);
+		if (!gradewords(&s, said != nullptr ? said->cmd : CMDDIALOGUE, &why))
+			return usage(why);
+	}
 	const std::vector<const char *> &ops = s.operands;
 	if (ops.empty()) {
 		if (!s.needscommand.empty() || !s.chartopt.empty())

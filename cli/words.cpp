@@ -195,7 +195,8 @@ int tableword(const std::vector<const char *> &ops, std::size_t k, request *rq, 
 		if (platethickness(a, rq->mm, &inches)) { // a plate, or with a length a rod
 			dimension d[MAXDIMS];
 			std::string ignored;
-			bool sheet = k + 1 < ops.size() && parsedims(ops[k + 1], 2, rq->mm, d, &ignored);
+			bool sheet =
+			        k + 1 < ops.size() && parsedims(ops[k + 1], 2, rq->mm, d, &ignored);
 			settable(rq, sheet ? KINDSHEET : KINDWIRE, -1);
 			return 0;
 		}

@@ -12,6 +12,7 @@ constexpr unsigned CONDITIONS = cmdbit(CMDAMPS) | cmdbit(CMDCIRCUIT) | cmdbit(CM
 constexpr unsigned METALS = CONDITIONS | cmdbit(CMDDROP);
 constexpr unsigned INSULATED = CONDITIONS | cmdbit(CMDCONDUIT);
 constexpr unsigned SUPPLY = cmdbit(CMDDROP) | cmdbit(CMDCIRCUIT);
+constexpr unsigned GRADED = cmdbit(CMDWEIGHT) | cmdbit(CMDINFO) | cmdbit(CMDBEND);
 
 static const placeword WORDS[] = {
         // insulation types (wiring/insulation.h names them all; these are the words typed)
@@ -48,7 +49,17 @@ static const placeword WORDS[] = {
         {"ccc", WORDCOUNT, 0, cmdbit(CMDAMPS) | cmdbit(CMDCIRCUIT)},
         // raceways (conduit)
         // box items (box)
-        // alloy grades (weight, info, bend)
+        // alloy grades (weight, info, bend), before a system or material word: "16 ga 304
+        // stainless"; value: the index in GRADES
+        {"304", WORDGRADE, 0, GRADED},
+        {"316", WORDGRADE, 1, GRADED},
+        {"430", WORDGRADE, 2, GRADED},
+        {"1100", WORDGRADE, 3, GRADED},
+        {"3003", WORDGRADE, 4, GRADED},
+        {"5052", WORDGRADE, 5, GRADED},
+        {"6061", WORDGRADE, 6, GRADED},
+        {"C110", WORDGRADE, 7, GRADED},
+        {"C260", WORDGRADE, 8, GRADED},
         // fillers
 };
 

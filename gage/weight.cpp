@@ -98,15 +98,14 @@ int weightcmd(const request &rq)
 	matter platematter;
 	if (isplate && rq.material != nullptr)
 		platematter = rq.mat;
-	else if (isplate)
-		{
+	else if (isplate) {
 		std::string ignored;
 		parsematter("steel", &platematter, &ignored); // carbon steel plate and rod
 	}
-	std::string platename =
-	        isplate ? platetext(ops[0], rq.mm) + " (" + mattername(platematter) + ", " +
-	                          densitytext(platematter) + " g/cm3)"
-	                : "";
+	std::string platename = isplate ? platetext(ops[0], rq.mm) + " (" +
+	                                          mattername(platematter) + ", " +
+	                                          densitytext(platematter) + " g/cm3)"
+	                                : "";
 	mass w;
 	if (!sheet && parsemass(ops[1], &w)) {
 		if (ops.size() > 2)
@@ -129,10 +128,12 @@ int weightcmd(const request &rq)
 		complain("",
 		         std::string("warning: \"") + ops[1] + "\": did you mean " + guess + "?");
 	if (isplate) {
-		std::string lb = sheet ? sheetweight(plate, platematter, dims[0], dims[1], count, false)
-		                       : wireweight(plate, platematter, dims[0], count, false);
-		std::string kg = sheet ? sheetweight(plate, platematter, dims[0], dims[1], count, true)
-		                       : wireweight(plate, platematter, dims[0], count, true);
+		std::string lb =
+		        sheet ? sheetweight(plate, platematter, dims[0], dims[1], count, false)
+		              : wireweight(plate, platematter, dims[0], count, false);
+		std::string kg =
+		        sheet ? sheetweight(plate, platematter, dims[0], dims[1], count, true)
+		              : wireweight(plate, platematter, dims[0], count, true);
 		if (rq.terse) {
 			out((rq.mm ? kg : lb) + "\n");
 			return 0;

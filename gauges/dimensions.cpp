@@ -185,7 +185,7 @@ std::string platetext(const char *text, bool mm)
 		number.pop_back();
 	const char *unit = text + u;
 	bool inmm = *unit == '\0' ? mm && std::strchr(text, '/') == nullptr
-	                           : strncasecmp(unit, "mm", 2) == 0;
+	                          : strncasecmp(unit, "mm", 2) == 0;
 	return number + (inmm ? " mm" : " in");
 }
 
