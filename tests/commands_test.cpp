@@ -529,7 +529,7 @@ static const clicase FIGURES[] = {
          "LENGTH OF WIRE GAGE 20mwg, 5 lb = 923.8 ft (281.6 m)\n",
          "",
          0},
-        {{"-t", "weight", "wire", "14", "2kg"}, FIX, "", "354.7\n", "", 0},
+        {{"-t", "weight", "wire", "14", "2kg"}, FIX, "", "354.5\n", "", 0}, // 0.0641 in
         {{"-t", "--mm", "weight", "12awg", "500g"}, nullptr, "", "17.00\n", "", 0},
         {{"weight", "1/4in", "5lb"},
          nullptr,
