@@ -12,6 +12,8 @@ int runcommand(const request &rq)
 {
 	switch (rq.cmd) {
 	case CMDHELP:
+		out(USAGE); // past one buffer of stdio: a write error must keep its reason
+		return 0;
 	case CMDVERSION:
 	case CMDUSAGE:
 		return plaincmd(rq);
