@@ -129,7 +129,8 @@ static bool chartcheck(const request &rq, std::string *why, std::string *hint)
 	for (const char *name : rq.inputs) {
 		gagekind kind;
 		// tap and drills: the tap-drill and decimal-equivalents charts
-		bool machinist = strcasecmp(name, "tap") == 0 || strcasecmp(name, "drills") == 0;
+		bool machinist = strcasecmp(name, "tap") == 0 || strcasecmp(name, "drills") == 0 ||
+		                 strcasecmp(name, "bend") == 0; // the press brake's
 		if (namedsystem(name) < 0 && !(pickkind(name, &kind) && kind <= KINDSHEET) &&
 		    !machinist) {
 			*why = unknownsystem(name);

@@ -144,7 +144,7 @@ _gage()
 		# any number of systems, the run's tables and the machinist's charts
 		prog=${COMP_WORDS[0]}
 		[[ $prog == */* && -x $prog ]] || prog=gage
-		COMPREPLY=($(compgen -W "wire sheet tap drills $("$prog" systems 2>/dev/null |
+		COMPREPLY=($(compgen -W "wire sheet tap drills bend $("$prog" systems 2>/dev/null |
 			awk -F'\t' '{ print $1 }')" -- "$cur"))
 		;;
 	esac

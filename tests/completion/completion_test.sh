@@ -66,7 +66,7 @@ wires=$(ofkind wire)
 sheets=$(ofkind sheet)
 everyga=$({ "$GAGE" systems | cut -f1; echo ga; } | sort | tr '\n' ' ' | sed 's/ $//')
 tables=$( ("$GAGE" systems | cut -f1; printf '%s\n' wire sheet drill screw) | sort -u | tr '\n' ' ' | sed 's/ $//')
-charts=$( ("$GAGE" systems | cut -f1; printf '%s\n' wire sheet tap drills) | sort | tr '\n' ' ' | sed 's/ $//')
+charts=$( ("$GAGE" systems | cut -f1; printf '%s\n' wire sheet tap drills bend) | sort | tr '\n' ' ' | sed 's/ $//')
 [ -n "$wires" ] && [ -n "$sheets" ] || { echo "FAIL: $GAGE systems lists no wire or no sheet system"; failures=$((failures + 1)); }
 
 # line|candidates
