@@ -266,7 +266,7 @@ static bendstatus sheetof(bendctx *c, const std::vector<std::string> &w, std::si
 	bool given = rq.material != nullptr || gradei >= 0;
 	if (kindsys < 0 && isthickness(d, rq.mm, &in)) {
 		if (!ofdouble(in, &s->t)) {
-			*why = echoed(d.c_str()) + ": not a thickness";
+			*why = echoed(d) + ": not a thickness";
 			return BENDUSAGE;
 		}
 		if (!given)
@@ -280,7 +280,7 @@ static bendstatus sheetof(bendctx *c, const std::vector<std::string> &w, std::si
 	if (kindsys < 0) {
 		spelt sp = spell(d.c_str(), SHEETKIND);
 		if (!sp.why.empty()) {
-			*why = "\"" + echoed(d.c_str()) + "\": " + sp.why;
+			*why = "\"" + echoed(d) + "\": " + sp.why;
 			return BENDUSAGE;
 		}
 		name = sp.name;
@@ -304,13 +304,13 @@ static bendstatus sheetof(bendctx *c, const std::vector<std::string> &w, std::si
 	}
 	int row = findshop(t, name.c_str());
 	if (row < 0) {
-		*why = "SHEET GAGE " + echoed(d.c_str()) + " NOT FOUND";
+		*why = "SHEET GAGE " + echoed(d) + " NOT FOUND";
 		return BENDFAIL;
 	}
 	if (!given)
 		s->m = matterfor(rq, s->sys, KINDSHEET);
 	if (!ofdouble(t->entry[row].size, &s->t)) {
-		*why = "SHEET GAGE " + echoed(d.c_str()) + ": no thickness";
+		*why = "SHEET GAGE " + echoed(d) + ": no thickness";
 		return BENDFAIL;
 	}
 	std::string tname = tablename(rq, s->sys);
@@ -342,11 +342,11 @@ static std::string anglesay(const exact &a)
 static bendstatus readangle(const std::string &w, exact *a, std::string *why)
 {
 	if (!angletext(w.c_str(), a)) {
-		*why = "\"" + echoed(w.c_str()) + "\": not an angle (degrees bent through, as 90)";
+		*why = "\"" + echoed(w) + "\": not an angle (degrees bent through, as 90)";
 		return BENDUSAGE;
 	}
 	if (!(compare(*a, constant("0")) > 0 && compare(*a, constant("180")) < 0)) {
-		*why = "angle " + echoed(w.c_str()) +
+		*why = "angle " + echoed(w) +
 		       ": a bend is more than 0 and less than 180 degrees (the angle bent through)";
 		return BENDUSAGE;
 	}
@@ -356,7 +356,7 @@ static bendstatus readangle(const std::string &w, exact *a, std::string *why)
 static bendstatus readleg(const std::string &w, exact *in, std::string *why)
 {
 	if (!hasunit(w)) {
-		*why = "\"" + echoed(w.c_str()) +
+		*why = "\"" + echoed(w) +
 		       "\": a leg needs its unit (1in, 25mm); a bare number is an angle";
 		return BENDUSAGE;
 	}
@@ -417,7 +417,7 @@ static bendanswer answer(bendctx *c, const std::vector<std::string> &w)
 		exact an;
 		if (hasunit(w[k]) && parsethick(w[k].c_str(), false, &in) == THICKOK) {
 			a.st = BENDUSAGE;
-			a.why = "\"" + echoed(w[k].c_str()) +
+			a.why = "\"" + echoed(w[k]) +
 			        "\": a profile is LEG ANGLE LEG, as 1in 90 2in; a bare number is "
 			        "an "
 			        "angle";
@@ -483,7 +483,7 @@ static bendanswer answer(bendctx *c, const std::vector<std::string> &w)
 		if (j < angles.size())
 			backs = sum(backs, ossb[j]);
 		std::string name =
-		        "leg " + std::to_string(j + 1) + " (" + echoed(legtyped[j].c_str()) + ")";
+		        "leg " + std::to_string(j + 1) + " (" + echoed(legtyped[j]) + ")";
 		if (compare(legs[j], backs) < 0) {
 			a.st = BENDFAIL;
 			a.why = s.title + ": " + name +
@@ -528,7 +528,7 @@ static bendanswer answer(bendctx *c, const std::vector<std::string> &w)
 	                             ")");
 	b += twoline("inside radius", both(r, mm),
 	             o.hasradius ? "(as given)" : "(5/32 of the die, air bend" + rule + ")");
-	b += line("K factor", o.hask ? echoed(o.ktext.c_str()) : classk(bm.k),
+	b += line("K factor", o.hask ? echoed(o.ktext) : classk(bm.k),
 	          o.hask ? "(as given)" : std::string("(Machinery's Handbook: ") + bm.kwhy + ")");
 	for (std::size_t f : firsts) {
 		if (firsts.size() > 1)

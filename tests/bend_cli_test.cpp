@@ -110,10 +110,10 @@ TEST(Bend, FiguresFollowTheRules)
 			gagerun r = shippedrun({"bend", std::string(s.gauge) + s.sys, angle});
 			ASSERT_EQ(0, r.status) << r.err;
 			std::string rule = s.factor == 1 ? "" : ", mild steel's rule";
-			std::string want = "  die             " + fmt("%.4Lf in V", f.v) +
-			                   "     (8 x thickness, up to " + "the next 1/8 in" +
-			                   rule + ")\n" + "  inside radius   " + pair(f.r) +
-			                   "   (5/32 of the die, air bend" + rule + ")\n";
+			std::string want = "  die             " + fmt("%.4Lf in V", f.v);
+			want += "     (8 x thickness, up to the next 1/8 in" + rule + ")\n";
+			want += "  inside radius   " + pair(f.r);
+			want += "   (5/32 of the die, air bend" + rule + ")\n";
 			EXPECT_NE(std::string::npos, r.out.find(want)) << r.out;
 			EXPECT_NE(std::string::npos,
 			          r.out.find("  allowance       " + pair(f.ba) + "\n" +
