@@ -40,7 +40,7 @@ static const struct {
         {"aluminium", {KMEDIUM, "aluminum", "0.5", "soft aluminium, 0.5 x mild steel"}},
         {"copper", {KSOFT, "soft copper", "", ""}},
         {"brass", {KSOFT, "soft brass", "0.5", "soft brass, 0.5 x mild steel"}},
-        {"6061", {KMEDIUM, "aluminum", "1", "heat-treated aluminium, 1.0 x mild steel"}},
+        {"6061", {KMEDIUM, "aluminum", "1.0", "heat-treated aluminium, 1.0 x mild steel"}},
 };
 
 static const bendmatter *bendnamed(const char *name)

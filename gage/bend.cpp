@@ -427,14 +427,13 @@ static bendanswer answer(bendctx *c, const std::vector<std::string> &w)
 			return a;
 		angles.push_back(an);
 	} else {
-		if (n % 2 == 0 || (n - 1) / 2 > static_cast<std::size_t>(MAXBENDS)) {
+		bool toomany = (n - 1) / 2 > static_cast<std::size_t>(MAXBENDS);
+		if (toomany || n % 2 == 0) {
 			a.st = BENDUSAGE;
-			a.why = n % 2 == 0 ? "a profile is LEG ANGLE LEG [ANGLE LEG]..., a leg at "
-			                     "each "
-			                     "end: " +
-			                             std::to_string(n) + " words after the sheet"
-			                   : "at most " + std::to_string(MAXBENDS) +
-			                             " bends a profile";
+			a.why = toomany ? "at most " + std::to_string(MAXBENDS) + " bends a profile"
+			                : "a profile is LEG ANGLE LEG [ANGLE LEG]..., a leg at "
+			                  "each end: " +
+			                          std::to_string(n) + " words after the sheet";
 			return a;
 		}
 		for (std::size_t j = k; j < w.size(); j++) {

@@ -180,6 +180,26 @@ TEST(Bend, FlatLengthsFollowTheRules)
 	"  deduction       0.1156 in   2.935 mm\n"                                                 \
 	"  minimum flange  0.3500 in   8.890 mm   (about 0.7 of the die)\n"
 
+#define COPPER16                                                                                   \
+	"BEND OF SHEET GAGE 16ga (GAGE.DAT, C110 copper, 0.0598 in), 90 degrees\n"                 \
+	"  die             0.5000 in V     (8 x thickness, up to the next 1/8 in, mild steel's "   \
+	"rule)\n"                                                                                  \
+	"  inside radius   0.0781 in   1.984 mm   (5/32 of the die, air bend, mild steel's "       \
+	"rule)\n"                                                                                  \
+	"  K factor        0.35            (Machinery's Handbook: soft copper)\n"                  \
+	"  allowance       0.1556 in   3.952 mm\n"                                                 \
+	"  setback         0.1379 in   3.503 mm\n"                                                 \
+	"  deduction       0.1203 in   3.054 mm\n"                                                 \
+	"  force           none published for C110 copper: no material factor on the mild-steel "  \
+	"rule\n"                                                                                   \
+	"  minimum flange  0.3500 in   8.890 mm   (about 0.7 of the die)\n"
+
+// 4.112 tons per foot over 8 ft, 120.0 kN/m over 2.4384 m: after the force, before the flange
+static const std::string BEND16TOTAL =
+        std::string(BEND16HEAD BEND16)
+                .insert(std::string(BEND16HEAD BEND16).find("  minimum flange"),
+                        "  total force     32.90 tons   292.7 kN   (over 8 ft of bend)\n");
+
 static const clicase BENDRUNS[] = {
         // the sheet: a designation, a system, a kind and its system, --sheet, a thickness
         {{"bend", "16", "ga"}, "", "", "", "", 0}, // filled below: the same as 16ga
@@ -210,7 +230,35 @@ static const clicase BENDRUNS[] = {
          "",
          0},
         {{"bend", "16ga", "--material", "7.9", "--k", "0.40"}, "", "", DENSITYK, "", 0},
+        {{"bend", "16ga", "--material", "C110"}, "", "", COPPER16, "", 0},
+        {{"bend", "16ga", "--length", "8ft"}, "", "", BEND16TOTAL, "", 0},
+        // the force by material: heat-treated aluminium 1.0, brass 0.5 (and K 0.35)
+        {{"-t", "bend", "16ga", "--material", "6061"}, nullptr, "", "0.1146\n", "", 0},
+        {{"-t", "bend", "16ga", "--material", "brass"}, nullptr, "", "0.1203\n", "", 0},
+        // more than four bends, each its own angle
+        {{"-t", "bend", "16ga", "1in", "90", "1in", "45", "1in", "90", "1in", "30", "1in", "90",
+          "1in"},
+         nullptr,
+         "",
+         "5.6167\n",
+         "",
+         0},
         // the errors
+        {{"bend", "16ga", "1in", "90", "1in", "90", "1in", "90", "1in", "90",
+          "1in",  "90",   "1in", "90", "1in", "90", "1in", "90", "1in", "90",
+          "1in",  "90",   "1in", "90", "1in", "90", "1in", "90", "1in", "90",
+          "1in",  "90",   "1in", "90", "1in", "90", "1in"},
+         nullptr,
+         "",
+         "",
+         usage("at most 16 bends a profile"),
+         2},
+        {{"bend", "16ga", "--die", "0"},
+         nullptr,
+         "",
+         "",
+         usage("--die 0: must be more than zero"),
+         2},
         {{"bend", "16ga", "0"},
          nullptr,
          "",
