@@ -292,19 +292,16 @@ static bool gradewords(scan *s, command cmd, std::string *why)
 		if (w == nullptr || w->role != WORDGRADE)
 			continue;
 		const char *next = ops[i + 1];
-		matter m;
-		std::string ignored;
-		bool systemword = namedsystem(next) >= 0;
-		bool materialword = !systemword && parsematter(next, &m, &ignored) && m.grade < 0 &&
-		                    m.index >= 0;
-		if (!systemword && !materialword)
-			continue;
+		bool materialword = false;
+		if (gradeof(ops[i], next, &materialword) != w->value)
+			continue; // "304 awg": no grade's
 		if (rq.material != nullptr && (rq.mat.grade != w->value)) {
 			*why = std::string(ops[i]) + " " + next + ": a grade, and --material " +
 			       rq.material + " too";
 			return false;
 		}
 		rq.material = ops[i];
+		std::string ignored;
 		parsematter(ops[i], &rq.mat, &ignored);
 		ops.erase(ops.begin() + static_cast<std::ptrdiff_t>(i),
 		          ops.begin() + static_cast<std::ptrdiff_t>(i + (materialword ? 2 : 1)));

@@ -191,15 +191,6 @@ static bool kindsheetword(const std::string &w)
 	return strcasecmp(w.c_str(), "sheet") == 0 || strcasecmp(w.c_str(), "s") == 0;
 }
 
-// materialword -- a word after a grade that says what it is of: a system (stainless,
-// aluminium) or a material (brass, copper).
-static bool materialword(const std::string &w)
-{
-	matter m;
-	std::string why;
-	return designationword(w.c_str()) || (parsematter(w.c_str(), &m, &why) && m.index >= 0);
-}
-
 // isthickness -- a designation's text that is a thickness: a unit, a decimal point or a
 // fraction; a whole number alone is a gauge.
 static bool isthickness(const std::string &d, bool mm, double *in)
@@ -242,14 +233,13 @@ static bendstatus sheetof(bendctx *c, const std::vector<std::string> &w, std::si
 		if (designationword(w[i].c_str())) {
 			typed += " " + w[i];
 			d += " " + w[i++];
-		} else if (i + 1 < w.size() && findgrade(w[i].c_str()) >= 0 &&
-		           materialword(w[i + 1])) {
-			gradei = findgrade(w[i].c_str()); // "16 ga 304 stainless"
-			typed += " " + w[i] + " " + w[i + 1];
-			i++;
-			if (designationword(w[i].c_str()))
-				d += " " + w[i];
-			i++;
+		} else if (bool material = false;
+		           i + 1 < w.size() &&
+		           (gradei = gradeof(w[i].c_str(), w[i + 1].c_str(), &material)) >= 0) {
+			typed += " " + w[i] + " " + w[i + 1]; // "16 ga 304 stainless"
+			if (!material)
+				d += " " + w[i + 1];
+			i += 2;
 		} else {
 			break;
 		}

@@ -57,6 +57,23 @@ int findgrade(const char *name)
 	return -1;
 }
 
+int gradeof(const char *word, const char *next, bool *material)
+{
+	int g = findgrade(word);
+	if (g < 0)
+		return -1;
+	const char *own = MATERIALS[GRADES[g].material].name;
+	int sys = namedsystem(next);
+	*material = false;
+	if (sys >= 0 && std::strcmp(SYSTEMS[sys].name, own) == 0)
+		return g;
+	matter m;
+	std::string ignored;
+	*material = parsematter(next, &m, &ignored) && m.grade < 0 && m.index >= 0 &&
+	            std::strcmp(MATERIALS[m.index].name, own) == 0;
+	return *material ? g : -1;
+}
+
 // 41.82 lb/ft2 per inch: the Manufacturers' Standard Gauge is the 1893 gauge weight divided
 // by it, so weight = thickness x 41.82 is the gauge's own figure (galvanized likewise).
 const char BASISTEXT[] = "41.82";

@@ -38,6 +38,12 @@ extern const grade GRADES[NGRADES];
 // findgrade: the index in GRADES of a grade's name (any case, "C26000" for "C260"), or -1.
 int findgrade(const char *name);
 
+// gradeof: a grade typed before a word that names its own material, as a system or a
+// material ("304 stainless", "5052 aluminum", "C260 brass"; "304 awg" is none): its index in
+// GRADES, and *material whether the next word is a material word only (no system, so the
+// grade's words are both), or -1.
+int gradeof(const char *word, const char *next, bool *material);
+
 // BASISTEXT: the Manufacturers' Standard Gauge weight basis, lb/ft2 per inch of thickness,
 // that msg, galvanized and the sheet table of GAGE.DAT are defined by.
 extern const char BASISTEXT[];
