@@ -66,6 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 		at = end + 1;
 	}
 	exact sheet = constant("0.0598");
+	for (std::size_t k = 0; k + 1 < words.size(); k++) { // "16 ga 304 stainless"
+		bool material = false;
+		int g = gradeof(words[k].c_str(), words[k + 1].c_str(), &material);
+		check(g >= -1 && g < NGRADES);
+		check(g >= 0 || !material);
+	}
 	for (const std::string &w : words) {
 		const char *t = w.c_str();
 		exact a;
