@@ -28,6 +28,9 @@ enum optid {
 	OPTPHASE,
 	OPTDROP,
 	OPTCONTINUOUS,
+	// the conductors' insulation and the raceway's length
+	OPTINSULATION,
+	OPTNIPPLE,
 	OPTHELP,
 	OPTVERSION
 };
@@ -60,6 +63,9 @@ static const struct optdef {
         {"phase", '\0', "a phase, 1 or 3", OPTPHASE},
         {"drop", '\0', "a percentage", OPTDROP},
         {"continuous", '\0', nullptr, OPTCONTINUOUS},
+        // the conductors' insulation and the raceway's length
+        {"insulation", '\0', "an insulation type", OPTINSULATION},
+        {"nipple", '\0', nullptr, OPTNIPPLE},
         {"help", 'h', nullptr, OPTHELP},
         {"version", '\0', nullptr, OPTVERSION},
 };
@@ -189,6 +195,13 @@ static bool setopt(scan *s, const optdef &o, const std::string &spelt, const cha
 		break;
 	case OPTCONTINUOUS:
 		rq.continuous = true;
+		break;
+	// the conductors' insulation and the raceway's length
+	case OPTINSULATION:
+		rq.insulation = v;
+		break;
+	case OPTNIPPLE:
+		rq.nipple = true;
 		break;
 	case OPTMM:
 		rq.mm = true;

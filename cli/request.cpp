@@ -41,6 +41,9 @@ static const struct cmddef {
         {"circuit", CMDCIRCUIT, 0, nullptr},
         {"tap", CMDTAP, TAKESQUERIES, "thread"},
         {"chart", CMDCHART, 0, nullptr},
+        // fill: each reads its own words, with the tables that say what they are
+        {"conduit", CMDCONDUIT, 0, nullptr},
+        {"box", CMDBOX, 0, nullptr},
 };
 
 static const struct {
@@ -321,6 +324,7 @@ request parseargs(int argc, const char *const *argv)
 		rq.kindgiven = b.kindgiven;
 		rq.ownkinds = b.ownkinds;
 		rq.desigwords = b.desigwords;
+		rq.anyorder = b.anyorder;
 		k = b.first;
 		c = commandof(b.cmd);
 	}

@@ -37,9 +37,11 @@ int runcommand(const request &rq)
 		return circuitcmd(rq);
 	case CMDTAP:
 		return tapcmd(rq);
-	case CMDGROUND: // not yet a command word
 	case CMDCONDUIT:
+		return conduitcmd(rq);
 	case CMDBOX:
+		return boxcmd(rq);
+	case CMDGROUND: // not yet a command word
 	case CMDBEND:
 	case CMDCHART:    // main hands it to the chart printer, argv and all
 	case CMDDIALOGUE: // main holds the dialogue itself
