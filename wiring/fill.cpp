@@ -511,8 +511,17 @@ int readconduit(const filltables &ft, const conductortables &ct, const std::vect
 	std::size_t from = 0, took = 0; // the trade size's words in rest
 	int k = -1;
 	if (at == 0) {
-		// the first word after the raceway is its trade size when conductors follow it
-		took = tradeat(ft, q->r, rest, 0, &k);
+		// the first word after the raceway is its trade size when conductors follow it,
+		// and no "x" makes it a count ("emt 3 x 12")
+		bool counted = rest.size() > 1 && strcasecmp(rest[1].text.c_str(), "x") == 0;
+		took = counted ? 0 : tradeat(ft, q->r, rest, 0, &k);
+		bool conductors = false; // more than insulation words after it ("emt 4 bare")
+		for (std::size_t i = took; i < rest.size(); i++)
+			conductors = conductors || (rest[i].insulation < 0 &&
+			                            strcasecmp(rest[i].text.c_str(), "bare") != 0 &&
+			                            strcasecmp(rest[i].text.c_str(), "solid") != 0);
+		if (took > 0 && took < rest.size() && !conductors)
+			took = 0;
 		if (took > 0 && took == rest.size())
 			return fail(2,
 			            ft.trades[static_cast<std::size_t>(k)].size + " " +
@@ -527,7 +536,8 @@ int readconduit(const filltables &ft, const conductortables &ct, const std::vect
 		for (std::size_t i = 0; i < rest.size(); i++) {
 			int ki;
 			std::size_t n = tradeat(ft, q->r, rest, i, &ki);
-			if (n == 0)
+			if (n == 0 ||
+			    (i + 1 < rest.size() && strcasecmp(rest[i + 1].text.c_str(), "x") == 0))
 				continue;
 			group g;
 			std::string ignored;
@@ -766,9 +776,9 @@ static std::size_t volumeat(const std::vector<fillword> &w, std::size_t i, boxq 
 // FS and FD and the words after them): 1, *first its first word, *took how many, *k its
 // index. 0 when w[i] names no box; -1 (a box the table has not) or -2 (a type word alone)
 // and *why.
-static int boxat(const filltables &ft, const std::vector<fillword> &w, std::size_t i,
-                 const std::vector<bool> &used, std::size_t *first, std::size_t *took, int *k,
-                 std::string *why)
+static int boxat(const filltables &ft, const conductortables &ct, const std::vector<fillword> &w,
+                 std::size_t i, const std::vector<bool> &used, std::size_t *first,
+                 std::size_t *took, int *k, std::string *why)
 {
 	const std::string &a = w[i].text;
 	bool fs = strcasecmp(a.c_str(), "fs") == 0, fd = strcasecmp(a.c_str(), "fd") == 0;
@@ -815,8 +825,12 @@ static int boxat(const filltables &ft, const std::vector<fillword> &w, std::size
 	if (kind == BOXDEVICEBOX)
 		return 0; // "4x12 device": a device on the conductors' yoke
 	std::string before = i > 0 && !used[i - 1] ? w[i - 1].text : "";
+	group g;
+	std::string ignored;
 	bool tradelike = before.find_first_of("0123456789") != std::string::npos &&
-	                 before.find_first_of("xX") != std::string::npos;
+	                 before.find_first_of("xX") != std::string::npos &&
+	                 groupat(ct, w, i - 1, &g, &ignored) == 0; // "4x12 square": no box
+
 	std::string all = boxesof(ft, static_cast<boxkind>(kind));
 	if (tradelike) {
 		*why = a + " " + before + ": not a box of the table (" + a + ": " + all + ")";
@@ -836,7 +850,7 @@ int readbox(const filltables &ft, const conductortables &ct, const std::vector<f
 		std::size_t first = 0, took = 0;
 		int k = -1;
 		why->clear();
-		int found = boxat(ft, w, i, used, &first, &took, &k, why);
+		int found = boxat(ft, ct, w, i, used, &first, &took, &k, why);
 		if (found == 0)
 			continue;
 		if (found < 0)
