@@ -52,10 +52,10 @@ candidates()
 	printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | sort | tr '\n' ' ' | sed 's/ $//'
 }
 
-cmds="amps chart circuit closest drop identify info list size systems tap weight"
+cmds="amps box chart circuit closest conduit drop identify info list size systems tap weight"
 kinds="drill fraction metric screw sheet wire"
 weightkinds="drill screw sheet wire"
-longs="--ambient --coated --continuous --dpi --drop --file --help --long --material --mm --output --paper --phase --rating --sheet --solid --temp --terse --tolerance --version --volts --wire"
+longs="--ambient --coated --continuous --dpi --drop --file --help --insulation --long --material --mm --nipple --output --paper --phase --rating --sheet --solid --temp --terse --tolerance --version --volts --wire"
 shorts="-f -h -l -o -t"
 # ofkind KIND: the systems gage systems lists with that kind, sorted on one line
 ofkind()
@@ -101,9 +101,18 @@ cases=(
 	"gage --p|--paper --phase"
 	"gage --d|--dpi --drop"
 	"gage a|amps"
-	"gage c|chart circuit closest"
+	"gage c|chart circuit closest conduit"
 	"gage d|drop"
 	"gage amps |"
+	"gage conduit |emt ent fmc grc imc lfmc lfnc-a lfnc-b pvc pvc-a pvc40 pvc80 rigid rmc sch40 sch80"
+	"gage conduit emt 3x12 th|thhn thhw thw thw-2 thwn thwn-2"
+	"gage -t conduit l|lfmc lfnc-a lfnc-b"
+	"gage box 4x12 cl|clamps"
+	"gage box 4x12 d|device devices"
+	"gage b|box"
+	"gage --insulation x|xhh xhhw xhhw-2"
+	"gage --insulation xhhw conduit e|emt ent"
+	"gage --n|--nipple"
 	"gage drop |"
 	"gage circuit 20A |"
 	"gage --rating |60 75 90"
