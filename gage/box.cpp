@@ -55,10 +55,20 @@ static int askbox(const request &rq, const filltables &ft, const conductortables
 	std::vector<boxline> lines;
 	exact need;
 	boxfill(ft, q, &lines, &need);
-	if (rq.terse && q.box < 0 && !q.volume) {
+	if (rq.terse) {
+		if (q.box >= 0 || q.volume) {
+			exact room =
+			        q.volume ? q.in3 : ft.boxes[static_cast<std::size_t>(q.box)].in3;
+			out(compare(need, room) <= 0 ? "fits\n" : "too small\n");
+			return 0;
+		}
 		out((rq.mm ? plain(mul(need, constant(CM3PERIN3)), CM3PLACES)
 		           : plain(need, IN3PLACES)) +
 		    "\n");
+		for (int k = 0; k < NBOXKINDS; k++)
+			if (smallestbox(ft, static_cast<boxkind>(k), need) >= 0)
+				return 0;
+		return 1; // no box of the table holds it
 	}
 	// one size throughout: "= 8 allowances of 2.25 in3"
 	bool one = true;
@@ -82,10 +92,6 @@ static int askbox(const request &rq, const filltables &ft, const conductortables
 	if (q.box >= 0 || q.volume) {
 		exact room = q.volume ? q.in3 : ft.boxes[static_cast<std::size_t>(q.box)].in3;
 		bool fits = compare(need, room) <= 0;
-		if (rq.terse) {
-			out(fits ? "fits\n" : "too small\n");
-			return 0;
-		}
 		std::string in;
 		if (q.volume)
 			in = "in a box of " + q.volumetext;
@@ -107,8 +113,6 @@ static int askbox(const request &rq, const filltables &ft, const conductortables
 		        (boxes.empty() ? "" : ", ") + boxname(r) + " (" + boxvolume(r, rq.mm) + ")";
 	}
 	if (boxes.empty()) {
-		if (rq.terse)
-			return 1;
 		const boxrow *big = nullptr;
 		for (const boxrow &r : ft.boxes)
 			if (big == nullptr || compare(r.in3, big->in3) > 0)
@@ -120,8 +124,7 @@ static int askbox(const request &rq, const filltables &ft, const conductortables
 		out(text + "  " + column("smallest boxes", LABELWIDTH, false) + boxes + "\n");
 		return 1;
 	}
-	if (!rq.terse)
-		out(text + "  " + column("smallest boxes", LABELWIDTH, false) + boxes + "\n");
+	out(text + "  " + column("smallest boxes", LABELWIDTH, false) + boxes + "\n");
 	return 0;
 }
 

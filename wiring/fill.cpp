@@ -190,6 +190,8 @@ static bool kindof(const std::string &type, boxkind *k)
 	return false;
 }
 
+static std::string squeezed(const std::string &text);
+
 static bool boxrowline(const std::vector<std::string> &f, filltables *t)
 {
 	boxrow b;
@@ -198,6 +200,7 @@ static bool boxrowline(const std::vector<std::string> &f, filltables *t)
 	b.type = f[0];
 	b.trade = f[1];
 	b.in3text = f[2];
+	b.key = squeezed(b.trade);
 	t->boxes.push_back(b);
 	return true;
 }
@@ -813,9 +816,9 @@ static int boxat(const filltables &ft, const conductortables &ct, const std::vec
 		std::string trade;
 		for (std::size_t j = i - n; j < i; j++)
 			trade += w[j].text;
+		trade = squeezed(trade);
 		for (std::size_t b = 0; b < ft.boxes.size(); b++)
-			if (ft.boxes[b].kind == kind &&
-			    squeezed(ft.boxes[b].trade) == squeezed(trade)) {
+			if (ft.boxes[b].kind == kind && ft.boxes[b].key == trade) {
 				*first = i - n;
 				*took = n + 1;
 				*k = static_cast<int>(b);

@@ -66,6 +66,7 @@ struct boxrow {
 	boxkind kind;
 	std::string in3text; // "21.0"
 	exact in3;
+	std::string key; // the trade size lower-cased without blanks, as typed ones are matched
 };
 
 struct filltables {
