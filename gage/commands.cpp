@@ -12,6 +12,10 @@ int runcommand(const request &rq)
 {
 	switch (rq.cmd) {
 	case CMDHELP:
+		// longer than stdout's buffer: written as every answer is, so a write error it
+		// meets is the one reported
+		out(USAGE);
+		return 0;
 	case CMDVERSION:
 	case CMDUSAGE:
 		return plaincmd(rq);
