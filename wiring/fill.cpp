@@ -2,9 +2,11 @@
 // words, and their sums in exact arithmetic.
 #include "wiring/fill.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include <strings.h>
 
@@ -182,12 +184,12 @@ static bool kindof(const std::string &type, boxkind *k)
 	        {"FS single cover", BOXFSFD},   {"FD single cover", BOXFSFD},
 	        {"FS multiple cover", BOXFSFD}, {"FD multiple cover", BOXFSFD},
 	};
-	for (const auto &ty : TYPES)
-		if (type == ty.type) {
-			*k = ty.kind;
-			return true;
-		}
-	return false;
+	const auto *ty = std::find_if(std::begin(TYPES), std::end(TYPES),
+	                              [&type](const auto &t) { return type == t.type; });
+	if (ty == std::end(TYPES))
+		return false;
+	*k = ty->kind;
+	return true;
 }
 
 static std::string squeezed(const std::string &text);
@@ -273,7 +275,8 @@ bool loadfill(filltables *t, std::string *why)
 			return false;
 		std::string what;
 		if (!readfill(static_cast<fillfile>(i), text, t, &what)) {
-			*why = path + ": " + what;
+			*why = path;
+			*why += ": " + what;
 			return false;
 		}
 	}
@@ -454,14 +457,13 @@ static int groupsof(const conductortables &ct, const std::vector<fillword> &w, i
 				        word + " is a cable: the code's tables give its conductors "
 				               "no area (a cable counts at its own outside area)",
 				        why);
-			if (named == gs->size())
-				return fail(
-				        2,
-				        word +
-				                ": names the conductors before it, and none comes "
-				                "before (3x12 " +
-				                word + ")",
-				        why);
+			if (named == gs->size()) {
+				std::string none = word;
+				none += ": names the conductors before it, and none comes before "
+				        "(3x12 ";
+				none += word + ")";
+				return fail(2, none, why);
+			}
 			insulate(gs, named, bare || solid ? BARE : type, solid, true);
 			named = gs->size();
 			i += solid ? 2 : 1;
@@ -566,14 +568,13 @@ int readconduit(const filltables &ft, const conductortables &ct, const std::vect
 				for (std::size_t j = 0; j < rest.size(); j++)
 					if (j != i)
 						others += " " + rest[j].text;
-				return fail(2,
-				            rest[i].text + " is a trade size or a conductor: " +
-				                    "gage conduit " + race + " " + rest[i].text +
-				                    others + " (in " + rest[i].text + " " +
-				                    RACEWAYNAMES[q->r] + "), or gage conduit " +
-				                    race + others + " 1x" + rest[i].text +
-				                    " (the smallest)",
-				            why);
+				std::string two = rest[i].text;
+				two += " is a trade size or a conductor: gage conduit ";
+				two += race + " " + rest[i].text;
+				two += others + " (in " + rest[i].text + " " + RACEWAYNAMES[q->r];
+				two += "), or gage conduit " + race;
+				two += others + " 1x" + rest[i].text + " (the smallest)";
+				return fail(2, two, why);
 			}
 		}
 		if (sure == 0)
@@ -925,7 +926,9 @@ int readbox(const filltables &ft, const conductortables &ct, const std::vector<f
 			continue;
 		}
 		case ITEMLOOP:
-			return fail(2, a + ": after its conductors (2x12 " + a + ")", why);
+			return fail(
+			        2, a + ": after its conductors (2x12 " + std::string(a).append(")"),
+			        why);
 		default:
 			break;
 		}
