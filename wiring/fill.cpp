@@ -12,6 +12,7 @@
 
 #include "gauges/files.h"
 #include "gauges/kcmil.h"
+#include "text/echo.h"
 #include "wiring/insulation.h"
 
 const char *const RACEWAYNAMES[NRACEWAYS] = {"EMT",    "ENT",   "FMC",   "IMC",   "LFMC", "LFNC-A",
@@ -407,14 +408,15 @@ static std::size_t groupat(const conductortables &ct, const std::vector<fillword
 	*g = group{};
 	if (!count.empty()) {
 		if (!countof(count, &g->count) || g->count < 1 || g->count > MAXCOUNT) {
-			*why = a + ": a count of conductors is 1 to " + std::to_string(MAXCOUNT);
+			*why = echoed(a) + ": a count of conductors is 1 to " +
+			       std::to_string(MAXCOUNT);
 			return 0;
 		}
 		g->counted = true;
 	}
 	if (!sizeinto(ct, size, g)) {
 		if (!count.empty())
-			*why = size +
+			*why = echoed(size) +
 			       ": not a conductor size (14, 1/0, 250kcmil: 18 AWG to 2000 kcmil)";
 		return 0;
 	}
@@ -473,9 +475,10 @@ static int groupsof(const conductortables &ct, const std::vector<fillword> &w, i
 		std::size_t took = groupat(ct, w, i, &g, why);
 		if (took == 0) {
 			if (why->empty())
-				*why = a + ": not a conductor group (COUNTxSIZE, as 3x12 or "
-				           "1x250kcmil) "
-				           "nor an insulation word";
+				*why = echoed(a) +
+				       ": not a conductor group (COUNTxSIZE, as 3x12 or "
+				       "1x250kcmil) "
+				       "nor an insulation word";
 			return 2;
 		}
 		gs->push_back(g);
@@ -504,7 +507,7 @@ int readconduit(const filltables &ft, const conductortables &ct, const std::vect
 		at = i;
 	}
 	if (at == w.size() || (!anywhere && at != 0))
-		return fail(2, "unknown raceway: " + w[0].text + "; " + racewaylist(), why);
+		return fail(2, "unknown raceway: " + echoed(w[0].text) + "; " + racewaylist(), why);
 	q->r = static_cast<raceway>(w[at].raceway);
 	std::vector<fillword> rest(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(at));
 	rest.insert(rest.end(), w.begin() + static_cast<std::ptrdiff_t>(at) + 1, w.end());
@@ -567,7 +570,7 @@ int readconduit(const filltables &ft, const conductortables &ct, const std::vect
 				std::string others;
 				for (std::size_t j = 0; j < rest.size(); j++)
 					if (j != i)
-						others += " " + rest[j].text;
+						others += " " + echoed(rest[j].text);
 				std::string two = rest[i].text;
 				two += " is a trade size or a conductor: gage conduit ";
 				two += race + " " + rest[i].text;
@@ -772,7 +775,7 @@ static std::size_t volumeat(const std::vector<fillword> &w, std::size_t i, boxq 
 		return 0;
 	q->in3 = cm3 ? quot(v, constant(CM3PERIN3)) : v;
 	q->volume = true;
-	q->volumetext = number + (cm3 ? " cm3" : " in3");
+	q->volumetext = echoed(number) + (cm3 ? " cm3" : " in3");
 	return took;
 }
 
@@ -837,7 +840,8 @@ static int boxat(const filltables &ft, const conductortables &ct, const std::vec
 
 	std::string all = boxesof(ft, static_cast<boxkind>(kind));
 	if (tradelike) {
-		*why = a + " " + before + ": not a box of the table (" + a + ": " + all + ")";
+		*why = a + " " + echoed(before) + ": not a box of the table (" + a + ": " + all +
+		       ")";
 		return -1;
 	}
 	*why = a + ": which box? its trade size first (" + a + ": " + all + ")";
@@ -887,7 +891,7 @@ int readbox(const filltables &ft, const conductortables &ct, const std::vector<f
 			long n;
 			if (!countof(a, &n) || n < 1 || n > MAXCOUNT)
 				return fail(2,
-				            a + ": a count of devices is 1 to " +
+				            echoed(a) + ": a count of devices is 1 to " +
 				                    std::to_string(MAXCOUNT),
 				            why);
 			q->devices += n;
@@ -936,7 +940,7 @@ int readbox(const filltables &ft, const conductortables &ct, const std::vector<f
 		took = groupat(ct, w, i, &g, why);
 		if (took == 0) {
 			if (why->empty())
-				*why = a +
+				*why = echoed(a) +
 				       ": not a box item (COUNTxSIZE, loop, ground, clamps, stud, "
 				       "hickey, device) nor a box";
 			return 2;
