@@ -101,8 +101,9 @@ static int askconduit(const request &rq, const filltables &ft, const conductorta
 		return 2;
 	}
 	conduitq q;
-	int st = readconduit(ft, ct, fillwords(words, CMDCONDUIT), rq.anyorder, rq.insulationi, &q,
-	                     why);
+	// THHN, the usual building wire, where neither a word nor --insulation says
+	int ins = rq.insulation != nullptr ? rq.insulationi : INSTHHN;
+	int st = readconduit(ft, ct, fillwords(words, CMDCONDUIT), rq.anyorder, ins, &q, why);
 	if (st != READOK)
 		return st;
 	exact total(0);

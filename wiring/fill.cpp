@@ -49,6 +49,9 @@ constexpr long MAXCOUNT = 9999;    // conductors of one group, devices: more is 
 constexpr std::size_t MAXJOIN = 5; // words a box's trade size may be typed as
 constexpr int NOTE7 = 8;           // tenths: Note 7's fraction that rounds a count up
 
+// The word that names each kind of box after its trade size, for a message (by boxkind).
+static const char *const BOXTYPEWORDS[NBOXKINDS] = {"round", "square", "device", "masonry", "fs"};
+
 // The words of a box's type, as typed, and the kind of box each names.
 static const struct {
 	const char *word;
@@ -939,6 +942,16 @@ int readbox(const filltables &ft, const conductortables &ct, const std::vector<f
 		group g;
 		took = groupat(ct, w, i, &g, why);
 		if (took == 0) {
+			std::string key = squeezed(a), types;
+			for (const boxrow &b : ft.boxes)
+				if (b.kind != BOXFSFD && b.key == key)
+					types += (types.empty() ? "" : " or ") +
+					         std::string(BOXTYPEWORDS[b.kind]);
+			if (!types.empty())
+				return fail(2,
+				            echoed(a) + ": a box? its type word after it (" +
+				                    echoed(a) + " " + types + ")",
+				            why);
 			if (why->empty())
 				*why = echoed(a) +
 				       ": not a box item (COUNTxSIZE, loop, ground, clamps, stud, "
