@@ -420,6 +420,31 @@ TEST(Box, AsTheCountingRulesCountIt)
 	         "",
 	         usage("--nipple is an option of conduit only"),
 	         2},
+	        {{"box", "4x12", "4x1-1/2"},
+	         nullptr,
+	         "",
+	         "",
+	         usage("4x1-1/2: a box? its type word after it (4x1-1/2 round or square)"),
+	         2},
+	        // typed text is printed back escaped and cut
+	        {{"box", "4x12", "2\x1b[2Jx12"},
+	         nullptr,
+	         "",
+	         "",
+	         usage("2\\x1b[2Jx12: not a box item (COUNTxSIZE, loop, ground, clamps, stud, "
+	               "hickey, "
+	               "device) nor a box"),
+	         2},
+	        {{"conduit", std::string(70, 'z'), "3x12"},
+	         nullptr,
+	         "",
+	         "",
+	         usage(("unknown raceway: " + std::string(60, 'z') +
+	                "...; raceways: emt, ent, fmc, imc, lfmc, lfnc-a, lfnc-b, pvc40 (pvc, "
+	                "sch40), "
+	                "pvc80 (sch80), pvc-a, rmc (rigid, grc)")
+	                       .c_str()),
+	         2},
 	};
 	runall(CASES);
 }
