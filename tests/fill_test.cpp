@@ -396,3 +396,46 @@ TEST(Fill, SmallestBoxOfEachKind)
 	ASSERT_GE(b, 0);
 	EXPECT_EQ("device 4 x 2-1/8 x 1-1/2", boxname(ft.boxes[static_cast<std::size_t>(b)]));
 }
+
+// request -- argv of a command line's words, parsed.
+static request parsed(std::vector<const char *> words)
+{
+	words.insert(words.begin(), "gage");
+	return parseargs(static_cast<int>(words.size()), words.data());
+}
+
+TEST(Fill, ParsedAsConduitOrBox)
+{
+	static const struct {
+		std::vector<const char *> argv;
+		command cmd;
+		bool anyorder;
+		std::size_t inputs;
+	} CASES[] = {
+	        {{"conduit", "emt", "3x12"}, CMDCONDUIT, false, 2},
+	        {{"conduit", "emt", "3/4", "-"}, CMDCONDUIT, false, 3}, // "-" the command's own
+	        {{"9x12", "3/4", "emt"}, CMDCONDUIT, true, 3},
+	        {{"-t", "EMT", "3/4", "12"}, CMDCONDUIT, true, 3},
+	        {{"box", "4x12", "device"}, CMDBOX, false, 2},
+	        {{"4x12", "device"}, CMDBOX, true, 2},
+	        {{"4x12", "Clamps"}, CMDBOX, true, 2},
+	        {{"4x12", "device", "emt"}, CMDUSAGE, false, 0},
+	        {{"--insulation", "nope", "conduit", "emt", "12"}, CMDUSAGE, false, 0},
+	        {{"--nipple", "box", "4x12"}, CMDUSAGE, false, 0},
+	        {{"-f", "x.dat", "box", "4x12"}, CMDUSAGE, false, 0},
+	        {{"--wire", "swg", "conduit", "emt", "12"}, CMDUSAGE, false, 0},
+	};
+	for (const auto &c : CASES) {
+		SCOPED_TRACE(c.argv[0]);
+		request rq = parsed(c.argv);
+		EXPECT_EQ(c.cmd, rq.cmd) << rq.message;
+		if (c.cmd == CMDUSAGE)
+			continue;
+		EXPECT_EQ(c.anyorder, rq.anyorder);
+		EXPECT_EQ(c.inputs, rq.inputs.size());
+	}
+	request rq = parsed({"--insulation", "XHHW-2", "--nipple", "conduit", "emt", "12"});
+	EXPECT_EQ(INSXHHW2, rq.insulationi);
+	EXPECT_TRUE(rq.nipple);
+	EXPECT_STREQ("XHHW-2", rq.insulation);
+}
