@@ -355,3 +355,55 @@ rate = lines / median
 print("%-9s %10d %9.4f s %11.0f %10.1f  >= %.0f/s: %s" % ("bend", lines, median, rate,
       median / lines * 1e9, target, "met" if rate >= target else "MISSED"))
 PY
+# Fill: `-t conduit -` and `-t box -` on FILL_LINES lines (BULK_FILL_LINES, default 10^6) of
+# questions drawn from a pool, each line's answer checked against the same gage's answer to
+# that question alone on its command line, then timed (BULK_RUNS runs, the median).
+filllines=${BULK_FILL_LINES:-1000000}
+for fill in conduit box; do
+	python3 - "$fill" "$filllines" "$out/$fill.in" "$out/$fill.want" "$gage" <<'PY'
+import random, subprocess, sys
+cmd, lines, path, want, gage = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5]
+rng = random.Random(27)
+if cmd == "conduit":
+    pool = ["emt 3x12 4x10 8x8 thwn", "emt 3/4 12", "emt 1-1/4 3x12 4x10 8x8 thwn", "rmc 9x10",
+            "pvc 2x4/0 xhhw 1x4 bare", "imc 1 1/4 12 thwn", "lfmc 3/8 14", "ent 40x4/0",
+            "pvc80 3 1x500kcmil 3x250kcmil xhhw", "fmc 2 3/0 rhh", "emt 18 thhn"]
+    for _ in range(30):
+        race = rng.choice(["emt", "ent", "fmc", "imc", "lfmc", "lfnc-a", "pvc", "sch80", "pvc-a", "rmc"])
+        groups = " ".join("%dx%s %s" % (rng.randint(1, 12), rng.choice(["14", "12", "10", "8", "6", "2", "1/0"]),
+                                        rng.choice(["thhn", "xhhw", "thw", "rhh"])) for _ in range(rng.randint(1, 3)))
+        pool.append(race + " " + groups)
+else:
+    pool = ["4x12 2x12 ground clamps device", "4x12 device", "4x12 2x12 ground clamps device 4x1-1/2 square",
+            "6x14 2x12 loop 6x14 ground stud hickey 2 devices", "10x12 21in3", "4x4", "grounds 12x6 2 devices"]
+    for _ in range(30):
+        items = " ".join("%dx%s" % (rng.randint(1, 8), rng.choice(["14", "12", "10", "8"])) for _ in range(rng.randint(1, 3)))
+        pool.append(items + rng.choice(["", " clamps", " 2x12 ground device", " 3x2x3-1/2 device", " fs"]))
+alone = {}
+for q in pool:
+    p = subprocess.run([gage, "-t", cmd] + q.split(), capture_output=True, text=True)
+    alone[q] = p.stdout if p.stdout else "\n"
+with open(path, "w") as f, open(want, "w") as w:
+    for _ in range(lines):
+        q = rng.choice(pool)
+        f.write(q + "\n")
+        w.write(alone[q])
+PY
+	status=0
+	"$gage" -t "$fill" - <"$out/$fill.in" >"$out/answers" 2>/dev/null || status=$?
+	if ! cmp -s "$out/answers" "$out/$fill.want"; then
+		echo "bulk.sh: -t $fill - on $filllines lines: the answers differ from each question asked alone" >&2
+		exit 1
+	fi
+	echo "-t $fill - on $filllines lines: every answer as asked alone, exit $status"
+	hyperfine --style none -i --warmup "$warmup" --runs "$runs" --export-json "$out/$fill.json" \
+		"'$gage' -t $fill - <'$out/$fill.in' >/dev/null" >/dev/null 2>"$out/hyperfine.err" ||
+		{ cat "$out/hyperfine.err" >&2; exit 1; }
+	python3 - "$out/$fill.json" "$fill" "$filllines" <<'PY'
+import json, statistics, sys
+t = json.load(open(sys.argv[1]))["results"][0]["times"]
+lines = int(sys.argv[3])
+m = statistics.median(t)
+print("-t %-7s - %10d lines %9.4f s %11.0f answers/s %8.1f ns/line" % (sys.argv[2], lines, m, lines / m, m / lines * 1e9))
+PY
+done

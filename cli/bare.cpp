@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "cli/scan.h"
+#include "cli/wordtable.h"
 #include "gauges/dimensions.h"
 #include "gauges/drills.h"
 #include "gauges/spell.h"
@@ -307,11 +308,39 @@ static bool threads(const asking &a, bareq *q)
 	return true;
 }
 
-// The questions, tried in this order: a thread first, whose dashes and slashes no other
-// question reads ("1/4-20", not a fraction); a conductor size of the code's table
+// filling -- a raceway or a box item among the words, anywhere: "9x12 3/4 emt", "emt 3/4 12"
+// are conduit, "4x12 device" is box, their words read in any order by the command.
+static bool filling(const asking &a, bareq *q)
+{
+	const char *raceway = nullptr, *item = nullptr;
+	for (const char *op : a.ops) {
+		const placeword *w = findword(op, CMDCONDUIT);
+		if (w != nullptr && w->role == WORDRACEWAY && raceway == nullptr)
+			raceway = op;
+		w = findword(op, CMDBOX);
+		if (w != nullptr && w->role == WORDBOXITEM && item == nullptr)
+			item = op;
+	}
+	if (raceway == nullptr && item == nullptr)
+		return false;
+	if (raceway != nullptr && item != nullptr) {
+		*q = refuse(std::string("a raceway (") + raceway + ") and a box item (" + item +
+		            "): gage conduit " + raceway + " ... or gage box ... " + item +
+		            "; a question is one or the other");
+		return true;
+	}
+	q->cmd = raceway != nullptr ? CMDCONDUIT : CMDBOX;
+	q->first = 0;
+	q->anyorder = true;
+	return true;
+}
+
+// The questions, tried in this order: conduit and box first, whose words no other question
+// has; then a thread, whose dashes and slashes no other question reads ("1/4-20", not a fraction);
+// a conductor size of the code's table
 // ("250kcmil") is among the designations that name their system, where any other area is
 // identify's.
-static recogniser *const QUESTIONS[] = {threads,     leading,      designations,  plates,
+static recogniser *const QUESTIONS[] = {filling, threads, leading, designations, plates,
                                         thicknesses, wholenumbers, standardinput, unreadable};
 
 bareq bareask(const std::vector<const char *> &ops, bool mm)

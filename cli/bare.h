@@ -20,6 +20,7 @@ struct bareq {
 	bool ownkinds = false;      // info: each designation says its own table
 	std::size_t first = 0;      // the command's inputs are the operands from this one on
 	std::size_t desigwords = 1; // weight: the operands its designation is
+	bool anyorder = false;      // conduit, box: the words in any order
 	std::string message, hint;  // CMDUSAGE
 };
 

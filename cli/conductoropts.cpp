@@ -5,6 +5,7 @@
 
 #include "cli/scan.h"
 #include "wiring/conductors.h"
+#include "wiring/insulation.h"
 
 // What an option is for: the commands it acts on, named for the message.
 struct optplace {
@@ -34,6 +35,12 @@ static bool circuitcmd(command c)
 	return c == CMDCIRCUIT;
 }
 
+// fillcmd -- the commands of the conductors' insulation and the raceway's length.
+static bool fillcmd(command c)
+{
+	return c == CMDCONDUIT;
+}
+
 bool readconductoropts(request *rq, std::string *why)
 {
 	if (rq->ambient != nullptr && !parseambient(rq->ambient, &rq->ambientc, why))
@@ -44,7 +51,20 @@ bool readconductoropts(request *rq, std::string *why)
 		return false;
 	if (rq->phase != nullptr && !parsephase(rq->phase, &rq->phasen, why))
 		return false;
-	return rq->droplimit == nullptr || parsedroplimit(rq->droplimit, &rq->droppct, why);
+	if (rq->droplimit != nullptr && !parsedroplimit(rq->droplimit, &rq->droppct, why))
+		return false;
+	// the conductors' insulation
+	if (rq->insulation != nullptr) {
+		rq->insulationi = readinsulation(rq->insulation);
+		if (rq->insulationi < 0) {
+			*why = std::string("unknown insulation: ") + rq->insulation +
+			       " (thhn, thwn, thwn-2, xhhw, xhhw-2, xhh, thw, thw-2, thhw, tw, "
+			       "rhh, rhw, "
+			       "rhw-2, use, use-2, uf, nm-b)";
+			return false;
+		}
+	}
+	return true;
 }
 
 // conductormetal -- whether --material, when given, is one the code tables conductors of.
@@ -74,6 +94,9 @@ bool conductorplace(const request &rq, std::string *why, std::string *hint)
 	        {"--phase", rq.phase != nullptr, resistancecmd, "drop and circuit"},
 	        {"--drop", rq.droplimit != nullptr, circuitcmd, "circuit"},
 	        {"--continuous", rq.continuous, circuitcmd, "circuit"},
+	        // the conductors' insulation and the raceway's length
+	        {"--insulation", rq.insulation != nullptr, fillcmd, "conduit"},
+	        {"--nipple", rq.nipple, fillcmd, "conduit"},
 	};
 	for (const optplace &p : PLACES)
 		if (p.given && !p.where(rq.cmd)) {
@@ -82,6 +105,18 @@ bool conductorplace(const request &rq, std::string *why, std::string *hint)
 		}
 	if (rq.coated && aluminium(rq)) {
 		*why = "--coated is for copper: the table has no coated aluminium";
+		return false;
+	}
+	// conduit and box count from the code's tables alone
+	if ((rq.cmd == CMDCONDUIT || rq.cmd == CMDBOX) &&
+	    (rq.file != nullptr || rq.wiresys >= 0 || rq.sheetsys >= 0 || rq.material != nullptr)) {
+		*why = std::string(rq.cmd == CMDBOX ? "box" : "conduit") +
+		       " counts from the code's tables: " +
+		       (rq.file != nullptr ? "-f"
+		        : rq.wiresys >= 0  ? "--wire"
+		        : rq.sheetsys >= 0 ? "--sheet"
+		                           : "--material") +
+		       " does not apply";
 		return false;
 	}
 	if (rq.cmd != CMDAMPS && rq.cmd != CMDDROP && rq.cmd != CMDCIRCUIT)

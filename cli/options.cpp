@@ -33,6 +33,9 @@ enum optid {
 	OPTK,
 	OPTDIE,
 	OPTLENGTH,
+	// the conductors' insulation and the raceway's length
+	OPTINSULATION,
+	OPTNIPPLE,
 	OPTHELP,
 	OPTVERSION
 };
@@ -70,6 +73,9 @@ static const struct optdef {
         {"k", '\0', "a K factor, 0.25 to 0.50", OPTK},
         {"die", '\0', "a die opening", OPTDIE},
         {"length", '\0', "the length of the bend", OPTLENGTH},
+        // the conductors' insulation and the raceway's length
+        {"insulation", '\0', "an insulation type", OPTINSULATION},
+        {"nipple", '\0', nullptr, OPTNIPPLE},
         {"help", 'h', nullptr, OPTHELP},
         {"version", '\0', nullptr, OPTVERSION},
 };
@@ -211,6 +217,13 @@ static bool setopt(scan *s, const optdef &o, const std::string &spelt, const cha
 		break;
 	case OPTLENGTH:
 		rq.bendlength = v;
+		break;
+	// the conductors' insulation and the raceway's length
+	case OPTINSULATION:
+		rq.insulation = v;
+		break;
+	case OPTNIPPLE:
+		rq.nipple = true;
 		break;
 	case OPTMM:
 		rq.mm = true;

@@ -43,6 +43,9 @@ static const struct cmddef {
         {"tap", CMDTAP, TAKESQUERIES, "thread"},
         {"chart", CMDCHART, 0, nullptr},
         {"bend", CMDBEND, 0, nullptr}, // reads its own: a sheet, then angles and legs
+        // fill: each reads its own words, with the tables that say what they are
+        {"conduit", CMDCONDUIT, 0, nullptr},
+        {"box", CMDBOX, 0, nullptr},
 };
 
 static const struct {
@@ -361,6 +364,7 @@ request parseargs(int argc, const char *const *argv)
 		rq.kindgiven = b.kindgiven;
 		rq.ownkinds = b.ownkinds;
 		rq.desigwords = b.desigwords;
+		rq.anyorder = b.anyorder;
 		k = b.first;
 		c = commandof(b.cmd);
 	}

@@ -91,6 +91,11 @@ struct request {
 	std::size_t desigwords = 1;       // weight: the inputs its designation is ("16" "ga"
 	                                  // "galv", asked without a command word)
 	bool fromstdin = false;           // a last "-": more inputs, one a line, from stdin
+	// conduit and box
+	const char *insulation = nullptr; // --insulation, as typed, or nullptr
+	int insulationi = 0;              // --insulation, read: an insulation (THHN unless given)
+	bool nipple = false;              // --nipple: a nipple of 24 in or less, 60 % fill
+	bool anyorder = false;            // asked without the command word: the words in any order
 	std::string message;              // CMDUSAGE: what is wrong, without the "gage: "
 	std::string hint;                 // CMDUSAGE: a second line, such as the names allowed
 };

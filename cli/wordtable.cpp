@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include "wiring/conductors.h"
+#include "wiring/fill.h"
 #include "wiring/insulation.h"
 
 // The conductor's conditions: amps, circuit and ground read them anywhere among their
@@ -48,7 +49,35 @@ static const placeword WORDS[] = {
         {"conductors", WORDCOUNT, 0, cmdbit(CMDAMPS) | cmdbit(CMDCIRCUIT)},
         {"ccc", WORDCOUNT, 0, cmdbit(CMDAMPS) | cmdbit(CMDCIRCUIT)},
         // raceways (conduit)
+        {"emt", WORDRACEWAY, RWEMT, cmdbit(CMDCONDUIT)},
+        {"ent", WORDRACEWAY, RWENT, cmdbit(CMDCONDUIT)},
+        {"fmc", WORDRACEWAY, RWFMC, cmdbit(CMDCONDUIT)},
+        {"imc", WORDRACEWAY, RWIMC, cmdbit(CMDCONDUIT)},
+        {"lfmc", WORDRACEWAY, RWLFMC, cmdbit(CMDCONDUIT)},
+        {"lfnc-a", WORDRACEWAY, RWLFNCA, cmdbit(CMDCONDUIT)},
+        {"lfnc-b", WORDRACEWAY, RWLFNCB, cmdbit(CMDCONDUIT)},
+        {"pvc40", WORDRACEWAY, RWPVC40, cmdbit(CMDCONDUIT)},
+        {"pvc", WORDRACEWAY, RWPVC40, cmdbit(CMDCONDUIT)},
+        {"sch40", WORDRACEWAY, RWPVC40, cmdbit(CMDCONDUIT)},
+        {"pvc80", WORDRACEWAY, RWPVC80, cmdbit(CMDCONDUIT)},
+        {"sch80", WORDRACEWAY, RWPVC80, cmdbit(CMDCONDUIT)},
+        {"pvc-a", WORDRACEWAY, RWPVCA, cmdbit(CMDCONDUIT)},
+        {"rmc", WORDRACEWAY, RWRMC, cmdbit(CMDCONDUIT)},
+        {"rigid", WORDRACEWAY, RWRMC, cmdbit(CMDCONDUIT)},
+        {"grc", WORDRACEWAY, RWRMC, cmdbit(CMDCONDUIT)},
         // box items (box)
+        {"loop", WORDBOXITEM, ITEMLOOP, cmdbit(CMDBOX)},
+        {"loops", WORDBOXITEM, ITEMLOOP, cmdbit(CMDBOX)},
+        {"ground", WORDBOXITEM, ITEMGROUND, cmdbit(CMDBOX)},
+        {"grounds", WORDBOXITEM, ITEMGROUNDS, cmdbit(CMDBOX)},
+        {"clamp", WORDBOXITEM, ITEMCLAMPS, cmdbit(CMDBOX)},
+        {"clamps", WORDBOXITEM, ITEMCLAMPS, cmdbit(CMDBOX)},
+        {"stud", WORDBOXITEM, ITEMSTUD, cmdbit(CMDBOX)},
+        {"studs", WORDBOXITEM, ITEMSTUD, cmdbit(CMDBOX)},
+        {"hickey", WORDBOXITEM, ITEMHICKEY, cmdbit(CMDBOX)},
+        {"hickeys", WORDBOXITEM, ITEMHICKEY, cmdbit(CMDBOX)},
+        {"device", WORDBOXITEM, ITEMDEVICE, cmdbit(CMDBOX)},
+        {"devices", WORDBOXITEM, ITEMDEVICE, cmdbit(CMDBOX)},
         // alloy grades (weight, info, bend), before a system or material word: "16 ga 304
         // stainless"; value: the index in GRADES
         {"304", WORDGRADE, 0, GRADED},

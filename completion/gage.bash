@@ -11,7 +11,7 @@ _gage_longopt()
 	[[ $w == --?* ]] || { printf '%s' "$w"; return; }
 	for o in --file --wire --sheet --mm --terse --long --material --temp --tolerance --output --paper \
 		--dpi --ambient --rating --solid --coated --volts --phase --drop --continuous --help \
-		--version --radius --k --die --length; do
+		--version --radius --k --die --length --insulation --nipple; do
 		if [[ $o == "$w" ]]; then
 			match=$o
 			break
@@ -31,7 +31,7 @@ _gage_takesvalue()
 	local s head
 	case $(_gage_longopt "$1") in
 	--file | --wire | --sheet | --material | --temp | --output | --paper | --dpi | --ambient | \
-		--rating | --volts | --phase | --drop | --radius | --k | --die | --length) return 0 ;;
+		--rating | --volts | --phase | --drop | --radius | --k | --die | --length | --insulation) return 0 ;;
 	--*) return 1 ;;
 	esac
 	# a cluster: the first f or o takes the rest of the word, or the next word when it ends it
@@ -107,6 +107,10 @@ _gage()
 		--paper) COMPREPLY=($(compgen -W "a4 letter" -- "$cur")) ;;
 		--rating) COMPREPLY=($(compgen -W "60 75 90" -- "$cur")) ;;
 		--phase) COMPREPLY=($(compgen -W "1 3" -- "$cur")) ;;
+		--insulation)
+			COMPREPLY=($(compgen -W "thhn thwn thwn-2 xhhw xhhw-2 xhh thw thw-2 thhw tw rhh rhw
+				rhw-2 use use-2 uf nm-b" -- "$cur"))
+			;;
 		--temp | --dpi | --ambient | --volts | --drop) ;; # a number: nothing to offer
 		--radius | --k | --die | --length) ;;              # bend's: a number or a length
 		*)
@@ -121,12 +125,12 @@ _gage()
 	if [[ -z $ended && $cur == -* && $cur != -[0-9.]* ]]; then
 		COMPREPLY=($(compgen -W "-f --file --wire --sheet --mm -t --terse -l --long --material
 			--temp --tolerance -o --output --paper --dpi --ambient --rating --solid --coated --volts --phase
-			--drop --continuous -h --help --version --radius --k --die --length" -- "$cur"))
+			--drop --continuous -h --help --version --radius --k --die --length --insulation --nipple" -- "$cur"))
 		return 0
 	fi
 	if [[ -z $cmd ]]; then
 		COMPREPLY=($(compgen -W "size closest list info weight identify systems chart amps drop
-			circuit tap bend" -- "$cur"))
+			circuit tap bend conduit box" -- "$cur"))
 		return 0
 	fi
 	case $cmd in
@@ -139,6 +143,22 @@ _gage()
 		;;
 	weight)
 		((nops == 0)) && COMPREPLY=($(compgen -W "wire sheet drill screw" -- "$cur"))
+		;;
+	conduit)
+		# the raceway first, then conductors and the insulation words that follow them
+		if ((nops == 0)); then
+			COMPREPLY=($(compgen -W "emt ent fmc imc lfmc lfnc-a lfnc-b pvc pvc40 sch40 pvc80
+				sch80 pvc-a rmc rigid grc" -- "$cur"))
+		else
+			COMPREPLY=($(compgen -W "thhn thwn thwn-2 xhhw xhhw-2 xhh thw thw-2 thhw tw rhh rhw
+				rhw-2 bare solid" -- "$cur"))
+		fi
+		return 0
+		;;
+	box)
+		COMPREPLY=($(compgen -W "loop ground grounds clamps stud hickey device devices square
+			octagon round masonry fs fd multiple" -- "$cur"))
+		return 0
 		;;
 	chart)
 		# any number of systems, the run's tables and the machinist's charts

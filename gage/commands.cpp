@@ -41,9 +41,11 @@ int runcommand(const request &rq)
 		return tapcmd(rq);
 	case CMDBEND:
 		return bendcmd(rq);
-	case CMDGROUND: // not yet a command word
 	case CMDCONDUIT:
+		return conduitcmd(rq);
 	case CMDBOX:
+		return boxcmd(rq);
+	case CMDGROUND: // not yet a command word
 	case CMDCHART:    // main hands it to the chart printer, argv and all
 	case CMDDIALOGUE: // main holds the dialogue itself
 		break;

@@ -24,6 +24,10 @@ int dropcmd(const request &rq);     // the voltage drop of a run
 int circuitcmd(const request &rq);  // the conductor a circuit needs
 int bendcmd(const request &rq);     // bend allowance, deduction, flat length, the press brake
 
+// fill: whether conductors fit a raceway, and the volume a box needs.
+int conduitcmd(const request &rq); // conduit fill, the smallest trade size, how many fit
+int boxcmd(const request &rq);     // box fill and the smallest standard boxes
+
 // drillclosest: closest about drills, with runcommand's contract: the nearest drill of
 // every series, or of the one named as the table.
 int drillclosest(const request &rq);

@@ -17,6 +17,7 @@
 #include "gauges/threads.h"
 #include "gauges/tolerance.h"
 #include "wiring/conductors.h"
+#include "wiring/fill.h"
 
 // One row a shipped system; a new system is one more row (and its file in data/).
 static const struct {
@@ -486,6 +487,8 @@ TEST(Shipped, EveryFileIsListed)
 	for (const auto &sys : SYSTEMS)
 		listed.insert(std::string(sys.name) + ".dat");
 	for (const char *tab : TABFILES)
+		listed.insert(tab);
+	for (const char *tab : FILLFILES) // compared in fill_test
 		listed.insert(tab);
 	for (const auto &tol : TOLERANCES)
 		listed.insert(std::string(tol.name) + ".tol");

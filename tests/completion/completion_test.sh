@@ -52,10 +52,10 @@ candidates()
 	printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | sort | tr '\n' ' ' | sed 's/ $//'
 }
 
-cmds="amps bend chart circuit closest drop identify info list size systems tap weight"
+cmds="amps bend box chart circuit closest conduit drop identify info list size systems tap weight"
 kinds="drill fraction metric screw sheet wire"
 weightkinds="drill screw sheet wire"
-longs="--ambient --coated --continuous --die --dpi --drop --file --help --k --length --long --material --mm --output --paper --phase --radius --rating --sheet --solid --temp --terse --tolerance --version --volts --wire"
+longs="--ambient --coated --continuous --die --dpi --drop --file --help --insulation --k --length --long --material --mm --nipple --output --paper --phase --radius --rating --sheet --solid --temp --terse --tolerance --version --volts --wire"
 shorts="-f -h -l -o -t"
 # ofkind KIND: the systems gage systems lists with that kind, sorted on one line
 ofkind()
@@ -101,15 +101,23 @@ cases=(
 	"gage --p|--paper --phase"
 	"gage --d|--die --dpi --drop"
 	"gage a|amps"
-	"gage c|chart circuit closest"
+	"gage c|chart circuit closest conduit"
 	"gage d|drop"
-	"gage b|bend"
+	"gage b|bend box"
 	"gage bend 16 |$everyga"
 	"gage bend 16ga --r|--radius --rating"
 	"gage --l|--length --long"
 	"gage bend --radius |"
 	"gage --material 5|5052"
 	"gage amps |"
+	"gage conduit |emt ent fmc grc imc lfmc lfnc-a lfnc-b pvc pvc-a pvc40 pvc80 rigid rmc sch40 sch80"
+	"gage conduit emt 3x12 th|thhn thhw thw thw-2 thwn thwn-2"
+	"gage -t conduit l|lfmc lfnc-a lfnc-b"
+	"gage box 4x12 cl|clamps"
+	"gage box 4x12 d|device devices"
+	"gage --insulation x|xhh xhhw xhhw-2"
+	"gage --insulation xhhw conduit e|emt ent"
+	"gage --n|--nipple"
 	"gage drop |"
 	"gage circuit 20A |"
 	"gage --rating |60 75 90"
