@@ -340,8 +340,9 @@ static bool filling(const asking &a, bareq *q)
 // a conductor size of the code's table
 // ("250kcmil") is among the designations that name their system, where any other area is
 // identify's.
-static recogniser *const QUESTIONS[] = {filling, threads, leading, designations, plates,
-                                        thicknesses, wholenumbers, standardinput, unreadable};
+static recogniser *const QUESTIONS[] = {filling,      threads,       leading,
+                                        designations, plates,        thicknesses,
+                                        wholenumbers, standardinput, unreadable};
 
 bareq bareask(const std::vector<const char *> &ops, bool mm)
 {

@@ -45,7 +45,7 @@ int runcommand(const request &rq)
 		return conduitcmd(rq);
 	case CMDBOX:
 		return boxcmd(rq);
-	case CMDGROUND: // not yet a command word
+	case CMDGROUND:   // not yet a command word
 	case CMDCHART:    // main hands it to the chart printer, argv and all
 	case CMDDIALOGUE: // main holds the dialogue itself
 		break;
