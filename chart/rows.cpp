@@ -6,7 +6,9 @@
 #include "chart/machinist.h"
 #include "gauges/drills.h"
 #include "gauges/figures.h"
+#include "gauges/files.h"
 #include "gauges/load.h"
+#include "gauges/sense.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
 
@@ -174,6 +176,8 @@ static bool machinist(const char *n, std::vector<chartsheet> *out, std::string *
 			*why = failtext(st, failed);
 			return false;
 		}
+		if (sys >= 0 && !sensesystem(sys, series[k], why))
+			return false;
 		d.t[k] = &series[k];
 	}
 	if (strcasecmp(n, DRILLCHART) == 0) {
@@ -181,8 +185,14 @@ static bool machinist(const char *n, std::vector<chartsheet> *out, std::string *
 		return true;
 	}
 	static threadtables tt; // 40 kB
+	threadfile f;
+	tablefault fault;
 	if (!loadthreads(&tt, why))
 		return false;
+	if (!sensetapdrills(tt, d, &f, &fault)) {
+		*why = faulttext(datadir() + "/" + threadfilename(f) + ".dat", fault, false);
+		return false;
+	}
 	for (const chartsheet &s : tapsheets(tt, d))
 		out->push_back(s);
 	return true;
@@ -213,6 +223,8 @@ bool chartsheets(const request &rq, std::vector<chartsheet> *out, std::string *w
 			*why = failtext(st, failed);
 			return false;
 		}
+		if (!senserun(plan, failed, wire, sheet, why))
+			return false;
 	}
 	for (const char *n : names) {
 		if (strcasecmp(n, TAPCHART) == 0 || strcasecmp(n, DRILLCHART) == 0) {
@@ -233,6 +245,8 @@ bool chartsheets(const request &rq, std::vector<chartsheet> *out, std::string *w
 			*why = failtext(st, failed);
 			return false;
 		}
+		if (!sensesystem(i, t, why))
+			return false;
 		// Drill, screw and wire systems, and those that are wire and sheet (swg, bwg), are
 		// drawn as circles when named; only a sheet-only system as bars.
 		unsigned k = SYSTEMS[i].kinds;

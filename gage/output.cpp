@@ -11,6 +11,7 @@
 #include "gage/ask.h"
 #include "gauges/figures.h"
 #include "gauges/load.h"
+#include "gauges/sense.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
 
@@ -171,9 +172,15 @@ const GageTable *tablefor(const request &rq)
 {
 	GageTable &w = wire, &s = sheet; // the program's tables, unused by a command otherwise
 	loadfail failed;
-	loadstatus st = loadrun(planfor(rq), &w, &s, &failed);
+	loadplan plan = planfor(rq);
+	loadstatus st = loadrun(plan, &w, &s, &failed);
 	if (st != LOADOK) {
 		complain("", failtext(st, failed));
+		return nullptr;
+	}
+	std::string why;
+	if (!senserun(plan, failed, w, s, &why)) {
+		complain("", why);
 		return nullptr;
 	}
 	return rq.kind == KINDSHEET ? &s : &w;
@@ -188,6 +195,11 @@ const GageTable *systemtable(int i)
 		loadstatus st = loadsystem(i, &tables[i], &failed);
 		if (st != LOADOK) {
 			complain("", failtext(st, failed));
+			return nullptr;
+		}
+		std::string why;
+		if (!sensesystem(i, tables[i], &why)) {
+			complain("", why);
 			return nullptr;
 		}
 		loaded[i] = true;

@@ -15,6 +15,7 @@
 #include "gauges/lookup.h"
 #include "gauges/spell.h"
 #include "text/text.h"
+#include "wiring/tabsense.h"
 
 const int RATINGS[NRATINGS] = {60, 75, 90};
 
@@ -284,7 +285,12 @@ bool loadconductors(conductortables *t, std::string *why)
 			return false;
 		}
 	}
-	return true;
+	tabfile f;
+	tablefault fault;
+	if (sensetabs(*t, &f, &fault))
+		return true;
+	*why = faulttext(datadir() + "/" + TABFILES[f], fault, true);
+	return false;
 }
 
 int findconductor(const conductortables &t, const char *name, bool solid)
