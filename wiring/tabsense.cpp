@@ -62,11 +62,23 @@ static bool conductorsense(const conductortables &t, tablefault *fault)
 	return true;
 }
 
+// tabled -- whether the conductor table holds a size: the others speak of none it lacks.
+static bool tabled(const conductortables &t, const std::string &size, tablefault *fault)
+{
+	for (const conductor &c : t.rows)
+		if (c.size == size)
+			return true;
+	fault->what = "size " + size + " is no size of " + TABFILES[TABCONDUCTORS];
+	return false;
+}
+
 static bool ampacitysense(const conductortables &t, tablefault *fault)
 {
 	for (std::size_t i = 0; i < t.amps.size(); i++) {
 		const ampacityrow &a = t.amps[i];
 		fault->row = static_cast<int>(i);
+		if (!tabled(t, a.size, fault))
+			return false;
 		if (i > 0 && sizerank(a.size) <= sizerank(t.amps[i - 1].size)) {
 			fault->what = "out of order: the sizes must rise, smallest first";
 			return false;
@@ -95,6 +107,8 @@ static bool protectionsense(const conductortables &t, tablefault *fault)
 	for (std::size_t i = 0; i < t.limits.size(); i++) {
 		const protectionrow &p = t.limits[i];
 		fault->row = static_cast<int>(i);
+		if (!tabled(t, p.size, fault))
+			return false;
 		if (p.amps <= 0) {
 			fault->what = "a limit of zero";
 			return false;
