@@ -9,6 +9,7 @@
 #include <strings.h>
 
 #include "cli/bare.h"
+#include "cli/optplace.h"
 #include "cli/scan.h"
 #include "gauges/drills.h"
 #include "gauges/figures.h"
@@ -333,6 +334,8 @@ request parseargs(int argc, const char *const *argv)
 		return usage("--tolerance is an option of identify only");
 	if (!conductorplace(rq, &why, &hint))
 		return usage(why, hint);
+	if (!optionplace(rq, &why))
+		return usage(why);
 
 	if ((takes & TAKESKIND) != 0 && said) {
 		if (k >= ops.size())

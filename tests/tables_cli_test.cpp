@@ -239,3 +239,51 @@ TEST(Tables, EachCorruptionRefusedWhole)
 	}
 	droprundir(t.root);
 }
+
+// A line of standard input is answered whole or refused whole: one holding a NUL byte is
+// that line's error, shown escaped, and the lines around it are answered.
+TEST(Tables, StdinLineWithNulRefused)
+{
+	gageopts o = optsfor(nullptr);
+	o.args = {"-t", "tap", "-"};
+	o.input = std::string("M6\n1/4-20") + '\0' + "x\n#10-32\n";
+	gagerun r;
+	ASSERT_TRUE(rungage(o, &r)) << r.err;
+	EXPECT_EQ("5.0mm\n\n#21\n", r.out);
+	EXPECT_EQ("gage: stdin:2: a NUL byte in the line: 1/4-20\\x00x\n", r.err);
+	EXPECT_EQ(1, r.status);
+}
+
+// The limits of the drop and of the voltage: a drop of the whole supply or more is no
+// answer, and the voltage past 2000 by any amount is refused.
+TEST(Tables, DropOfTheWholeSupply)
+{
+	const struct {
+		std::vector<std::string> args;
+		std::string out, err;
+		int status;
+	} RUNS[] = {
+	        {{"drop", "12", "1000A", "100ft"},
+	         "",
+	         "gage: 12 AWG cannot serve 1000 A over 100 ft at 120 V: the drop, 396.0 V, would be "
+	         "330.0 % of the supply\n",
+	         1},
+	        {{"--volts", "79.2", "-t", "drop", "12", "200A", "100ft"}, // exactly the supply
+	         "",
+	         "gage: 12 AWG cannot serve 200 A over 100 ft at 79.2 V: the drop, 79.20 V, would be "
+	         "100.0 % of the supply\n",
+	         1},
+	        {{"--volts", "79.2", "-t", "drop", "12", "199.99A", "100ft"}, "79.20\n", "", 0},
+	        {{"--volts", "2000", "-t", "drop", "12", "20A", "100ft"}, "7.920\n", "", 0},
+	};
+	for (const auto &c : RUNS) {
+		SCOPED_TRACE(argline(c.args));
+		gageopts o = optsfor(nullptr);
+		o.args = c.args;
+		gagerun r;
+		ASSERT_TRUE(rungage(o, &r)) << r.err;
+		EXPECT_EQ(c.out, r.out);
+		EXPECT_EQ(c.err, r.err);
+		EXPECT_EQ(c.status, r.status);
+	}
+}

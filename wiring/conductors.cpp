@@ -426,9 +426,10 @@ static bool plainnumber(const char *text)
 // positive -- a plain decimal above zero and at most limit, exactly.
 static bool positive(const char *text, double limit, exact *out)
 {
-	if (!plainnumber(text) || !decimal(text, out) || iszero(*out))
+	exact most;
+	if (!plainnumber(text) || !decimal(text, out) || iszero(*out) || !ofdouble(limit, &most))
 		return false;
-	return std::strtod(text, nullptr) <= limit;
+	return compare(*out, most) <= 0; // exactly: 2000.0000000000000000001 is past 2000
 }
 
 bool parseambient(const char *text, int *celsius, std::string *why)
