@@ -37,6 +37,7 @@ struct chartsheet {
 struct paper {
 	const char *name;
 	double width, height; // points
+	bool poster;          // a wall chart's size (A3 and up): room for the drill plate
 };
 
 struct textitem {

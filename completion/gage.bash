@@ -103,7 +103,7 @@ _gage()
 		--material)
 			COMPREPLY=($(compgen -W "steel stainless aluminium aluminum copper brass" -- "$cur"))
 			;;
-		--paper) COMPREPLY=($(compgen -W "a4 letter" -- "$cur")) ;;
+		--paper) COMPREPLY=($(compgen -W "a4 letter a3 a2 tabloid" -- "$cur")) ;;
 		--rating) COMPREPLY=($(compgen -W "60 75 90" -- "$cur")) ;;
 		--phase) COMPREPLY=($(compgen -W "1 3" -- "$cur")) ;;
 		--temp | --dpi | --ambient | --volts | --drop) ;; # a number: nothing to offer

@@ -446,9 +446,9 @@ static const struct {
         {nullptr, nullptr, "# only a comment\n", "A4", ""},
         {nullptr, nullptr, "", "A4", ""},
         {nullptr, "legal", "letter\n", "A4",
-         "unknown paper legal in PAPERSIZE (a4 or letter): using A4"},
+         "unknown paper legal in PAPERSIZE (a4, letter, a3, a2 or tabloid): using A4"},
         {nullptr, nullptr, "a5\n", "A4",
-         "unknown paper a5 in /etc/papersize (a4 or letter): using A4"},
+         "unknown paper a5 in /etc/papersize (a4, letter, a3, a2 or tabloid): using A4"},
 };
 
 TEST(ChartPaper, DefaultOrder)

@@ -366,7 +366,7 @@ TEST(Chart, PagesAndPaper)
 	setenv("PAPERSIZE", "legal", 1);
 	gagerun r = chart({"chart", "msg", "-o", tmp / "legal.pdf"});
 	EXPECT_EQ(0, r.status);
-	EXPECT_EQ("gage: unknown paper legal in PAPERSIZE (a4 or letter): using A4\n", r.err);
+	EXPECT_EQ("gage: unknown paper legal in PAPERSIZE (a4, letter, a3, a2 or tabloid): using A4\n", r.err);
 	EXPECT_EQ("595.276 x 841.89 pts (A4)", info(tmp / "legal.pdf", "Page size"));
 	unsetenv("PAPERSIZE");
 }
@@ -579,7 +579,7 @@ TEST(Chart, RefusalsLeaveNothing)
 	         "gage: --dpi must be a whole number from 1 to 1200: 1300\n"},
 	        {{"chart", "--paper", "legal", "-o", tmp / "c.pdf"},
 	         2,
-	         "gage: unknown paper: legal (a4 or letter)\n"},
+	         "gage: unknown paper: legal (a4, letter, a3, a2 or tabloid)\n"},
 	        {{"chart", "-o", tmp / "c.gif"},
 	         2,
 	         "gage: -o needs a file ending in .pdf, .svg or .png: " + tmp / "c.gif" + "\n"},

@@ -231,7 +231,7 @@ static const struct {
         {"chart --dpi=", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "--dpi must be a whole number from 1 to 1200: "},
         {"chart --paper legal", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
-         "unknown paper: legal (a4 or letter)"},
+         "unknown paper: legal (a4, letter, a3, a2 or tabloid)"},
         {"chart -o chart.jpg", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "-o needs a file ending in .pdf, .svg or .png: chart.jpg"},
         {"chart -o out/.pdf", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
