@@ -111,11 +111,10 @@ static double colwidths(const chartsheet &s, measurer m, double size, columns *c
 	return total;
 }
 
-// fitcolumns -- the columns at the body size, or smaller until they fit room.
-static columns fitcolumns(const chartsheet &s, measurer m, double room)
+// fitcolumns -- the columns at size (the body size), or smaller until they fit room.
+static columns fitcolumns(const chartsheet &s, measurer m, double room, double size = BODYSIZE)
 {
 	columns c;
-	double size = BODYSIZE;
 	while (colwidths(s, m, size, &c) > room && size > MINSIZE)
 		size = std::max(MINSIZE, size * 0.9);
 	c.x.assign(1, MARGIN);
@@ -287,7 +286,74 @@ static void acrosspages(const chartsheet &s, const paper &p, measurer m, std::ve
 	} while (r < n);
 }
 
-// sheetpages -- the pages of one sheet, footers still to come.
+// How the rows of a sheet are spaced: the text's line pitch (of the size) and the clear
+// space between neighbouring marks. The marks themselves are true size in either.
+struct spacing {
+	double leading, rowgap;
+};
+constexpr spacing NORMAL = {LEADING, ROWGAP};
+constexpr spacing TIGHT = {1.22, 0.6 * PTPERMM}; // still clear: 1.164 of the size is the
+                                                 // glyphs', and marks keep 0.6 mm apart
+constexpr double TIGHTSIZE = 8.5; // points: the rows' text when they tighten
+constexpr double FEWROWS = 0.5; // a last page with fewer rows than this share of the page
+                                // before it looks left over: the rows are spread again
+
+static double rowheight(const chartsheet &s, const columns &c, std::size_t r, spacing sp)
+{
+	double h = markheight(s, r);
+	return std::max(sp.leading * c.size, h > 0 ? h + sp.rowgap : 0);
+}
+
+// pagebreaks -- the first row of each page, rows top to bottom from top to bottom.
+static std::vector<std::size_t> pagebreaks(const chartsheet &s, const columns &c, spacing sp,
+                                           double top, double bottom)
+{
+	std::vector<std::size_t> first{0};
+	double y = top;
+	for (std::size_t r = 0, onpage = 0; r < s.cells.size(); r++, onpage++) {
+		double rh = rowheight(s, c, r, sp);
+		if (y + rh > bottom && onpage > 0) {
+			first.push_back(r);
+			y = top;
+			onpage = 0;
+		}
+		y += rh;
+	}
+	return first;
+}
+
+// fewonlast -- whether the last of several pages holds only a few rows.
+static bool fewonlast(const std::vector<std::size_t> &first, std::size_t n)
+{
+	std::size_t k = first.size();
+	return k > 1 && static_cast<double>(n - first[k - 1]) <
+	                        FEWROWS * static_cast<double>(first[k - 1] - first[k - 2]);
+}
+
+// spread -- rows moved from the end of the page before the last onto the last, while the
+// last has fewer and they still fit it.
+static void spread(const chartsheet &s, const columns &c, spacing sp, double top, double bottom,
+                   std::vector<std::size_t> *first)
+{
+	std::size_t k = first->size(), n = s.cells.size();
+	if (k < 2)
+		return;
+	std::size_t &last = (*first)[k - 1];
+	double used = 0;
+	for (std::size_t r = last; r < n; r++)
+		used += rowheight(s, c, r, sp);
+	while (last - (*first)[k - 2] > n - last + 1) {
+		double rh = rowheight(s, c, last - 1, sp);
+		if (top + used + rh > bottom)
+			break;
+		used += rh;
+		last--;
+	}
+}
+
+// sheetpages -- the pages of one sheet, footers still to come. Where the last page would
+// hold only a few rows, the rows tighten when that saves the page, else the last page takes
+// more of the rows before it.
 static void sheetpages(const chartsheet &s, const paper &p, measurer m, std::vector<page> *pages,
                        std::vector<const chartsheet *> *of)
 {
@@ -297,24 +363,39 @@ static void sheetpages(const chartsheet &s, const paper &p, measurer m, std::vec
 	}
 	double room = p.width - 2 * MARGIN;
 	columns c = fitcolumns(s, m, room);
-	std::size_t r = 0;
-	do {
+	page probe; // where rows may go, the same on every page
+	double bottom = calibration(&probe, p, m) - BLOCKGAP;
+	double rowtop = header(&probe, s, c, false, room, m);
+	spacing sp = NORMAL;
+	std::vector<std::size_t> first = pagebreaks(s, c, sp, rowtop, bottom);
+	if (fewonlast(first, s.cells.size())) {
+		columns tc = fitcolumns(s, m, room, std::min(c.size, TIGHTSIZE));
+		page tprobe;
+		double ttop = header(&tprobe, s, tc, false, room, m);
+		std::vector<std::size_t> tight = pagebreaks(s, tc, TIGHT, ttop, bottom);
+		if (tight.size() < first.size()) {
+			sp = TIGHT;
+			c = tc;
+			first = tight;
+		} else {
+			spread(s, c, sp, rowtop, bottom, &first);
+		}
+	}
+	first.push_back(s.cells.size());
+	for (std::size_t k = 0; k + 1 < first.size(); k++) {
 		page pg;
-		double bottom = calibration(&pg, p, m) - BLOCKGAP;
-		double top = header(&pg, s, c, r > 0, room, m);
+		calibration(&pg, p, m);
+		double top = header(&pg, s, c, k > 0, room, m);
 		if (s.cells.empty())
 			pg.texts.push_back({MARGIN, top + ASCENT * c.size, c.size, false, NOROWS});
-		for (std::size_t onpage = 0; r < s.cells.size(); r++, onpage++) {
-			double h = markheight(s, r);
-			double rh = std::max(LEADING * c.size, h > 0 ? h + ROWGAP : 0);
-			if (top + rh > bottom && onpage > 0)
-				break;
+		for (std::size_t r = first[k]; r < first[k + 1]; r++) {
+			double rh = rowheight(s, c, r, sp);
 			row(&pg, s, c, r, top, rh, m);
 			top += rh;
 		}
 		pages->push_back(std::move(pg));
 		of->push_back(&s);
-	} while (r < s.cells.size());
+	}
 }
 
 std::vector<page> layout(const std::vector<chartsheet> &sheets, const paper &p,
