@@ -32,6 +32,11 @@ struct chartsheet {
 	std::vector<double> sizes;                   // a row a gauge: the size in inches
 	bool marks = true;   // a column of true-scale marks; false: the figures alone
 	bool across = false; // rows in a smaller size, in as many columns side by side as fit
+	// On a wall chart's paper (paper.poster), the rows packed as a drill index plate: the
+	// marks by size in rows across the page, each with its lines of under (a row's name and
+	// decimal size) below it, and no table.
+	bool plate = false;
+	std::vector<std::vector<std::string>> under; // a row the lines under its mark
 };
 
 struct paper {
