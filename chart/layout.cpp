@@ -288,10 +288,10 @@ static void acrosspages(const chartsheet &s, const paper &p, measurer m, std::ve
 
 // A sheet packed as a drill index plate: its marks in rows across, smallest first, each
 // over its lines of text.
-constexpr double PLATESIZE = 5.5;            // points: the lines under a mark
-constexpr double PLATEGAP = 1.5 * PTPERMM;   // between neighbouring cells of a row
-constexpr double UNDERGAP = 0.8 * PTPERMM;   // from a mark to its first line
-constexpr double PLATEROWGAP = 2 * PTPERMM;  // between the rows
+constexpr double PLATESIZE = 5.5;           // points: the lines under a mark
+constexpr double PLATEGAP = 1.5 * PTPERMM;  // between neighbouring cells of a row
+constexpr double UNDERGAP = 0.8 * PTPERMM;  // from a mark to its first line
+constexpr double PLATEROWGAP = 2 * PTPERMM; // between the rows
 constexpr double UNDERPITCH = (ASCENT + DESCENT) * PLATESIZE + 0.7; // points: lines clear
 
 // platecell -- how wide row r's cell is: its mark or its widest line.
@@ -320,7 +320,8 @@ static void platepages(const chartsheet &s, const paper &p, measurer m, std::vec
 		double bottom = calibration(&pg, p, m) - BLOCKGAP;
 		double top = titles(&pg, s, r > 0, room, m);
 		if (n == 0)
-			pg.texts.push_back({MARGIN, top + ASCENT * BODYSIZE, BODYSIZE, false, NOROWS});
+			pg.texts.push_back(
+			        {MARGIN, top + ASCENT * BODYSIZE, BODYSIZE, false, NOROWS});
 		std::size_t onpage = 0;
 		while (r < n) {
 			// the row: as many cells as the width holds
@@ -342,13 +343,15 @@ static void platepages(const chartsheet &s, const paper &p, measurer m, std::vec
 				double w = platecell(s, k, m), h = markheight(s, k);
 				double mid = left + w / 2;
 				if (h > 0)
-					pg.marks.push_back({mid - h / 2, top + (band - h) / 2, h, h, s.shape,
-					                    false});
+					pg.marks.push_back({mid - h / 2, top + (band - h) / 2, h, h,
+					                    s.shape, false});
 				double y = top + band + UNDERGAP;
-				for (std::size_t i = 0; k < s.under.size() && i < s.under[k].size(); i++) {
+				for (std::size_t i = 0; k < s.under.size() && i < s.under[k].size();
+				     i++) {
 					const std::string &t = s.under[k][i];
 					pg.texts.push_back({mid - width(m, t, PLATESIZE, false) / 2,
-					                    y + ASCENT * PLATESIZE, PLATESIZE, false, t});
+					                    y + ASCENT * PLATESIZE, PLATESIZE,
+					                    false, t});
 					y += UNDERPITCH;
 				}
 				left += w + PLATEGAP;
@@ -370,8 +373,8 @@ constexpr spacing NORMAL = {LEADING, 0, ROWGAP};
 // tightened, still clear: the glyphs' own height and 0.7 pt, marks 0.6 mm apart
 constexpr spacing TIGHT = {ASCENT + DESCENT, 0.7, 0.6 * PTPERMM};
 constexpr double TIGHTSIZE = 8.5; // points: the rows' text when they tighten
-constexpr double FEWROWS = 0.5; // a last page whose rows fill less than this share of the
-                                // room looks left over: the rows are spread again
+constexpr double FEWROWS = 0.5;   // a last page whose rows fill less than this share of the
+                                  // room looks left over: the rows are spread again
 
 static double rowheight(const chartsheet &s, const columns &c, std::size_t r, spacing sp)
 {

@@ -15,8 +15,8 @@ const paper PAPERS[NPAPERS] = {
         {"A4", 210 * PTPERMM, 297 * PTPERMM, false},    // ISO 216: 210 x 297 mm
         {"Letter", 8.5 * PTPERIN, 11 * PTPERIN, false}, // ANSI A: 8.5 x 11 in
         // the wall charts' papers
-        {"A3", 297 * PTPERMM, 420 * PTPERMM, true},   // ISO 216: 297 x 420 mm
-        {"A2", 420 * PTPERMM, 594 * PTPERMM, true},   // ISO 216: 420 x 594 mm
+        {"A3", 297 * PTPERMM, 420 * PTPERMM, true},    // ISO 216: 297 x 420 mm
+        {"A2", 420 * PTPERMM, 594 * PTPERMM, true},    // ISO 216: 420 x 594 mm
         {"Tabloid", 11 * PTPERIN, 17 * PTPERIN, true}, // ANSI B: 11 x 17 in
 };
 

@@ -146,7 +146,8 @@ static bool allawg(const GageTable &t)
 	if (state == 0) {
 		int sys = findsystem("awg");
 		std::string unused;
-		state = sys >= 0 && loadsystem(sys, &awg) == LOADOK && sensesystem(sys, awg, &unused)
+		state = sys >= 0 && loadsystem(sys, &awg) == LOADOK &&
+		                        sensesystem(sys, awg, &unused)
 		                ? 1
 		                : -1;
 	}

@@ -8,8 +8,8 @@
 
 #include "gage/output.h"
 #include "gauges/load.h"
-#include "gauges/sense.h"
 #include "gauges/lookup.h"
+#include "gauges/sense.h"
 #include "gauges/spell.h"
 #include "gauges/systems.h"
 

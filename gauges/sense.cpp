@@ -211,14 +211,15 @@ static std::string rowsense(threadfile f, const threadrow &r, exact *major)
 	if (!positive(*major))
 		return "a major diameter of zero";
 	if (!s.bare && compare(s.major, *major) != 0)
-		return std::string("the major diameter ") + r.f[1] + " is not " +
-		       echoed(r.f[0]) + "'s";
+		return std::string("the major diameter ") + r.f[1] + " is not " + echoed(r.f[0]) +
+		       "'s";
 	if (f == UNIFIEDTAPS || f == METRICTAPS) {
 		exact pitch = field(r.f[f == UNIFIEDTAPS ? UTTPI : MTPITCH]);
 		if (!positive(pitch))
 			return f == UNIFIEDTAPS ? "no threads per inch" : "a pitch of zero";
 		if (!s.pitch.empty() && compare(field(s.pitch.c_str()), pitch) != 0)
-			return std::string(f == UNIFIEDTAPS ? "the threads per inch " : "the pitch ") +
+			return std::string(f == UNIFIEDTAPS ? "the threads per inch "
+			                                    : "the pitch ") +
 			       (f == UNIFIEDTAPS ? r.f[UTTPI] : r.f[MTPITCH]) + " is not " +
 			       echoed(r.f[0]) + "'s";
 		if (f == METRICTAPS) {
@@ -237,7 +238,8 @@ static std::string rowsense(threadfile f, const threadrow &r, exact *major)
 		      coarse = field(r.f[MCCOARSE]);
 		if (compare(fine, *major) <= 0 || compare(medium, fine) <= 0 ||
 		    compare(coarse, medium) <= 0)
-			return "the holes are not above the major diameter, fine below medium below "
+			return "the holes are not above the major diameter, fine below medium "
+			       "below "
 			       "coarse";
 	}
 	return "";
@@ -256,7 +258,8 @@ bool sensethreads(threadfile f, const threadtable &t, tablefault *fault)
 		// the metric taps give the coarse threads, then the fine ones, each by size
 		std::string kind = f == METRICTAPS ? t.row[i].f[MTSERIES] : "";
 		if (i > 0 && kind == series && compare(major, before) < 0) {
-			fault->what = "out of order: a major diameter smaller than the row before it";
+			fault->what =
+			        "out of order: a major diameter smaller than the row before it";
 			return false;
 		}
 		before = major;
@@ -278,8 +281,7 @@ static bool drillsize(const drillsets &d, const char *name, exact *in)
 	return namedrill(d, name, &fig) && decimal(fig.in.c_str(), in);
 }
 
-bool sensetapdrills(const threadtables &tt, const drillsets &d, threadfile *f,
-                    tablefault *fault)
+bool sensetapdrills(const threadtables &tt, const drillsets &d, threadfile *f, tablefault *fault)
 {
 	*f = UNIFIEDTAPS;
 	const threadtable &taps = tt.t[UNIFIEDTAPS];
@@ -310,8 +312,9 @@ bool sensetapdrills(const threadtables &tt, const drillsets &d, threadfile *f,
 			continue;
 		fault->row = i;
 		if (compare(close, major) <= 0 || compare(free, close) <= 0) {
-			fault->what = std::string("the clearance drills ") + r.f[UCCLOSE] + " and " +
-			              r.f[UCFREE] + " are not above the major diameter, close below free";
+			fault->what = std::string("the clearance drills ") + r.f[UCCLOSE] +
+			              " and " + r.f[UCFREE] +
+			              " are not above the major diameter, close below free";
 			return false;
 		}
 	}

@@ -59,8 +59,7 @@ bool sensethreads(threadfile f, const threadtable &t, tablefault *fault);
 // major leaving at most 100 % of thread, a close clearance drill above the major and below
 // the free one. A drill no series holds is left to the answer, which names it. False and *f,
 // *fault at the first row that fails.
-bool sensetapdrills(const threadtables &tt, const drillsets &d, threadfile *f,
-                    tablefault *fault);
+bool sensetapdrills(const threadtables &tt, const drillsets &d, threadfile *f, tablefault *fault);
 
 // sensebands: a tolerance table of shipped system t: at least one band, every band's
 // minimum below its maximum, its gauge a row of t whose size the band holds.

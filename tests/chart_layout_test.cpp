@@ -180,7 +180,8 @@ void platedrawn(const chartsheet &s, const std::vector<page> &pages)
 				for (const textitem &x : pg.texts)
 					under = under ||
 					        (x.text == t && x.y > k.y + k.h &&
-					         std::fabs(x.x + wide(nullptr, t, x.size, false) / 2 -
+					         std::fabs(x.x +
+					                   wide(nullptr, t, x.size, false) / 2 -
 					                   (k.x + k.w / 2)) < 1e-6);
 			EXPECT_TRUE(under) << t;
 		}
@@ -196,7 +197,8 @@ std::vector<double> lastrow(const chartsheet &s, const std::vector<page> &pages)
 	for (const page &pg : pages) {
 		double here = 0;
 		for (const textitem &t : pg.texts)
-			if (r < s.cells.size() && !t.bold && t.text == s.cells[r][0] && t.size <= 10) {
+			if (r < s.cells.size() && !t.bold && t.text == s.cells[r][0] &&
+			    t.size <= 10) {
 				here = t.y;
 				r++;
 			}

@@ -359,11 +359,10 @@ static const struct {
         {"-l 16ga", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "-l is an option of list and systems only"},
         // limits compared exactly, past what a double tells apart
-        {"--volts 2000.0000000000000000001 drop 12 1A 1ft", CMDUSAGE, KINDWIRE, "", "",
-         nullptr, -1, -1,
-         "--volts 2000.0000000000000000001: a voltage is a number of volts over 0, to 2000"},
-        {"--drop 100.0000000000000000001 circuit 1A 1ft", CMDUSAGE, KINDWIRE, "", "", nullptr,
-         -1, -1, "--drop 100.0000000000000000001: a drop limit is a percentage over 0, to 100"},
+        {"--volts 2000.0000000000000000001 drop 12 1A 1ft", CMDUSAGE, KINDWIRE, "", "", nullptr, -1,
+         -1, "--volts 2000.0000000000000000001: a voltage is a number of volts over 0, to 2000"},
+        {"--drop 100.0000000000000000001 circuit 1A 1ft", CMDUSAGE, KINDWIRE, "", "", nullptr, -1,
+         -1, "--drop 100.0000000000000000001: a drop limit is a percentage over 0, to 100"},
 };
 
 TEST(Request, Table)

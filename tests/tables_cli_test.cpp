@@ -9,11 +9,12 @@
 
 #include "clirun.h"
 
-namespace {
+namespace
+{
 
 enum way { ZERO, NOTNUMBER, NEGATIVE, SWAPCOLUMNS, ORDER, EMPTY, LONG, FIFO };
-const char *const WAYS[] = {"zero",  "nan",   "negative", "columns swapped", "out of order",
-                            "empty", "long",  "fifo"};
+const char *const WAYS[] = {"zero",         "nan",   "negative", "columns swapped",
+                            "out of order", "empty", "long",     "fifo"};
 
 // One shipped table: the command that reads it, how its fields are parted, the data row
 // (from 0) the corruptions edit, its numeric field, the two fields swapped, and whether its
@@ -124,12 +125,14 @@ std::string corrupt(const tablecase &c, const std::string &orig, way w, std::vec
 		f[k] = "-" + f[k];
 		break;
 	case SWAPCOLUMNS:
-		std::swap(f[static_cast<std::size_t>(c.swapa)], f[static_cast<std::size_t>(c.swapb)]);
+		std::swap(f[static_cast<std::size_t>(c.swapa)],
+		          f[static_cast<std::size_t>(c.swapb)]);
 		break;
 	case ORDER: {
 		// the first row and the last change places
 		int first = l.rows.front(), last = l.rows.back();
-		std::swap(l.text[static_cast<std::size_t>(first)], l.text[static_cast<std::size_t>(last)]);
+		std::swap(l.text[static_cast<std::size_t>(first)],
+		          l.text[static_cast<std::size_t>(last)]);
 		*edited = {first + 1, last + 1};
 		return join(l.text, '\n') + "\n";
 	}
@@ -224,11 +227,12 @@ TEST(Tables, EachCorruptionRefusedWhole)
 			static const std::regex LINE("line ([0-9]+)");
 			if (!edited.empty()) {
 				ASSERT_TRUE(std::regex_search(r.err, m, LINE)) << r.err;
-				// an edited line, or a line next to it, where the order it broke shows
+				// an edited line, or a line next to it, where the order it broke
+				// shows
 				int n = std::stoi(m[1]);
-				EXPECT_TRUE(std::any_of(edited.begin(), edited.end(),
-				                        [n](int e) { return n >= e - 1 && n <= e + 1; }))
-				        << r.err;
+				EXPECT_TRUE(std::any_of(edited.begin(), edited.end(), [n](int e) {
+					return n >= e - 1 && n <= e + 1;
+				})) << r.err;
 			}
 			if (w == FIFO) {
 				EXPECT_LT(r.ms, 1000);
@@ -265,12 +269,14 @@ TEST(Tables, DropOfTheWholeSupply)
 	} RUNS[] = {
 	        {{"drop", "12", "1000A", "100ft"},
 	         "",
-	         "gage: 12 AWG cannot serve 1000 A over 100 ft at 120 V: the drop, 396.0 V, would be "
+	         "gage: 12 AWG cannot serve 1000 A over 100 ft at 120 V: the drop, 396.0 V, would "
+	         "be "
 	         "330.0 % of the supply\n",
 	         1},
 	        {{"--volts", "79.2", "-t", "drop", "12", "200A", "100ft"}, // exactly the supply
 	         "",
-	         "gage: 12 AWG cannot serve 200 A over 100 ft at 79.2 V: the drop, 79.20 V, would be "
+	         "gage: 12 AWG cannot serve 200 A over 100 ft at 79.2 V: the drop, 79.20 V, would "
+	         "be "
 	         "100.0 % of the supply\n",
 	         1},
 	        {{"--volts", "79.2", "-t", "drop", "12", "199.99A", "100ft"}, "79.20\n", "", 0},

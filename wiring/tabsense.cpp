@@ -49,8 +49,9 @@ static bool conductorsense(const conductortables &t, tablefault *fault)
 		bool same = sizerank(c.size) == sizerank(b.size);
 		if (sizerank(c.size) < sizerank(b.size) || (same && c.cmil != b.cmil) ||
 		    (!same && !less(b.cmil, c.cmil))) {
-			fault->what = "out of order: the sizes must rise, smallest first, in area as "
-			              "in name";
+			fault->what =
+			        "out of order: the sizes must rise, smallest first, in area as "
+			        "in name";
 			return false;
 		}
 		for (int k = 0; k < 3 && !same; k++)
@@ -93,8 +94,9 @@ static bool ampacitysense(const conductortables &t, tablefault *fault)
 					return false;
 				}
 				if (v > 0 && (v < below || v < smaller)) {
-					fault->what = "an ampacity below a lower rating's or a smaller "
-					              "size's";
+					fault->what =
+					        "an ampacity below a lower rating's or a smaller "
+					        "size's";
 					return false;
 				}
 			}
@@ -154,8 +156,8 @@ bool sensetabs(const conductortables &t, tabfile *f, tablefault *fault)
 			fault->what = "no rows: the table is empty";
 			return false;
 		}
-		bool ok = k == TABCONDUCTORS  ? conductorsense(t, fault)
-		          : k == TABAMPACITY  ? ampacitysense(t, fault)
+		bool ok = k == TABCONDUCTORS   ? conductorsense(t, fault)
+		          : k == TABAMPACITY   ? ampacitysense(t, fault)
 		          : k == TABPROTECTION ? protectionsense(t, fault)
 		                               : ambientsense(t, fault);
 		if (!ok)

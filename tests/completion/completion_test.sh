@@ -133,7 +133,7 @@ cases=(
 	"gage --material al|aluminium aluminum"
 	"gage --material |aluminium aluminum brass copper stainless steel"
 	"gage --mat=c|copper"
-	"gage --paper |a4 letter a3 a2 tabloid"
+	"gage --paper |a2 a3 a4 letter tabloid"
 	"gage --temp |"
 	"gage --dpi |"
 	"gage -f |a.dat b.dat sub"

@@ -147,7 +147,8 @@ static void tolerances(const std::string &text)
 	for (const char *thick : {"0.0598", "0.0575", "0.001", "0.3"}) {
 		measure m = measured(thick, false, std::strtod(thick, nullptr));
 		for (const tolrow &r : tolrows(&src, 1, m))
-			check(compare(r.b->exactlo, m.value) <= 0 && compare(m.value, r.b->exacthi) <= 0);
+			check(compare(r.b->exactlo, m.value) <= 0 &&
+			      compare(m.value, r.b->exacthi) <= 0);
 	}
 }
 
