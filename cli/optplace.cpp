@@ -1,6 +1,9 @@
 // optplace.cpp: the commands each option of the figures acts on.
 #include "cli/optplace.h"
 
+#include <algorithm>
+#include <iterator>
+
 // materialcmd -- the commands whose figures depend on a material: weights, the conductor
 // tables' metal, and the charts' weight columns.
 static bool materialcmd(command c)
@@ -35,10 +38,10 @@ bool optionplace(const request &rq, std::string *why)
 	        {"--temp", rq.temp != nullptr, tempcmd, "list, info, drop and circuit"},
 	        {"-l", rq.longform, longcmd, "list and systems"},
 	};
-	for (const auto &p : PLACES)
-		if (p.given && !p.where(rq.cmd)) {
-			*why = std::string(p.name) + " is an option of " + p.commands + " only";
-			return false;
-		}
-	return true;
+	const auto *p = std::find_if(std::begin(PLACES), std::end(PLACES),
+	                             [&rq](const auto &o) { return o.given && !o.where(rq.cmd); });
+	if (p == std::end(PLACES))
+		return true;
+	*why = std::string(p->name) + " is an option of " + p->commands + " only";
+	return false;
 }

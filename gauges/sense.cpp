@@ -3,8 +3,10 @@
 // the line.
 #include "gauges/sense.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include <sys/stat.h>
 
@@ -130,10 +132,9 @@ bool sizesense(const GageTable &t, bool shipped, bool ascending, tablefault *f)
 
 bool systemascending(int sys)
 {
-	for (const char *name : ASCENDING)
-		if (std::strcmp(SYSTEMS[sys].name, name) == 0)
-			return true;
-	return false;
+	return std::any_of(std::begin(ASCENDING), std::end(ASCENDING), [sys](const char *name) {
+		return std::strcmp(SYSTEMS[sys].name, name) == 0;
+	});
 }
 
 bool sensesystem(int sys, const GageTable &t, std::string *why)

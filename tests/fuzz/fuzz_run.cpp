@@ -66,8 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 		at = end + 1;
 	}
 	std::vector<char *> argv;
+	argv.reserve(args.size() + 1);
 	for (auto &a : args)
-		argv.push_back(&a[0]);
+		argv.push_back(a.data());
 	argv.push_back(nullptr);
 	request rq = parseargs(static_cast<int>(args.size()), argv.data());
 	// the dialogue is the terminal's, and the chart another program's
