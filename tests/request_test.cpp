@@ -361,6 +361,10 @@ static const struct {
         // limits compared exactly, past what a double tells apart
         {"--volts 2000.0000000000000000001 drop 12 1A 1ft", CMDUSAGE, KINDWIRE, "", "", nullptr, -1,
          -1, "--volts 2000.0000000000000000001: a voltage is a number of volts over 0, to 2000"},
+        {"--temp 250.0000000000000000001 info w 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--temp 250.0000000000000000001: a conductor temperature must be from -50 to 250 C"},
+        {"--temp -50.0000000000000000001 info w 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--temp -50.0000000000000000001: a conductor temperature must be from -50 to 250 C"},
         {"--drop 100.0000000000000000001 circuit 1A 1ft", CMDUSAGE, KINDWIRE, "", "", nullptr, -1,
          -1, "--drop 100.0000000000000000001: a drop limit is a percentage over 0, to 100"},
 };
