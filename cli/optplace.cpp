@@ -1,28 +1,31 @@
-// optplace.cpp: the commands each option of the figures acts on.
+// optplace.cpp: the commands that do not act on each option of the figures. The
+// commands are named that do not act, so a command added later keeps its own options until
+// it says which it ignores.
 #include "cli/optplace.h"
 
 #include <algorithm>
 #include <iterator>
 
-// materialcmd -- the commands whose figures depend on a material: weights, the conductor
-// tables' metal, and the charts' weight columns.
-static bool materialcmd(command c)
+// nomaterial -- the commands whose answers no material changes: sizes, drills and threads.
+static bool nomaterial(command c)
 {
-	return c == CMDLIST || c == CMDINFO || c == CMDWEIGHT || c == CMDAMPS || c == CMDDROP ||
-	       c == CMDCIRCUIT || c == CMDCHART;
+	return c == CMDSIZE || c == CMDCLOSEST || c == CMDIDENTIFY || c == CMDSYSTEMS ||
+	       c == CMDTAP;
 }
 
-// tempcmd -- the commands that give a resistance, which --temp moves from 75 C (list's in
-// its long rows).
-static bool tempcmd(command c)
+// notemp -- the commands that give no resistance, which --temp moves from 75 C.
+static bool notemp(command c)
 {
-	return c == CMDLIST || c == CMDINFO || c == CMDDROP || c == CMDCIRCUIT;
+	return c == CMDSIZE || c == CMDCLOSEST || c == CMDIDENTIFY || c == CMDSYSTEMS ||
+	       c == CMDTAP || c == CMDWEIGHT || c == CMDAMPS || c == CMDCHART;
 }
 
-// longcmd -- the commands with a longer form of their rows.
-static bool longcmd(command c)
+// nolong -- the commands with no longer form of their rows.
+static bool nolong(command c)
 {
-	return c == CMDLIST || c == CMDSYSTEMS;
+	return c == CMDSIZE || c == CMDCLOSEST || c == CMDINFO || c == CMDWEIGHT ||
+	       c == CMDIDENTIFY || c == CMDAMPS || c == CMDDROP || c == CMDCIRCUIT || c == CMDTAP ||
+	       c == CMDCHART;
 }
 
 bool optionplace(const request &rq, std::string *why)
@@ -30,16 +33,16 @@ bool optionplace(const request &rq, std::string *why)
 	const struct {
 		const char *name;
 		bool given;
-		bool (*where)(command c);
+		bool (*ignores)(command c);
 		const char *commands;
 	} PLACES[] = {
-	        {"--material", rq.material != nullptr, materialcmd,
+	        {"--material", rq.material != nullptr, nomaterial,
 	         "list, info, weight, amps, drop, circuit and chart"},
-	        {"--temp", rq.temp != nullptr, tempcmd, "list, info, drop and circuit"},
-	        {"-l", rq.longform, longcmd, "list and systems"},
+	        {"--temp", rq.temp != nullptr, notemp, "list, info, drop and circuit"},
+	        {"-l", rq.longform, nolong, "list and systems"},
 	};
 	const auto *p = std::find_if(std::begin(PLACES), std::end(PLACES),
-	                             [&rq](const auto &o) { return o.given && !o.where(rq.cmd); });
+	                             [&rq](const auto &o) { return o.given && o.ignores(rq.cmd); });
 	if (p == std::end(PLACES))
 		return true;
 	*why = std::string(p->name) + " is an option of " + p->commands + " only";
