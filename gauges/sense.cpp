@@ -193,7 +193,7 @@ static exact depth(const exact *tpi, const exact *pitch)
 	                      : mul(constant(THREADDEPTH), *pitch);
 }
 
-// threadrow -- one row of table f, alone; "" when it makes sense, else what is wrong.
+// rowsense -- one row of table f, alone; "" when it makes sense, else what is wrong.
 static std::string rowsense(threadfile f, const threadrow &r, exact *major)
 {
 	threadspec s;
@@ -294,12 +294,12 @@ bool sensetapdrills(const threadtables &tt, const drillsets &d, threadfile *f, t
 		exact cut = diff(major, drill);
 		fault->row = i;
 		if (!positive(cut)) {
-			fault->what = std::string("the tap drill ") + r.f[UTDRILL] +
+			fault->what = std::string("the tap drill ") + echoed(r.f[UTDRILL]) +
 			              " is not below the major diameter";
 			return false;
 		}
 		if (compare(cut, depth(&tpi, nullptr)) > 0) {
-			fault->what = std::string("the tap drill ") + r.f[UTDRILL] +
+			fault->what = std::string("the tap drill ") + echoed(r.f[UTDRILL]) +
 			              " would cut more than 100 % of thread";
 			return false;
 		}
@@ -313,8 +313,8 @@ bool sensetapdrills(const threadtables &tt, const drillsets &d, threadfile *f, t
 			continue;
 		fault->row = i;
 		if (compare(close, major) <= 0 || compare(free, close) <= 0) {
-			fault->what = std::string("the clearance drills ") + r.f[UCCLOSE] +
-			              " and " + r.f[UCFREE] +
+			fault->what = std::string("the clearance drills ") + echoed(r.f[UCCLOSE]) +
+			              " and " + echoed(r.f[UCFREE]) +
 			              " are not above the major diameter, close below free";
 			return false;
 		}
