@@ -382,7 +382,7 @@ static double rowheight(const chartsheet &s, const columns &c, std::size_t r, sp
 	return std::max(sp.leading * c.size + sp.lineclear, h > 0 ? h + sp.rowgap : 0);
 }
 
-// pagebreaks -- the first row of each page, rows top to bottom from top to bottom.
+// pagebreaks -- the first row of each page, the rows standing from top down to bottom.
 static std::vector<std::size_t> pagebreaks(const chartsheet &s, const columns &c, spacing sp,
                                            double top, double bottom)
 {
