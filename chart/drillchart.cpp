@@ -30,6 +30,7 @@ chartsheet drillsheet(const drillsets &d)
 	        "to scale.";
 	s.shape = MARKCIRCLE;
 	s.across = true;
+	s.plate = true; // on a wall chart's paper
 	s.headings = {"drill", "series", "in", "mm"};
 	s.right = {false, false, true, true};
 	struct one {
@@ -54,6 +55,12 @@ chartsheet drillsheet(const drillsets &d)
 		std::string name = printable(e.designation);
 		s.cells.push_back({name, seriesword(series, e.designation), intext(e.size),
 		                   mmtext(e.size, MMPLACES)});
+		// on the plate: the drill as a machinist names it, over its decimal
+		std::string said = series == SERIESMETRIC ? name + " mm"
+		                   : series == SERIESNUMBER && name[0] >= '0' && name[0] <= '9'
+		                           ? "#" + name
+		                           : name;
+		s.under.push_back({said, intext(e.size)});
 		s.sizes.push_back(e.size);
 	}
 	return s;

@@ -111,11 +111,10 @@ static double colwidths(const chartsheet &s, measurer m, double size, columns *c
 	return total;
 }
 
-// fitcolumns -- the columns at the body size, or smaller until they fit room.
-static columns fitcolumns(const chartsheet &s, measurer m, double room)
+// fitcolumns -- the columns at size (the body size), or smaller until they fit room.
+static columns fitcolumns(const chartsheet &s, measurer m, double room, double size = BODYSIZE)
 {
 	columns c;
-	double size = BODYSIZE;
 	while (colwidths(s, m, size, &c) > room && size > MINSIZE)
 		size = std::max(MINSIZE, size * 0.9);
 	c.x.assign(1, MARGIN);
@@ -287,34 +286,208 @@ static void acrosspages(const chartsheet &s, const paper &p, measurer m, std::ve
 	} while (r < n);
 }
 
-// sheetpages -- the pages of one sheet, footers still to come.
+// A sheet packed as a drill index plate: its marks in rows across, smallest first, each
+// over its lines of text.
+constexpr double PLATESIZE = 5.5;           // points: the lines under a mark
+constexpr double PLATEGAP = 1.5 * PTPERMM;  // between neighbouring cells of a row
+constexpr double UNDERGAP = 0.8 * PTPERMM;  // from a mark to its first line
+constexpr double PLATEROWGAP = 2 * PTPERMM; // between the rows
+constexpr double UNDERPITCH = (ASCENT + DESCENT) * PLATESIZE + 0.7; // points: lines clear
+
+// platecell -- how wide row r's cell is: its mark or its widest line.
+static double platecell(const chartsheet &s, std::size_t r, measurer m)
+{
+	double w = markheight(s, r);
+	if (r < s.under.size())
+		for (const std::string &t : s.under[r])
+			w = std::max(w, width(m, t, PLATESIZE, false));
+	return w;
+}
+
+// platepages -- the pages of a plate: rows of cells left to right, a row as high as its
+// largest mark and the lines under it, as many rows as the page holds, then the next page.
+static void platepages(const chartsheet &s, const paper &p, measurer m, std::vector<page> *pages,
+                       std::vector<const chartsheet *> *of)
+{
+	double room = p.width - 2 * MARGIN;
+	std::size_t n = s.cells.size(), lines = 0;
+	for (const auto &u : s.under)
+		lines = std::max(lines, u.size());
+	double textband = UNDERGAP + static_cast<double>(lines) * UNDERPITCH;
+	std::size_t r = 0;
+	do {
+		page pg;
+		double bottom = calibration(&pg, p, m) - BLOCKGAP;
+		double top = titles(&pg, s, r > 0, room, m);
+		if (n == 0)
+			pg.texts.push_back(
+			        {MARGIN, top + ASCENT * BODYSIZE, BODYSIZE, false, NOROWS});
+		std::size_t onpage = 0;
+		while (r < n) {
+			// the row: as many cells as the width holds
+			std::size_t first = r;
+			double x = 0, band = 0;
+			for (; r < n; r++) {
+				double w = platecell(s, r, m);
+				if (r > first && x + w > room)
+					break;
+				x += w + PLATEGAP;
+				band = std::max(band, markheight(s, r));
+			}
+			if (top + band + textband > bottom && onpage > 0) {
+				r = first; // the next page
+				break;
+			}
+			double left = MARGIN;
+			for (std::size_t k = first; k < r; k++) {
+				double w = platecell(s, k, m), h = markheight(s, k);
+				double mid = left + w / 2;
+				if (h > 0)
+					pg.marks.push_back({mid - h / 2, top + (band - h) / 2, h, h,
+					                    s.shape, false});
+				double y = top + band + UNDERGAP;
+				for (std::size_t i = 0; k < s.under.size() && i < s.under[k].size();
+				     i++) {
+					const std::string &t = s.under[k][i];
+					pg.texts.push_back({mid - width(m, t, PLATESIZE, false) / 2,
+					                    y + ASCENT * PLATESIZE, PLATESIZE,
+					                    false, t});
+					y += UNDERPITCH;
+				}
+				left += w + PLATEGAP;
+			}
+			top += band + textband + PLATEROWGAP;
+			onpage += r - first;
+		}
+		pages->push_back(std::move(pg));
+		of->push_back(&s);
+	} while (r < n);
+}
+
+// How the rows of a sheet are spaced: the text's line pitch (of the size) and the clear
+// space between neighbouring marks. The marks themselves are true size in either.
+struct spacing {
+	double leading, lineclear, rowgap; // line pitch: leading x size + lineclear
+};
+constexpr spacing NORMAL = {LEADING, 0, ROWGAP};
+// tightened, still clear: the glyphs' own height and 0.7 pt, marks 0.6 mm apart
+constexpr spacing TIGHT = {ASCENT + DESCENT, 0.7, 0.6 * PTPERMM};
+constexpr double TIGHTSIZE = 8.5; // points: the rows' text when they tighten
+constexpr double FEWROWS = 0.5;   // a last page whose rows fill less than this share of the
+                                  // room looks left over: the rows are spread again
+
+static double rowheight(const chartsheet &s, const columns &c, std::size_t r, spacing sp)
+{
+	double h = markheight(s, r);
+	return std::max(sp.leading * c.size + sp.lineclear, h > 0 ? h + sp.rowgap : 0);
+}
+
+// pagebreaks -- the first row of each page, the rows standing from top down to bottom.
+static std::vector<std::size_t> pagebreaks(const chartsheet &s, const columns &c, spacing sp,
+                                           double top, double bottom)
+{
+	std::vector<std::size_t> first{0};
+	double y = top;
+	for (std::size_t r = 0, onpage = 0; r < s.cells.size(); r++, onpage++) {
+		double rh = rowheight(s, c, r, sp);
+		if (y + rh > bottom && onpage > 0) {
+			first.push_back(r);
+			y = top;
+			onpage = 0;
+		}
+		y += rh;
+	}
+	return first;
+}
+
+// height -- how high rows from to to - 1 stand.
+static double height(const chartsheet &s, const columns &c, spacing sp, std::size_t from,
+                     std::size_t to)
+{
+	double h = 0;
+	for (std::size_t r = from; r < to; r++)
+		h += rowheight(s, c, r, sp);
+	return h;
+}
+
+// fewonlast -- whether the last of several pages holds only a few rows: they fill less than
+// FEWROWS of the room.
+static bool fewonlast(const chartsheet &s, const columns &c, spacing sp,
+                      const std::vector<std::size_t> &first, double room)
+{
+	std::size_t k = first.size();
+	return k > 1 && height(s, c, sp, first[k - 1], s.cells.size()) < FEWROWS * room;
+}
+
+// spread -- rows moved from the end of the page before the last onto the last, while the
+// last stands lower than that page and they still fit it.
+static void spread(const chartsheet &s, const columns &c, spacing sp, double room,
+                   std::vector<std::size_t> *first)
+{
+	std::size_t k = first->size(), n = s.cells.size();
+	if (k < 2)
+		return;
+	std::size_t &last = (*first)[k - 1];
+	double before = height(s, c, sp, (*first)[k - 2], last), after = height(s, c, sp, last, n);
+	while (last > (*first)[k - 2] + 1) {
+		double rh = rowheight(s, c, last - 1, sp);
+		if (after + rh > room || after + rh > before - rh)
+			break;
+		before -= rh;
+		after += rh;
+		last--;
+	}
+}
+
+// sheetpages -- the pages of one sheet, footers still to come. Where the last page would
+// hold only a few rows, the rows tighten when that saves the page, else the last page takes
+// more of the rows before it.
 static void sheetpages(const chartsheet &s, const paper &p, measurer m, std::vector<page> *pages,
                        std::vector<const chartsheet *> *of)
 {
+	if (s.plate && p.poster) {
+		platepages(s, p, m, pages, of);
+		return;
+	}
 	if (s.across) {
 		acrosspages(s, p, m, pages, of);
 		return;
 	}
 	double room = p.width - 2 * MARGIN;
 	columns c = fitcolumns(s, m, room);
-	std::size_t r = 0;
-	do {
+	page probe; // where rows may go, the same on every page
+	double bottom = calibration(&probe, p, m) - BLOCKGAP;
+	double rowtop = header(&probe, s, c, false, room, m);
+	spacing sp = NORMAL;
+	std::vector<std::size_t> first = pagebreaks(s, c, sp, rowtop, bottom);
+	if (fewonlast(s, c, sp, first, bottom - rowtop)) {
+		columns tc = fitcolumns(s, m, room, std::min(c.size, TIGHTSIZE));
+		page tprobe;
+		double ttop = header(&tprobe, s, tc, false, room, m);
+		std::vector<std::size_t> tight = pagebreaks(s, tc, TIGHT, ttop, bottom);
+		if (tight.size() < first.size()) {
+			sp = TIGHT;
+			c = tc;
+			first = tight;
+		} else {
+			spread(s, c, sp, bottom - rowtop, &first);
+		}
+	}
+	first.push_back(s.cells.size());
+	for (std::size_t k = 0; k + 1 < first.size(); k++) {
 		page pg;
-		double bottom = calibration(&pg, p, m) - BLOCKGAP;
-		double top = header(&pg, s, c, r > 0, room, m);
+		calibration(&pg, p, m);
+		double top = header(&pg, s, c, k > 0, room, m);
 		if (s.cells.empty())
 			pg.texts.push_back({MARGIN, top + ASCENT * c.size, c.size, false, NOROWS});
-		for (std::size_t onpage = 0; r < s.cells.size(); r++, onpage++) {
-			double h = markheight(s, r);
-			double rh = std::max(LEADING * c.size, h > 0 ? h + ROWGAP : 0);
-			if (top + rh > bottom && onpage > 0)
-				break;
+		for (std::size_t r = first[k]; r < first[k + 1]; r++) {
+			double rh = rowheight(s, c, r, sp);
 			row(&pg, s, c, r, top, rh, m);
 			top += rh;
 		}
 		pages->push_back(std::move(pg));
 		of->push_back(&s);
-	} while (r < s.cells.size());
+	}
 }
 
 std::vector<page> layout(const std::vector<chartsheet> &sheets, const paper &p,

@@ -32,11 +32,17 @@ struct chartsheet {
 	std::vector<double> sizes;                   // a row a gauge: the size in inches
 	bool marks = true;   // a column of true-scale marks; false: the figures alone
 	bool across = false; // rows in a smaller size, in as many columns side by side as fit
+	// On a wall chart's paper (paper.poster), the rows packed as a drill index plate: the
+	// marks by size in rows across the page, each with its lines of under (a row's name and
+	// decimal size) below it, and no table.
+	bool plate = false;
+	std::vector<std::vector<std::string>> under; // a row the lines under its mark
 };
 
 struct paper {
 	const char *name;
 	double width, height; // points
+	bool poster;          // a wall chart's size (A3 and up): room for the drill plate
 };
 
 struct textitem {

@@ -6,12 +6,18 @@
 
 #include <strings.h>
 
+#include "cli/optplace.h"
+
 constexpr const char *PAPERCONF = "/etc/papersize"; // the system's default paper, one name
 constexpr std::size_t CONFMAX = 4096;               // more than any papersize file holds
 
 const paper PAPERS[NPAPERS] = {
-        {"A4", 210 * PTPERMM, 297 * PTPERMM},    // ISO 216: 210 x 297 mm
-        {"Letter", 8.5 * PTPERIN, 11 * PTPERIN}, // ANSI A: 8.5 x 11 in
+        {"A4", 210 * PTPERMM, 297 * PTPERMM, false},    // ISO 216: 210 x 297 mm
+        {"Letter", 8.5 * PTPERIN, 11 * PTPERIN, false}, // ANSI A: 8.5 x 11 in
+        // the wall charts' papers
+        {"A3", 297 * PTPERMM, 420 * PTPERMM, true},    // ISO 216: 297 x 420 mm
+        {"A2", 420 * PTPERMM, 594 * PTPERMM, true},    // ISO 216: 420 x 594 mm
+        {"Tabloid", 11 * PTPERIN, 17 * PTPERIN, true}, // ANSI B: 11 x 17 in
 };
 
 const paper *findpaper(const char *name)
@@ -56,7 +62,7 @@ const paper &choosepaper(const char *opt, const char *env, const char *conf, std
 	const paper *p = findpaper(name.c_str());
 	if (p != nullptr)
 		return *p;
-	*warning = "unknown paper " + name + " in " + from + " (a4 or letter): using A4";
+	*warning = "unknown paper " + name + " in " + from + " (" + PAPERLIST + "): using A4";
 	return PAPERS[0];
 }
 

@@ -6,8 +6,8 @@
 
 #include "chart/layout.h"
 
-constexpr int NPAPERS = 2;
-extern const paper PAPERS[NPAPERS]; // A4 first: the fallback
+constexpr int NPAPERS = 5;
+extern const paper PAPERS[NPAPERS]; // A4 first: the fallback; the desk sizes, then the posters
 
 // findpaper: the paper called name, in any case, or nullptr.
 const paper *findpaper(const char *name);

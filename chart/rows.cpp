@@ -7,7 +7,10 @@
 #include "chart/machinist.h"
 #include "gauges/drills.h"
 #include "gauges/figures.h"
+#include "gauges/files.h"
 #include "gauges/load.h"
+#include "gauges/lookup.h"
+#include "gauges/sense.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
 
@@ -132,6 +135,33 @@ static matter matterof(const request &rq, int sys, figkind kind)
 	return rq.material != nullptr ? rq.mat : defaultmatter(sys, kind);
 }
 
+// AWGHEADING: the heading of a data file's wire table whose rows are all awg's.
+static const char AWGHEADING[] = "American Wire Gauge (AWG)";
+
+// allawg -- whether every row of t is a row of the shipped awg table: the same gauge at the
+// same size; false for an empty table, or when awg cannot be read to tell.
+static bool allawg(const GageTable &t)
+{
+	static GageTable awg;
+	static int state = 0; // 0 not read yet, 1 read, -1 not readable
+	if (state == 0) {
+		int sys = findsystem("awg");
+		std::string unused;
+		state = sys >= 0 && loadsystem(sys, &awg) == LOADOK &&
+		                        sensesystem(sys, awg, &unused)
+		                ? 1
+		                : -1;
+	}
+	if (state < 0 || t.count == 0)
+		return false;
+	for (int i = 0; i < t.count; i++) {
+		int k = findsize(&awg, t.entry[i].designation);
+		if (k < 0 || awg.entry[k].size != t.entry[i].size)
+			return false;
+	}
+	return true;
+}
+
 // runsheet -- the run's wire (or sheet) table as a sheet: a shipped system's name when
 // --wire or --sheet chose one, else the data file's.
 static chartsheet runsheet(const request &rq, const GageTable &t, bool wire)
@@ -147,6 +177,11 @@ static chartsheet runsheet(const request &rq, const GageTable &t, bool wire)
 		s.source = basename(rq.file != nullptr ? rq.file : DATAFILE);
 		s.name = wire ? "wire" : "sheet";
 		s.description = std::string("the ") + s.name + " table of " + s.source;
+		if (wire && allawg(t)) {
+			// its system, as the conductor lines of info tell it by its rows
+			s.name = AWGHEADING;
+			s.description += ", every row AWG's (awg.dat)";
+		}
 	}
 	return s;
 }
@@ -175,6 +210,8 @@ static bool machinist(const char *n, std::vector<chartsheet> *out, std::string *
 			*why = failtext(st, failed);
 			return false;
 		}
+		if (sys >= 0 && !sensesystem(sys, series[k], why))
+			return false;
 		d.t[k] = &series[k];
 	}
 	if (strcasecmp(n, DRILLCHART) == 0) {
@@ -182,8 +219,14 @@ static bool machinist(const char *n, std::vector<chartsheet> *out, std::string *
 		return true;
 	}
 	static threadtables tt; // 40 kB
+	threadfile f;
+	tablefault fault;
 	if (!loadthreads(&tt, why))
 		return false;
+	if (!sensetapdrills(tt, d, &f, &fault)) {
+		*why = faulttext(datadir() + "/" + threadfilename(f) + ".dat", fault, false);
+		return false;
+	}
 	for (const chartsheet &s : tapsheets(tt, d))
 		out->push_back(s);
 	return true;
@@ -214,6 +257,8 @@ bool chartsheets(const request &rq, std::vector<chartsheet> *out, std::string *w
 			*why = failtext(st, failed);
 			return false;
 		}
+		if (!senserun(plan, failed, wire, sheet, why))
+			return false;
 	}
 	for (std::size_t j = 0; j < names.size(); j++) {
 		const char *n = names[j];
@@ -253,6 +298,8 @@ bool chartsheets(const request &rq, std::vector<chartsheet> *out, std::string *w
 			*why = failtext(st, failed);
 			return false;
 		}
+		if (!sensesystem(i, t, why))
+			return false;
 		// Drill, screw and wire systems, and those that are wire and sheet (swg, bwg), are
 		// drawn as circles when named; only a sheet-only system as bars.
 		unsigned k = SYSTEMS[i].kinds;

@@ -23,6 +23,14 @@ static chartsheet blank(const char *name, const char *description,
 	return s;
 }
 
+// withsize -- a clearance drill by name with its decimal size, as a chart beside the drill
+// stand gives it: "17/64 0.2656"; the name alone where no series holds it.
+static std::string withsize(const drillsets &d, const char *name)
+{
+	drillfig f;
+	return namedrill(d, name, &f) ? std::string(name) + " " + f.in : std::string(name);
+}
+
 std::vector<chartsheet> tapsheets(const threadtables &tt, const drillsets &d)
 {
 	chartsheet u = blank(
@@ -51,8 +59,9 @@ std::vector<chartsheet> tapsheets(const threadtables &tt, const drillsets &d)
 			if (f == UNIFIEDTAPS) {
 				row = {r.f[UTNAME], r.f[UTSERIES], drill, in, mm, pct, "-", "-"};
 				if (ok && a.clearance >= 0) {
-					row[6] = tt.t[UNIFIEDCLEAR].row[a.clearance].f[UCCLOSE];
-					row[7] = tt.t[UNIFIEDCLEAR].row[a.clearance].f[UCFREE];
+					const threadrow &c = tt.t[UNIFIEDCLEAR].row[a.clearance];
+					row[6] = withsize(d, c.f[UCCLOSE]);
+					row[7] = withsize(d, c.f[UCFREE]);
 				}
 			} else {
 				row = {r.f[MTNAME], r.f[MTPITCH], r.f[MTSERIES], drill, in,

@@ -9,6 +9,7 @@
 #include <strings.h>
 
 #include "cli/bare.h"
+#include "cli/optplace.h"
 #include "cli/scan.h"
 #include "cli/wordtable.h"
 #include "gauges/drills.h"
@@ -120,9 +121,13 @@ static bool chartcheck(const request &rq, std::string *why, std::string *hint)
 			return false;
 		}
 	}
-	if (rq.paper != nullptr && strcasecmp(rq.paper, "a4") != 0 &&
-	    strcasecmp(rq.paper, "letter") != 0) {
-		*why = std::string("unknown paper: ") + rq.paper + " (a4 or letter)";
+	// the chart printer's papers (chart/paper.cpp): the desk sizes, then the wall charts'
+	static const char *const PAPERNAMES[] = {"a4", "letter", "a3", "a2", "tabloid"};
+	bool known = rq.paper == nullptr;
+	for (const char *name : PAPERNAMES)
+		known = known || strcasecmp(rq.paper, name) == 0;
+	if (!known) {
+		*why = std::string("unknown paper: ") + rq.paper + " (" + PAPERLIST + ")";
 		return false;
 	}
 	if (rq.output != nullptr && chartformat(rq.output) < 0) {
@@ -379,6 +384,8 @@ request parseargs(int argc, const char *const *argv)
 		return usage(s.bendopt + " is an option of bend only");
 	if (!conductorplace(rq, &why, &hint))
 		return usage(why, hint);
+	if (!optionplace(rq, &why))
+		return usage(why);
 
 	if ((takes & TAKESKIND) != 0 && said) {
 		if (k >= ops.size())

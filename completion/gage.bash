@@ -104,7 +104,7 @@ _gage()
 			COMPREPLY=($(compgen -W "steel stainless aluminium aluminum copper brass 304 316 430 1100
 				3003 5052 6061 C110 C260" -- "$cur"))
 			;;
-		--paper) COMPREPLY=($(compgen -W "a4 letter" -- "$cur")) ;;
+		--paper) COMPREPLY=($(compgen -W "a4 letter a3 a2 tabloid" -- "$cur")) ;;
 		--rating) COMPREPLY=($(compgen -W "60 75 90" -- "$cur")) ;;
 		--phase) COMPREPLY=($(compgen -W "1 3" -- "$cur")) ;;
 		--insulation)

@@ -9,6 +9,7 @@
 #include "gage/output.h"
 #include "gauges/load.h"
 #include "gauges/lookup.h"
+#include "gauges/sense.h"
 #include "gauges/spell.h"
 #include "gauges/systems.h"
 
@@ -308,7 +309,7 @@ static const GageTable *awgtable(std::string *why)
 	if (state == 0) {
 		loadfail f;
 		loadstatus st = loadsystem(findsystem("awg"), &t, &f);
-		state = st == LOADOK ? 1 : 2;
+		state = st == LOADOK && sensesystem(findsystem("awg"), t, &failure) ? 1 : 2;
 		if (st != LOADOK)
 			failure = failtext(st, f);
 	}

@@ -44,11 +44,18 @@ int dropcmd(const request &rq)
 	}
 	exact volts = circuitvolts(rq, &voltstext);
 	exact v = dropvolts(r, amps, feet, rq.phasen);
+	exact pct = mul(quot(v, volts), constant("100"));
+	if (compare(v, volts) >= 0) {
+		// a drop of the whole supply or more is no voltage at the load: no answer
+		complain("", conductorname(c, true) + " cannot serve " + number + " A over " + run +
+		                     " at " + voltstext + " V: the drop, " + sigtext(v, FIGSIG) +
+		                     " V, would be " + sigtext(pct, FIGSIG) + " % of the supply");
+		return 1;
+	}
 	if (rq.terse) {
 		out(sigtext(v, FIGSIG) + "\n");
 		return 0;
 	}
-	exact pct = mul(quot(v, volts), constant("100"));
 	out("VOLTAGE DROP OF WIRE " + std::string(c.kcmil ? "" : "GAGE ") +
 	    conductorname(c, false) + ", " + number + " A over " + run + " (" +
 	    (rq.phasen == 3 ? "three phase" : "single phase") + ", " + rwords(col, true) +

@@ -9,6 +9,7 @@
 #include "gage/output.h"
 #include "gauges/figures.h"
 #include "gauges/load.h"
+#include "gauges/sense.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
 
@@ -105,8 +106,12 @@ int systemscmd(const request &rq)
 		std::string range = "?";
 		loadfail failed;
 		loadstatus st = loadsystem(i, &t, &failed);
+		std::string why;
 		if (st != LOADOK) {
 			complain("", failtext(st, failed));
+			status = 1;
+		} else if (!sensesystem(i, t, &why)) {
+			complain("", why);
 			status = 1;
 		} else if (t.count > 0) {
 			range = std::string(t.entry[0].designation) + " to " +

@@ -11,8 +11,10 @@
 #include "gage/ask.h"
 #include "gauges/figures.h"
 #include "gauges/load.h"
+#include "gauges/sense.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
+#include "text/echo.h"
 
 constexpr int LONGDIGITS = 20;        // decimal digits of the largest long, and to spare
 constexpr std::size_t LINEWHERE = 40; // "stdin:N: " and its NUL
@@ -79,8 +81,14 @@ void out(const std::string &s)
 	outnote(std::fwrite(s.data(), 1, s.size(), stdout) == s.size());
 }
 
+// Lines of standard input refused before any command saw them (a NUL byte in one): each an
+// unanswered question, as a miss is.
+static long refusedlines = 0;
+
 int finish(int status)
 {
+	if (status == 0 && refusedlines > 0)
+		status = 1;
 	bool ok = outflush();
 	// A close that finds no descriptor lost nothing: anything written would have failed the
 	// flush already.
@@ -171,9 +179,15 @@ const GageTable *tablefor(const request &rq)
 {
 	GageTable &w = wire, &s = sheet; // the program's tables, unused by a command otherwise
 	loadfail failed;
-	loadstatus st = loadrun(planfor(rq), &w, &s, &failed);
+	loadplan plan = planfor(rq);
+	loadstatus st = loadrun(plan, &w, &s, &failed);
 	if (st != LOADOK) {
 		complain("", failtext(st, failed));
+		return nullptr;
+	}
+	std::string why;
+	if (!senserun(plan, failed, w, s, &why)) {
+		complain("", why);
 		return nullptr;
 	}
 	return rq.kind == KINDSHEET ? &s : &w;
@@ -188,6 +202,11 @@ const GageTable *systemtable(int i)
 		loadstatus st = loadsystem(i, &tables[i], &failed);
 		if (st != LOADOK) {
 			complain("", failtext(st, failed));
+			return nullptr;
+		}
+		std::string why;
+		if (!sensesystem(i, tables[i], &why)) {
+			complain("", why);
 			return nullptr;
 		}
 		loaded[i] = true;
@@ -254,8 +273,21 @@ void eachinput(const request &rq, inputfn *fn, void *ctx)
 	char where[LINEWHERE];
 	query q; // kept from line to line: its strings keep their room
 	// Once answers are lost, the rest of a long input is not worth reading.
-	while (std::ferror(stdout) == 0 && getline(&line, &cap, stdin) >= 0) {
+	ssize_t len;
+	while (std::ferror(stdout) == 0 && (len = getline(&line, &cap, stdin)) >= 0) {
 		linewhere(where, ++n);
+		// A NUL would end the line's text early and the part before it be answered as if
+		// it were the whole: the line is refused instead, and shown whole.
+		if (std::memchr(line, '\0', static_cast<std::size_t>(len)) != nullptr) {
+			std::size_t shown = static_cast<std::size_t>(len);
+			if (shown > 0 && line[shown - 1] == '\n')
+				shown--;
+			complain(where, "a NUL byte in the line: " + echoed(line, shown));
+			if (rq.terse)
+				out("\n"); // its place in the answers, as a miss keeps one
+			refusedlines++;
+			continue;
+		}
 		readquery(rq, trim(line), &q);
 		fn(ctx, q, where);
 	}

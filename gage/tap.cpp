@@ -13,6 +13,8 @@
 #include "gage/commands.h"
 #include "gage/output.h"
 #include "gauges/exact.h"
+#include "gauges/files.h"
+#include "gauges/sense.h"
 #include "gauges/threads.h"
 
 constexpr std::size_t LABELWIDTH = 14; // "metric drill" and the blanks after it, as info's
@@ -170,6 +172,13 @@ int tapcmd(const request &rq)
 	c.tt = threadtablesonce();
 	if (c.tt == nullptr || !drillsetsfor(&c.d))
 		return 1;
+	// the unified tables' drills are sizes only with the drill series beside them
+	threadfile f;
+	tablefault fault;
+	if (!sensetapdrills(*c.tt, c.d, &f, &fault)) {
+		complain("", faulttext(datadir() + "/" + threadfilename(f) + ".dat", fault, false));
+		return 1;
+	}
 	eachinput(rq, answertap, &c);
 	return c.missed > 0 ? 1 : 0;
 }

@@ -9,9 +9,13 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "console/console.h"
 #include "console/tty.h"
 #include "gage/output.h"
+#include "gauges/files.h"
+#include "gauges/sense.h"
 #include "gauges/systems.h"
 #include "gauges/tolerance.h"
 #include "gauges/units.h"
@@ -20,6 +24,27 @@ constexpr int TOLNAMEWIDTH = 12;   // the columns of a row on a terminal: identi
 constexpr int TOLKINDWIDTH = 13;   // "wire, sheet" and two blanks
 constexpr int TOLDESWIDTH = 8;     // a gauge and the blanks after it
 constexpr int TOLFINISHWIDTH = 13; // "cold rolled" and two blanks
+
+// bandsense -- the bands of system sys checked against its gauges, and their file within
+// the limit of a table; false after saying, once, what is wrong.
+static bool bandsense(int sys, const bandtable &b)
+{
+	std::string path = tolpath(sys);
+	struct stat st;
+	if (stat(path.c_str(), &st) == 0 && st.st_size > static_cast<off_t>(MAXTABLEFILE)) {
+		complain("", path + ": longer than " + std::to_string(MAXTABLEFILE) +
+		                     " bytes, more than a table may hold");
+		return false;
+	}
+	const GageTable *t = systemtable(sys);
+	tablefault fault;
+	if (t == nullptr)
+		return false;
+	if (sensebands(b, *t, &fault))
+		return true;
+	complain("", faulttext(path, fault, false));
+	return false;
+}
 
 // systembands: the bands of shipped system sys, read the first time they are asked for;
 // nullptr after saying, once, why they cannot be read.
@@ -37,6 +62,8 @@ static const bandtable *systembands(int sys)
 			                 " is no tolerance band (gauge,finish,minimum,maximum)");
 		else if (state[sys] < 0)
 			complain("", "cannot open " + path + ": " + whytext(why));
+		if (state[sys] > 0 && !bandsense(sys, tables[sys]))
+			state[sys] = -1;
 	}
 	return state[sys] > 0 ? &tables[sys] : nullptr;
 }

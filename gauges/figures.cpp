@@ -222,7 +222,13 @@ bool parsetemp(const char *text, double *celsius, std::string *why)
 		*why = std::string("--temp ") + text + ": not a temperature (degrees C, as 75)";
 		return false;
 	}
-	if (v < MINTEMP || v > MAXTEMP) {
+	// compared exactly where the text is short enough: 250.0000000000000000001 is past 250
+	exact x, lo, hi;
+	bool outside = v < MINTEMP || v > MAXTEMP;
+	if (decimal(text + (*text == '+' ? 1 : 0), &x) && ofdouble(MINTEMP, &lo) &&
+	    ofdouble(MAXTEMP, &hi))
+		outside = compare(x, lo) < 0 || compare(x, hi) > 0;
+	if (outside) {
 		*why = std::string("--temp ") + text +
 		       ": a conductor temperature must be from -50 to 250 C";
 		return false;

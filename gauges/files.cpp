@@ -63,21 +63,32 @@ std::string datadir()
 
 bool readtable(const std::string &path, std::string *text, std::string *why)
 {
-	std::FILE *in = std::fopen(path.c_str(), "rb");
+	// Opened as a data file is: a FIFO or a device in a table's place is refused, never
+	// waited on.
+	int reason = 0;
+	std::FILE *in = opendata(path.c_str(), &reason);
 	if (in == nullptr) {
-		*why = "cannot open " + path + ": " + std::strerror(errno);
+		*why = "cannot open " + path + ": " + whytext(reason);
 		return false;
 	}
 	text->clear();
 	char buf[4096];
 	std::size_t n;
-	while (text->size() < MAXTABLEFILE && (n = std::fread(buf, 1, sizeof buf, in)) > 0)
+	// One byte past the limit is read, so a table longer than the limit is told from one
+	// exactly as long: the longer one is refused, never read cut.
+	while (text->size() <= MAXTABLEFILE && (n = std::fread(buf, 1, sizeof buf, in)) > 0)
 		text->append(buf, n);
 	bool bad = std::ferror(in) != 0;
 	int err = errno;
 	std::fclose(in);
 	if (bad) {
 		*why = "cannot read " + path + ": " + std::strerror(err);
+		return false;
+	}
+	if (text->size() > MAXTABLEFILE) {
+		*why = path + ": longer than " + std::to_string(MAXTABLEFILE) +
+		       " bytes, more than a table may hold";
+		text->clear();
 		return false;
 	}
 	return true;

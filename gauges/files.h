@@ -20,12 +20,13 @@ bool entryhere();
 // a failure can say where it looked.
 std::string datadir();
 
-// MAXTABLEFILE: bytes of a code table (conductors, threads) read at most: ten times the
-// largest shipped, so a runaway file is cut short rather than read into memory whole.
+// MAXTABLEFILE: bytes a shipped table (conductors, threads, systems, tolerances) may hold:
+// ten times the largest shipped; a longer file is refused, never read in part.
 constexpr std::size_t MAXTABLEFILE = 1 << 20;
 
-// readtable: the text of file path, at most MAXTABLEFILE bytes; false and *why ("cannot open
-// PATH: REASON", "cannot read PATH: REASON") when it cannot be read.
+// readtable: the text of the regular file path, at most MAXTABLEFILE bytes; false and *why
+// ("cannot open PATH: REASON", "cannot read PATH: REASON", "PATH: longer than ...") when it
+// cannot be read, is not a regular file (a FIFO is never waited on) or is longer.
 bool readtable(const std::string &path, std::string *text, std::string *why);
 
 // exedir: the directory of the running executable, "" when it cannot be told.

@@ -13,6 +13,7 @@
 
 #include "gauges/files.h"
 #include "gauges/lookup.h"
+#include "gauges/sense.h"
 #include "gauges/units.h"
 
 // 1.299038 is 3 sqrt(3) / 4 to 6 decimals: the charts' percent of thread, TPI x (major -
@@ -154,6 +155,11 @@ bool loadthreads(threadtables *tt, std::string *why)
 		if (!parsethreads(static_cast<threadfile>(f), text.c_str(), &tt->t[f], &what)) {
 			*why = path;
 			*why += ": " + what;
+			return false;
+		}
+		tablefault fault;
+		if (!sensethreads(static_cast<threadfile>(f), tt->t[f], &fault)) {
+			*why = faulttext(path, fault, false);
 			return false;
 		}
 	}
@@ -388,6 +394,8 @@ bool threadjoins(const char *sofar, const char *word)
 std::string percentthread(const exact &major, const exact &drill, const exact *tpi,
                           const exact *pitch)
 {
+	if ((tpi != nullptr && iszero(*tpi)) || (tpi == nullptr && iszero(*pitch)))
+		return ""; // no thread: never divided by
 	exact depth = tpi != nullptr ? quot(constant(THREADDEPTH), *tpi)
 	                             : mul(constant(THREADDEPTH), *pitch);
 	std::string p = fixtext(quot(mul(diff(major, drill), constant(HUNDRED)), depth), 0);

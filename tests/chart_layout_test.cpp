@@ -157,6 +157,56 @@ void rowsonce(const chartsheet &s, const std::vector<page> &pages, std::size_t f
 	EXPECT_EQ(s.cells.size(), r) << "rows laid out of " << s.name;
 }
 
+// platedrawn -- a plate's pages: every row's mark once, true to scale, with its lines of
+// text centred under it, every page headed by the sheet's name and carrying its footer.
+void platedrawn(const chartsheet &s, const std::vector<page> &pages)
+{
+	std::vector<const markitem *> marks;
+	for (std::size_t n = 0; n < pages.size(); n++) {
+		EXPECT_TRUE(hastext(pages[n], s.name + (n > 0 ? " (continued)" : "")));
+		for (const markitem &k : pages[n].marks)
+			if (!k.calibration)
+				marks.push_back(&k);
+	}
+	ASSERT_EQ(s.sizes.size(), marks.size());
+	for (std::size_t r = 0; r < s.sizes.size(); r++) {
+		const markitem &k = *marks[r];
+		SCOPED_TRACE(s.under[r][0]);
+		EXPECT_DOUBLE_EQ(s.sizes[r] * 72, k.w);
+		EXPECT_DOUBLE_EQ(k.w, k.h);
+		for (const std::string &t : s.under[r]) {
+			bool under = false;
+			for (const page &pg : pages)
+				for (const textitem &x : pg.texts)
+					under = under ||
+					        (x.text == t && x.y > k.y + k.h &&
+					         std::fabs(x.x +
+					                   wide(nullptr, t, x.size, false) / 2 -
+					                   (k.x + k.w / 2)) < 1e-6);
+			EXPECT_TRUE(under) << t;
+		}
+	}
+}
+
+// lastrow -- the baseline of the last of the sheet's rows on each page: their first cells,
+// in order; 0 for a page with none.
+std::vector<double> lastrow(const chartsheet &s, const std::vector<page> &pages)
+{
+	std::vector<double> y;
+	std::size_t r = 0;
+	for (const page &pg : pages) {
+		double here = 0;
+		for (const textitem &t : pg.texts)
+			if (r < s.cells.size() && !t.bold && t.text == s.cells[r][0] &&
+			    t.size <= 10) {
+				here = t.y;
+				r++;
+			}
+		y.push_back(here);
+	}
+	return y;
+}
+
 chartsheet named(const GageTable &t, markshape shape, const char *name, figkind kind = FIGROUND)
 {
 	if (kind == FIGROUND && shape == MARKBAR)
@@ -195,6 +245,34 @@ TEST(ChartLayout, ShippedSystemsClearAndComplete)
 					calibrated(pg);
 				}
 				rowsonce(s, pages);
+			}
+		}
+	}
+}
+
+// No page of a system's chart holds only a few rows: the rows of the last page of several
+// reach at least 40 % down it, and AWG and music wire fit one A4 page.
+TEST(ChartLayout, NoPageOfAFewRows)
+{
+	for (int i = 0; i < NSYSTEMS; i++) {
+		GageTable t;
+		ASSERT_EQ(LOADOK, loadsystem(i, &t)) << SYSTEMS[i].name;
+		markshape shape = SYSTEMS[i].kinds == SHEETKIND ? MARKBAR : MARKCIRCLE;
+		for (const auto &p : PAPERS) {
+			SCOPED_TRACE(std::string(SYSTEMS[i].name) + " on " + p.name);
+			chartsheet s = named(t, shape, SYSTEMS[i].name);
+			std::vector<page> pages = layout({s}, p, PROGRAM, WIDE);
+			std::vector<double> y = lastrow(s, pages);
+			if (y.size() > 1) {
+				EXPECT_GE(y.back(), 0.4 * p.height);
+			}
+			for (const auto &pg : pages)
+				clearpage(pg, p);
+			rowsonce(s, pages);
+			if ((std::strcmp(SYSTEMS[i].name, "awg") == 0 ||
+			     std::strcmp(SYSTEMS[i].name, "musicwire") == 0) &&
+			    std::strcmp(p.name, "A4") == 0) {
+				EXPECT_EQ(1u, pages.size());
 			}
 		}
 	}
@@ -285,7 +363,7 @@ TEST(ChartLayout, Awkward)
 		while (nmany < manyp.size() &&
 		       (hastext(manyp[nmany], "many") || hastext(manyp[nmany], "many (continued)")))
 			nmany++;
-		EXPECT_GE(nmany, 5u); // 100 rows of 12 mm and more
+		EXPECT_GE(nmany, p.poster ? 2u : 5u); // 100 rows of 12 mm and more
 		std::vector<page> longp(manyp.begin() + static_cast<std::ptrdiff_t>(nmany),
 		                        manyp.end());
 		manyp.resize(nmany);
@@ -343,8 +421,9 @@ TEST(ChartLayout, MachinistCharts)
 	ASSERT_EQ(2u, taps.size());
 	EXPECT_EQ(43u, taps[0].cells.size());
 	EXPECT_EQ(23u, taps[1].cells.size());
-	EXPECT_EQ((std::vector<std::string>{"1/4-20", "UNC", "#7", "0.2010", "5.105", "75", "17/64",
-	                                    "9/32"}),
+	// the clearance drills with their decimal sizes
+	EXPECT_EQ((std::vector<std::string>{"1/4-20", "UNC", "#7", "0.2010", "5.105", "75",
+	                                    "17/64 0.2656", "9/32 0.2813"}),
 	          taps[0].cells[19]);
 	EXPECT_EQ((std::vector<std::string>{"#0-80", "UNF", "3/64", "0.0469", "1.191", "81", "-",
 	                                    "-"}),
@@ -365,12 +444,17 @@ TEST(ChartLayout, MachinistCharts)
 		// (how many pages depends on the font's widths: the chart test counts them in
 		// DejaVu Sans; this stand-in is wider)
 		std::vector<page> dp = layout({drills}, p, PROGRAM, WIDE);
-		EXPECT_GE(dp.size(), 5u);
 		for (const auto &pg : dp) {
 			clearpage(pg, p);
 			calibrated(pg);
 		}
-		rowsonce(drills, dp);
+		if (p.poster) {
+			platedrawn(drills, dp); // a wall chart's paper: the plate
+			EXPECT_EQ(std::strcmp(p.name, "A2") == 0, dp.size() == 1u);
+		} else {
+			EXPECT_GE(dp.size(), 5u);
+			rowsonce(drills, dp);
+		}
 		std::vector<page> tp = layout(taps, p, PROGRAM, WIDE);
 		for (const auto &pg : tp) {
 			clearpage(pg, p);
@@ -446,9 +530,9 @@ static const struct {
         {nullptr, nullptr, "# only a comment\n", "A4", ""},
         {nullptr, nullptr, "", "A4", ""},
         {nullptr, "legal", "letter\n", "A4",
-         "unknown paper legal in PAPERSIZE (a4 or letter): using A4"},
+         "unknown paper legal in PAPERSIZE (a4, letter, a3, a2 or tabloid): using A4"},
         {nullptr, nullptr, "a5\n", "A4",
-         "unknown paper a5 in /etc/papersize (a4 or letter): using A4"},
+         "unknown paper a5 in /etc/papersize (a4, letter, a3, a2 or tabloid): using A4"},
 };
 
 TEST(ChartPaper, DefaultOrder)

@@ -259,13 +259,13 @@ TEST(Chart, CalibrationBarsMeasure)
 {
 	NEEDPOPPLER();
 	scratch tmp;
-	gagerun r = chart({"chart", "awg", "-o", tmp / "awg.pdf"});
+	gagerun r = chart({"chart", "swg", "-o", tmp / "swg.pdf"});
 	ASSERT_EQ(0, r.status) << r.err;
-	int n = pages(tmp / "awg.pdf");
+	int n = pages(tmp / "swg.pdf");
 	ASSERT_GE(n, 2);
 	for (int p = 1; p <= n; p++) {
 		SCOPED_TRACE("page " + std::to_string(p));
-		gray g = render(tmp / "awg.pdf", p, tmp);
+		gray g = render(tmp / "swg.pdf", p, tmp);
 		ASSERT_GT(g.w, 0);
 		int rows100 = 0, rows4 = 0;
 		for (const run &k : runs(g, static_cast<int>(60 * PXPERMM))) {
@@ -344,19 +344,38 @@ TEST(Chart, PagesAndPaper)
 	scratch tmp;
 	setenv("PAPERSIZE", "a4", 1);
 	ASSERT_EQ(0, chart({"chart", "awg", "-o", tmp / "awg.pdf"}).status);
+	ASSERT_EQ(0, chart({"chart", "swg", "-o", tmp / "swg.pdf"}).status);
 	ASSERT_EQ(0, chart({"chart", "msg", "-o", tmp / "msg.pdf"}).status);
-	ASSERT_EQ(0, chart({"chart", "awg", "msg", "-o", tmp / "both.pdf"}).status);
-	int awg = pages(tmp / "awg.pdf"), msg = pages(tmp / "msg.pdf");
-	EXPECT_GE(awg, 2); // 44 rows and 12 mm circles
+	ASSERT_EQ(0, chart({"chart", "swg", "msg", "-o", tmp / "both.pdf"}).status);
+	int swg = pages(tmp / "swg.pdf"), msg = pages(tmp / "msg.pdf");
+	// 44 rows and 12 mm circles, tightened onto one page rather than spill 36 to 40
+	EXPECT_EQ(1, pages(tmp / "awg.pdf"));
+	EXPECT_EQ(2, swg); // 57 rows: two pages, the second well filled
 	EXPECT_GE(msg, 1);
-	EXPECT_EQ(awg + msg, pages(tmp / "both.pdf"));
-	EXPECT_EQ("595.276 x 841.89 pts (A4)", info(tmp / "awg.pdf", "Page size"));
-	std::string second = tool({"pdftotext", "-f", "2", "-l", "2", tmp / "awg.pdf", "-"});
-	EXPECT_NE(std::string::npos, second.find("awg (continued)"));
+	EXPECT_EQ(swg + msg, pages(tmp / "both.pdf"));
+	EXPECT_EQ("595.276 x 841.89 pts (A4)", info(tmp / "swg.pdf", "Page size"));
+	std::string second = tool({"pdftotext", "-f", "2", "-l", "2", tmp / "swg.pdf", "-"});
+	EXPECT_NE(std::string::npos, second.find("swg (continued)"));
 	EXPECT_NE(std::string::npos, second.find("gauge"));
+	std::string rows; // the second page's columns one space apart
+	for (char ch : tool({"pdftotext", "-f", "2", "-l", "2", "-layout", tmp / "swg.pdf", "-"}))
+		if (ch != ' ' || rows.empty() || rows.back() != ' ')
+			rows += ch;
+	EXPECT_NE(std::string::npos, rows.find("\n50 0.0010 0.025")); // the last row
 	EXPECT_NE(std::string::npos, second.find(PRINTLINE));
 	// the footer names the program and the data file, not its directory
-	EXPECT_NE(std::string::npos, second.find(std::string(PROGRAM) + " \u00b7 awg.dat"));
+	EXPECT_NE(std::string::npos, second.find(std::string(PROGRAM) + " \u00b7 swg.dat"));
+	// the wall charts' papers
+	const struct {
+		const char *paper, *size;
+	} POSTERS[] = {{"a3", "841.89 x 1190.55 pts (A3)"},
+	               {"a2", "1190.55 x 1683.78 pts (A2)"},
+	               {"tabloid", "792 x 1224 pts"}};
+	for (const auto &c : POSTERS) {
+		ASSERT_EQ(0,
+		          chart({"chart", "--paper", c.paper, "msg", "-o", tmp / "p.pdf"}).status);
+		EXPECT_EQ(c.size, info(tmp / "p.pdf", "Page size")) << c.paper;
+	}
 
 	ASSERT_EQ(0, chart({"chart", "--paper", "letter", "awg", "-o", tmp / "l.pdf"}).status);
 	EXPECT_EQ("612 x 792 pts (letter)", info(tmp / "l.pdf", "Page size"));
@@ -366,7 +385,9 @@ TEST(Chart, PagesAndPaper)
 	setenv("PAPERSIZE", "legal", 1);
 	gagerun r = chart({"chart", "msg", "-o", tmp / "legal.pdf"});
 	EXPECT_EQ(0, r.status);
-	EXPECT_EQ("gage: unknown paper legal in PAPERSIZE (a4 or letter): using A4\n", r.err);
+	EXPECT_EQ("gage: unknown paper legal in PAPERSIZE (a4, letter, a3, a2 or tabloid): using "
+	          "A4\n",
+	          r.err);
 	EXPECT_EQ("595.276 x 841.89 pts (A4)", info(tmp / "legal.pdf", "Page size"));
 	unsetenv("PAPERSIZE");
 }
@@ -380,13 +401,17 @@ TEST(Chart, WhatEachPageDraws)
 	scratch tmp;
 	mkdir((tmp / "sub").c_str(), 0755);
 	std::ofstream(tmp / "sub/my.dat") << ONEWIRE;
+	std::ofstream(tmp / "sub/odd.dat") << "0000,0.4601\n"; // no size of AWG
 	const struct {
 		std::vector<std::string> args;
 		std::vector<const char *> texts; // each in the text, in this order
 	} CASES[] = {
+	        // its wire table's row is AWG's own: headed by the system
 	        {{"chart"},
-	         {"wire", "the wire table of GAGE.DAT", "Each circle", "0000 0.4600", "sheet",
-	          "Each bar", "10 0.1345"}},
+	         {"American Wire Gauge (AWG)", "the wire table of GAGE.DAT, every row AWG's",
+	          "Each circle", "0000 0.4600", "sheet", "Each bar", "10 0.1345"}},
+	        {{"-f", tmp / "sub/odd.dat", "chart", "wire"},
+	         {"wire", "the wire table of odd.dat", "Each circle", "0000 0.4601"}},
 	        {{"chart", "swg"}, {"British Imperial", "Each circle", "swg.dat"}},
 	        {{"--sheet", "swg", "chart", "sheet"}, {"British Imperial", "Each bar", "swg.dat"}},
 	        {{"-f", tmp / "sub/my.dat", "chart", "sheet"},
@@ -433,12 +458,12 @@ TEST(Chart, MachinistCharts)
 	for (char ch : tool({"pdftotext", "-layout", tmp / "tap.pdf", "-"}))
 		if (ch != ' ' || text.empty() || text.back() != ' ')
 			text += ch;
-	for (const char *want :
-	     {"tap drills: unified inch threads", "1/4-20 UNC #7 0.2010 5.105 75 17/64 9/32\n",
-	      "1-1/2-6 UNC 1-11/32 1.3438 34.131 72 - -\n", "tap drills \u00b7 page 1 of 2",
-	      "tap drills: ISO metric threads",
-	      "M6x0.75 0.75 fine 5.25 mm 0.2067 5.250 77 6.4 6.6 7.0\n",
-	      "tap drills \u00b7 page 2 of 2"})
+	for (const char *want : {"tap drills: unified inch threads",
+	                         "1/4-20 UNC #7 0.2010 5.105 75 17/64 0.2656 9/32 0.2813\n",
+	                         "1-1/2-6 UNC 1-11/32 1.3438 34.131 72 - -\n",
+	                         "tap drills \u00b7 page 1 of 2", "tap drills: ISO metric threads",
+	                         "M6x0.75 0.75 fine 5.25 mm 0.2067 5.250 77 6.4 6.6 7.0\n",
+	                         "tap drills \u00b7 page 2 of 2"})
 		EXPECT_NE(std::string::npos, text.find(want)) << want;
 
 	for (const char *paper : {"a4", "letter"}) {
@@ -507,6 +532,33 @@ TEST(Chart, BendChart)
 		// thinnest first: 38 (or 30 for galvanized) before 3
 		EXPECT_LT(text.find("\n3"), text.find("\n3 0.2"));
 	}
+}
+
+// On A2 the drills chart is a drill index plate: all 435 drills on one sheet, each disc
+// true to scale over its name and decimal; the largest, 1-1/2, measures 1.5 in.
+TEST(Chart, DrillPlateOnA2)
+{
+	NEEDPOPPLER();
+	scratch tmp;
+	gagerun r = chart({"chart", "--paper", "a2", "drills", "-o", tmp / "plate.pdf"});
+	ASSERT_EQ(0, r.status) << r.err;
+	EXPECT_EQ(1, pages(tmp / "plate.pdf"));
+	std::string text = tool({"pdftotext", tmp / "plate.pdf", "-"});
+	for (const char *want :
+	     {"#80", "0.0135", "F", "0.2570", "17/64", "0.2656", "6.8 mm", "0.2677", "1-1/2",
+	      "1.5000", "drill.dat, fraction.dat, metric.dat", "page 1 of 1"})
+		EXPECT_NE(std::string::npos, text.find(want)) << want;
+	gray g = render(tmp / "plate.pdf", 1, tmp);
+	ASSERT_GT(g.w, 0);
+	run widest{0, 0, 0};
+	for (const run &k : runs(g, 60))
+		if (k.len < 60 * PXPERMM && k.len > widest.len)
+			widest = k;
+	EXPECT_NEAR(1.5 * DPI, widest.len, CIRCLETOL);
+	// the desk sizes keep the list by size
+	r = chart({"chart", "--paper", "a3", "drills", "-o", tmp / "a3.pdf"});
+	ASSERT_EQ(0, r.status) << r.err;
+	EXPECT_EQ(2, pages(tmp / "a3.pdf")); // A3 holds the plate in two sheets
 }
 
 // Standard output takes the PDF when it is no terminal; a terminal is refused.
@@ -618,14 +670,14 @@ TEST(Chart, RefusalsLeaveNothing)
 	         "gage: --dpi must be a whole number from 1 to 1200: 1300\n"},
 	        {{"chart", "--paper", "legal", "-o", tmp / "c.pdf"},
 	         2,
-	         "gage: unknown paper: legal (a4 or letter)\n"},
+	         "gage: unknown paper: legal (a4, letter, a3, a2 or tabloid)\n"},
 	        {{"chart", "-o", tmp / "c.gif"},
 	         2,
 	         "gage: -o needs a file ending in .pdf, .svg or .png: " + tmp / "c.gif" + "\n"},
 	        {{"chart", "awg", "-o", tmp / "none/c.pdf"},
 	         1,
 	         "gage: cannot write " + tmp / "none/c.pdf" + ": No such file or directory\n"},
-	        {{"chart", "awg", "-o", tmp / "plain/c.svg"},
+	        {{"chart", "swg", "-o", tmp / "plain/c.svg"},
 	         1,
 	         "gage: cannot write " + tmp / "plain/c-1.svg" + ": Not a directory\n"},
 	        {{"chart", "awg", "-o", tmp / "taken.pdf"},
@@ -697,7 +749,7 @@ TEST(Chart, SignalLeavesNoTemporary)
 	for (int ms : {30, 150, 400}) {
 		SCOPED_TRACE(std::to_string(ms) + " ms");
 		std::vector<std::string> args = {GAGE_CHARTBIN, "-f", tmp / "GAGE.DAT", "chart",
-		                                 "awg",         "-o", tmp / "c.png"};
+		                                 "swg",         "-o", tmp / "c.png"};
 		std::vector<char *> argv;
 		argv.reserve(args.size() + 1);
 		for (auto &a : args)

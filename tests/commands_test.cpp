@@ -942,7 +942,9 @@ TEST(Commands, HostileInput)
 		o.input = big + "\n0.05" + std::string(1, '\0') + "junk\n\xff\xfe\n0.1\n";
 		gagerun r;
 		ASSERT_TRUE(rungage(o, &r)) << r.err;
-		EXPECT_EQ("10\n16\n\n10\n", r.out);
+		EXPECT_EQ("10\n\n\n10\n", r.out); // the line with a NUL is refused, not cut short
+		EXPECT_NE(std::string::npos,
+		          r.err.find("gage: stdin:2: a NUL byte in the line: 0.05\\x00junk\n"));
 		EXPECT_EQ(1, r.status);
 		EXPECT_NE(std::string::npos, r.err.find("gage: stdin:1: warning: \"0.777"));
 		EXPECT_NE(std::string::npos,

@@ -351,8 +351,12 @@ static bool hasexponent(const std::string &text)
 constexpr size_t LONGARG = 100000; // one argument far past any field (Linux takes 128 KiB)
 
 // Sizes no table should hold, for the figures: huge, tiny, negative, zero, not numbers.
-static const char ODDDAT[] = "huge,1e300\ntiny,1e-300\nneg,-0.5\nzero,0\ninf,inf\nnan,nan\n"
-                             "denormal,5e-324\nxx\nhuge,1e300\ntiny,1e-300\nneg,-0.5\n";
+static const char ODDDAT[] = "huge,1e300\ntiny,1e-300\nzero,0\ndenormal,5e-324\nxx\nhuge,1e300\n"
+                             "tiny,1e-300\n";
+// sizes no table can mean, each refused with its line before any answer
+static const char NEGDAT[] = "huge,1e300\nneg,-0.5\n";
+static const char INFDAT[] = "1,0.1\nxx\n; sheet\n\nhot,inf\n";
+static const char NANDAT[] = "1,0.1\nxx\n2,0.2\nnan,nan\n";
 
 // The figure commands' readers (dimensions, lengths, counts, areas, materials,
 // temperatures) on arguments far past any field, and the figures of sizes no chart holds:
@@ -421,11 +425,22 @@ static const struct {
          "gage: unknown material: %s%n\n"},
         {"odd sizes, wire", {"list", "-l", "w"}, ODDDAT, 0, ""},
         {"odd sizes, sheet", {"list", "-l", "s", "--material", "brass"}, ODDDAT, 0, ""},
-        {"odd sizes, info",
-         {"info", "w", "huge", "tiny", "neg", "zero", "inf", "nan", "denormal"},
-         ODDDAT,
-         0,
-         ""},
+        {"odd sizes, info", {"info", "w", "huge", "tiny", "zero", "denormal"}, ODDDAT, 0, ""},
+        {"a negative size",
+         {"list", "w"},
+         NEGDAT,
+         1,
+         "gage: GAGE.DAT: line 2: gauge neg: its size is negative\n"},
+        {"an infinite size",
+         {"info", "s", "hot"},
+         INFDAT,
+         1,
+         "gage: GAGE.DAT: line 5: gauge hot: its size is infinite\n"},
+        {"a size that is no number",
+         {"closest", "s", "0.1"},
+         NANDAT,
+         1,
+         "gage: GAGE.DAT: line 4: gauge nan: its size is not a number\n"},
         {"odd sizes, weight", {"weight", "s", "huge", "1e3x1"}, ODDDAT, 2, "gage: \"1e3x1\""},
         {"odd sizes, weight of the largest",
          {"weight", "s", "huge", "99999x99999m", "999999999"},

@@ -231,7 +231,7 @@ static const struct {
         {"chart --dpi=", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "--dpi must be a whole number from 1 to 1200: "},
         {"chart --paper legal", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
-         "unknown paper: legal (a4 or letter)"},
+         "unknown paper: legal (a4, letter, a3, a2 or tabloid)"},
         {"chart -o chart.jpg", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "-o needs a file ending in .pdf, .svg or .png: chart.jpg"},
         {"chart -o out/.pdf", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
@@ -345,6 +345,28 @@ static const struct {
          "--phase 2: the phase is 1 (single phase or DC) or 3"},
         {"--drop 3% circuit 1A 1ft", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "--drop 3%: a drop limit is a percentage over 0, to 100"},
+        // an option no part of the command acts on is refused, not taken silently
+        {"--material steel tap M6", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--material is an option of list, info, weight, amps, drop, circuit and chart only"},
+        {"--material brass size w 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--material is an option of list, info, weight, amps, drop, circuit and chart only"},
+        {"--temp 50 tap M6", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--temp is an option of list, info, drop and circuit only"},
+        {"--temp 50 amps 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--temp is an option of list, info, drop and circuit only"},
+        {"-l amps 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "-l is an option of list and systems only"},
+        {"-l 16ga", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "-l is an option of list and systems only"},
+        // limits compared exactly, past what a double tells apart
+        {"--volts 2000.0000000000000000001 drop 12 1A 1ft", CMDUSAGE, KINDWIRE, "", "", nullptr, -1,
+         -1, "--volts 2000.0000000000000000001: a voltage is a number of volts over 0, to 2000"},
+        {"--temp 250.0000000000000000001 info w 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--temp 250.0000000000000000001: a conductor temperature must be from -50 to 250 C"},
+        {"--temp -50.0000000000000000001 info w 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--temp -50.0000000000000000001: a conductor temperature must be from -50 to 250 C"},
+        {"--drop 100.0000000000000000001 circuit 1A 1ft", CMDUSAGE, KINDWIRE, "", "", nullptr, -1,
+         -1, "--drop 100.0000000000000000001: a drop limit is a percentage over 0, to 100"},
 };
 
 TEST(Request, Table)

@@ -15,6 +15,7 @@
 #include "gauges/lookup.h"
 #include "gauges/spell.h"
 #include "text/text.h"
+#include "wiring/tabsense.h"
 
 const int RATINGS[NRATINGS] = {60, 75, 90};
 
@@ -284,7 +285,12 @@ bool loadconductors(conductortables *t, std::string *why)
 			return false;
 		}
 	}
-	return true;
+	tabfile f;
+	tablefault fault;
+	if (sensetabs(*t, &f, &fault))
+		return true;
+	*why = faulttext(datadir() + "/" + TABFILES[f], fault, true);
+	return false;
 }
 
 int findconductor(const conductortables &t, const char *name, bool solid)
@@ -420,9 +426,10 @@ static bool plainnumber(const char *text)
 // positive -- a plain decimal above zero and at most limit, exactly.
 static bool positive(const char *text, double limit, exact *out)
 {
-	if (!plainnumber(text) || !decimal(text, out) || iszero(*out))
+	exact most;
+	if (!plainnumber(text) || !decimal(text, out) || iszero(*out) || !ofdouble(limit, &most))
 		return false;
-	return std::strtod(text, nullptr) <= limit;
+	return compare(*out, most) <= 0; // exactly: 2000.0000000000000000001 is past 2000
 }
 
 bool parseambient(const char *text, int *celsius, std::string *why)

@@ -147,7 +147,7 @@ cases=(
 	"gage --material al|aluminium aluminum"
 	"gage --material |$(printf '%s\n' 304 316 430 1100 3003 5052 6061 C110 C260 aluminium aluminum brass copper stainless steel | sort | tr '\n' ' ' | sed 's/ $//')"
 	"gage --mat=c|copper"
-	"gage --paper |a4 letter"
+	"gage --paper |a2 a3 a4 letter tabloid"
 	"gage --temp |"
 	"gage --dpi |"
 	"gage -f |a.dat b.dat sub"

@@ -132,9 +132,14 @@ def want_drop(t, size, amps, length, o):
     pct = v / Decimal(volts) * 100
     words = "aluminium" if metal == "al" else ("coated copper" if o.get("coated") else "copper")
     name = ("WIRE " if t.kcmil[size] else "WIRE GAGE ") + t.name(size, False)
+    if v >= Decimal(volts):
+        # the whole supply or more lost on the way: no answer, and why
+        return "", "gage: %s cannot serve %s A over %s at %s V: the drop, %s V, would be " \
+            "%s %% of the supply\n" % (t.name(size, True), amps, shown, volts, sig4(v),
+                                       sig4(pct)), 1
     return "VOLTAGE DROP OF %s, %s A over %s (%s, %s%s, %s C) = %s V, %s %% of %s V\n" % (
         name, amps, shown, "three phase" if phase == 3 else "single phase", words,
-        ", solid" if solid else "", o.get("temp", "75"), sig4(v), sig4(pct), volts)
+        ", solid" if solid else "", o.get("temp", "75"), sig4(v), sig4(pct), volts), "", 0
 
 
 def want_amps(t, size, o, terse):
@@ -268,7 +273,7 @@ def main():
             amps, length = currents[(k + j) % 4], lengths[(k + 2 * j) % 4]
             name = t.readback(size)
             cases.append((["drop", name, amps + "A", length] + argv_of(o),
-                          want_drop(t, size, amps, length, o), "", 0))
+                          *want_drop(t, size, amps, length, o)))
     ampsopts = [{}, {"ambient": 40}, {"material": "aluminium"}, {"ambient": 25, "rating": 75},
                 {"ambient": -10}, {"ambient": 50, "rating": 90}]
     for o in ampsopts:
