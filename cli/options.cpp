@@ -28,6 +28,11 @@ enum optid {
 	OPTPHASE,
 	OPTDROP,
 	OPTCONTINUOUS,
+	// the conditions of use of a conductor
+	OPTINSULATION,
+	OPTCONDUCTORS,
+	OPTNIPPLE,
+	OPTDRY,
 	OPTHELP,
 	OPTVERSION
 };
@@ -52,7 +57,7 @@ static const struct optdef {
         {"output", 'o', "a file name", OPTOUTPUT},
         {"paper", '\0', "a paper name", OPTPAPER},
         {"dpi", '\0', "a resolution", OPTDPI},
-        {"ambient", '\0', "an ambient temperature in degrees C", OPTAMBIENT},
+        {"ambient", '\0', "an ambient temperature in degrees C or F", OPTAMBIENT},
         {"rating", '\0', "a temperature rating, 60, 75 or 90", OPTRATING},
         {"solid", '\0', nullptr, OPTSOLID},
         {"coated", '\0', nullptr, OPTCOATED},
@@ -60,6 +65,11 @@ static const struct optdef {
         {"phase", '\0', "a phase, 1 or 3", OPTPHASE},
         {"drop", '\0', "a percentage", OPTDROP},
         {"continuous", '\0', nullptr, OPTCONTINUOUS},
+        // the conditions of use of a conductor
+        {"insulation", '\0', "an insulation type", OPTINSULATION},
+        {"conductors", '\0', "a number of current-carrying conductors", OPTCONDUCTORS},
+        {"nipple", '\0', nullptr, OPTNIPPLE},
+        {"dry", '\0', nullptr, OPTDRY},
         {"help", 'h', nullptr, OPTHELP},
         {"version", '\0', nullptr, OPTVERSION},
 };
@@ -189,6 +199,18 @@ static bool setopt(scan *s, const optdef &o, const std::string &spelt, const cha
 		break;
 	case OPTCONTINUOUS:
 		rq.continuous = true;
+		break;
+	case OPTINSULATION:
+		rq.insulation = v;
+		break;
+	case OPTCONDUCTORS:
+		rq.conductors = v;
+		break;
+	case OPTNIPPLE:
+		rq.nipple = true;
+		break;
+	case OPTDRY:
+		rq.dry = true;
 		break;
 	case OPTMM:
 		rq.mm = true;

@@ -40,6 +40,7 @@ static const struct cmddef {
         {"drop", CMDDROP, 0, nullptr},
         {"circuit", CMDCIRCUIT, 0, nullptr},
         {"tap", CMDTAP, TAKESQUERIES, "thread"},
+        {"ground", CMDGROUND, 0, nullptr},
         {"chart", CMDCHART, 0, nullptr},
 };
 
@@ -344,6 +345,8 @@ request parseargs(int argc, const char *const *argv)
 		k += static_cast<std::size_t>(took);
 	}
 	rq.inputs.assign(ops.begin() + static_cast<std::ptrdiff_t>(k), ops.end());
+	if (!conditionwords(&rq, &why))
+		return usage(why);
 	if (rq.cmd == CMDLIST || rq.cmd == CMDSYSTEMS) {
 		if (!rq.inputs.empty())
 			return usage(std::string("unexpected argument: ") + rq.inputs[0]);

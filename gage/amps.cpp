@@ -9,13 +9,42 @@
 #include "gage/commands.h"
 #include "gage/conductor.h"
 #include "gage/output.h"
+#include "gauges/kcmil.h"
+#include "text/echo.h"
 
 struct ampsctx {
 	const request *rq;
 	const conductortables *t;
 	metal m;
 	int missed;
+	conditions k;
 };
+
+// derated -- the answer under conditions of use: the usable ampacity and its arithmetic,
+// or with -t the usable ampacity alone, at most the protection limit as -t is without
+// conditions; false and *why where the tables give none.
+static bool derated(const ampsctx &a, const conductor &c, std::string *line, std::string *why)
+{
+	const ruletables *r = ruletablesfor();
+	if (r == nullptr) {
+		*why = "the insulation and adjustment tables cannot be read";
+		return false;
+	}
+	derating d = derate(*a.t, *r, c, a.k, a.k.rating);
+	if (!d.why.empty()) {
+		*why = d.why;
+		return false;
+	}
+	if (a.rq->terse) {
+		bool capped = d.limit >= 0 && static_cast<long>(d.limit) * UNITS < d.usable;
+		*line = (capped ? std::to_string(d.limit) : usabletext(d)) + "\n";
+		return true;
+	}
+	*line = "AMPACITY OF WIRE " + std::string(c.kcmil ? "" : "GAGE ") + conductorname(c, false) +
+	        " (" + conditionbasis(a.k) + ") = " + usabletext(d) + " A (" + deratebracket(d) +
+	        ")" + ampacitytail(*a.t, c, a.m, true, true) + "\n";
+	return true;
+}
 
 // terse -- the ampacity the terminals allow: the rating's column (the code's default, or
 // --rating) times the ambient factor, at most the protection limit; false and *why when
@@ -55,6 +84,18 @@ static void answeramps(void *ctx, const query &q, const char *where)
 	else if (conductorquery(q, &why))
 		i = conductorfor(*a->t, q, false, true, a->m, &why);
 	const conductor *c = i >= 0 ? &a->t->rows[static_cast<std::size_t>(i)] : nullptr;
+	std::string line;
+	if (c != nullptr && conditioned(a->k)) {
+		if (derated(*a, *c, &line, &why)) {
+			out(line);
+			return;
+		}
+		a->missed++;
+		if (rq.terse)
+			outnote(std::fputc('\n', stdout) != EOF);
+		complain(where, "\"" + q.text + "\": " + why);
+		return;
+	}
 	std::string values = c != nullptr ? ampacities(rq, *a->t, *c, a->m) : "";
 	if (c != nullptr && values.empty())
 		why = "no ampacity for " + conductorname(*c, true) + " at " +
@@ -82,13 +123,17 @@ int ampscmd(const request &rq)
 	// anything is answered; on standard input it is its line's error.
 	for (const query &q : rq.queries) {
 		std::string why;
+		long kcmil;
 		if (!conductorquery(q, &why))
 			return misuse(why);
+		if (q.why.empty() && !awgsize(q.name.c_str()) && !conductorsize(q.name.c_str(), &kcmil))
+			return misuse(echoed(q.text) + ": neither a conductor size (12, 4/0, 250kcmil) "
+			                               "nor a condition of amps (thhn, al, 9 conductors)");
 	}
 	const conductortables *t = conductortablesfor();
 	if (t == nullptr)
 		return 1;
-	ampsctx a{&rq, t, runmetal(rq), 0};
+	ampsctx a{&rq, t, runmetal(rq), 0, conditionsof(rq, runmetal(rq))};
 	eachinput(rq, answeramps, &a);
 	return a.missed > 0 ? 1 : 0;
 }

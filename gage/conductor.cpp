@@ -43,6 +43,83 @@ const conductortables *conductortablesfor()
 	return t;
 }
 
+const ruletables *ruletablesfor()
+{
+	static ruletables t;
+	static int state = 0; // 0 not read yet, 1 read, 2 failed
+	if (state == 0) {
+		std::string why;
+		state = loadrules(&t, &why) ? 1 : 2;
+		if (state == 2)
+			complain("", why);
+	}
+	return state == 1 ? &t : nullptr;
+}
+
+conditions conditionsof(const request &rq, metal m)
+{
+	conditions k;
+	k.m = m;
+	if (rq.insulationi >= 0) {
+		k.ins = static_cast<insulation>(rq.insulationi);
+		k.insgiven = true;
+	}
+	k.conductors = rq.conductorsn;
+	k.countgiven = rq.conductors != nullptr || rq.countword;
+	k.nipple = rq.nipple;
+	k.dry = rq.dry;
+	k.ambientgiven = rq.ambient != nullptr;
+	k.fahrenheit = rq.fahrenheit;
+	k.ambient = rq.ambientc;
+	k.rating = rq.ratingi;
+	return k;
+}
+
+std::string conditionbasis(const conditions &k)
+{
+	std::string s = std::string(k.m == METALCU ? "copper" : "aluminium") + " " +
+	                INSULATIONNAMES[k.ins];
+	if (k.countgiven)
+		s += ", " + std::to_string(k.conductors) + " current-carrying conductor" +
+		     (k.conductors == 1 ? "" : "s");
+	if (k.nipple)
+		s += ", a nipple of 24 in or less";
+	if (k.dry)
+		s += ", dry or damp location";
+	if (k.ambientgiven)
+		s += ", " + std::to_string(k.ambient) + (k.fahrenheit ? " F" : " C") + " ambient";
+	return s;
+}
+
+std::string deratebracket(const derating &d)
+{
+	std::string s = "derated " + deratedtext(d) + " A: " + std::to_string(d.base) + " A at " +
+	                std::to_string(RATINGS[d.column]) + " C";
+	if (d.fambient != 100)
+		s += " x " + factortext(d.fambient);
+	if (d.fadjust != 100)
+		s += " x " + factortext(d.fadjust);
+	return s + "; " + std::to_string(d.termamps) + " A at " +
+	       std::to_string(RATINGS[d.terminal]) + " C terminals";
+}
+
+bool conditionedline(const conductortables &t, const conductor &c, const conditions &k,
+                     std::string *line, std::string *why)
+{
+	const ruletables *r = ruletablesfor();
+	if (r == nullptr) {
+		*why = "the insulation and adjustment tables cannot be read";
+		return false;
+	}
+	derating d = derate(t, *r, c, k, k.rating);
+	if (!d.why.empty()) {
+		*why = d.why;
+		return false;
+	}
+	*line = usabletext(d) + " A (" + deratebracket(d) + ")";
+	return true;
+}
+
 // leftout -- info's warning, once a run, that a table it needs for the conductor lines
 // cannot be read: the block is still the chart's, as it was before there were any.
 static void leftout(const std::string &why)
@@ -102,6 +179,10 @@ bool conductortext(const std::string &text, query *q, std::string *why)
 
 exact circuitvolts(const request &rq, std::string *text)
 {
+	if (!rq.voltword.empty()) {
+		*text = rq.voltword;
+		return rq.voltsv;
+	}
 	if (rq.volts != nullptr) {
 		*text = rq.volts;
 		return rq.voltsv;
@@ -291,6 +372,16 @@ static std::string strandedline(const request &rq, const conductor &c, metal m)
 static std::string ampacityline(const request &rq, const conductortables &t, const conductor &c,
                                 metal m)
 {
+	conditions k = conditionsof(rq, m);
+	if (conditioned(k)) {
+		std::string line, why;
+		if (!conditionedline(t, c, k, &line, &why)) {
+			leftout(why);
+			return "";
+		}
+		return "  " + column("ampacity", LABELWIDTH, false) + line + " (" +
+		       conditionbasis(k) + ")" + ampacitytail(t, c, m, true, true) + "\n";
+	}
 	std::string values = ampacities(rq, t, c, m);
 	if (values.empty())
 		return "";

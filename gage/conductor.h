@@ -9,11 +9,33 @@
 #include "cli/request.h"
 #include "gauges/figures.h"
 #include "gauges/tables.h"
+#include "wiring/branch.h"
 #include "wiring/conductors.h"
+#include "wiring/rules.h"
 
 // conductortablesfor: the four tables, read the first time they are asked for; nullptr
 // after saying why (once a run).
 const conductortables *conductortablesfor();
+
+// ruletablesfor: the insulation, adjustment, ground-wire and breaker tables, read the first
+// time they are asked for; nullptr after saying why (once a run).
+const ruletables *ruletablesfor();
+
+// conditionsof: rq's conditions of use of a conductor of metal m, as typed values.
+conditions conditionsof(const request &rq, metal m);
+
+// conditionbasis: what a conditioned answer is of: "copper THHN, 9 current-carrying
+// conductors, 40 C ambient" (the count, the nipple, the location and the ambient as given).
+std::string conditionbasis(const conditions &k);
+
+// deratebracket: the arithmetic of a derating: "derated 19.1 A: 30 A at 90 C x 0.91 x 0.70;
+// 20 A at 60 C terminals" (a factor of 1.00 left out).
+std::string deratebracket(const derating &d);
+
+// conditionedline: amps' and info's answer under conditions: "19.1 A (derated ...)"; false
+// and *why where the table gives none.
+bool conditionedline(const conductortables &t, const conductor &c, const conditions &k,
+                     std::string *line, std::string *why);
 
 // metalof: the metal of a material, false when the code tables no conductor of it.
 bool metalof(const matter &m, metal *out);

@@ -298,7 +298,7 @@ static const struct {
          "amps needs at least one designation (or - to read them from standard input)"},
         {"--solid", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "--solid needs a command"},
         {"--ambient", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
-         "--ambient needs an ambient temperature in degrees C"},
+         "--ambient needs an ambient temperature in degrees C or F"},
         {"--solid=1 drop 12 1A 1ft", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "--solid takes no value"},
         // the new names make some prefixes ambiguous, and the message names the candidates
