@@ -90,6 +90,8 @@ static std::string rowname(const conductortables &t, int row)
 // groundtext -- the ground line's size and why it is that size.
 static std::string groundtext(const conductortables &t, const circuitanswer &a)
 {
+	if (a.ground < 0)
+		return "none: the ground-wire table ends below " + std::to_string(a.breaker) + " A";
 	std::string s = rowname(t, a.ground) + " (";
 	if (a.ground != a.egcsize || a.upsized)
 		s += rowname(t, a.egcsize) + " ";
@@ -172,7 +174,8 @@ static int answer(const circuitrun &run, const std::vector<std::string> &ops, co
 	if (rq.terse) {
 		out(readback(t.rows[static_cast<std::size_t>(a.use)]) + " " +
 		    std::to_string(a.breaker) + " " +
-		    readback(t.rows[static_cast<std::size_t>(a.ground)]) + "\n");
+		    (a.ground < 0 ? "-" : readback(t.rows[static_cast<std::size_t>(a.ground)])) +
+		    "\n");
 		return 0;
 	}
 	const conditions &k = ask.k;

@@ -37,7 +37,8 @@ int runcommand(const request &rq)
 		return circuitcmd(rq);
 	case CMDTAP:
 		return tapcmd(rq);
-	case CMDGROUND: // not yet a command word
+	case CMDGROUND:
+		return groundcmd(rq);
 	case CMDCONDUIT:
 	case CMDBOX:
 	case CMDBEND:

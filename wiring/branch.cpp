@@ -148,6 +148,23 @@ std::string factortext(int hundredths)
 	return std::to_string(hundredths / FACTOR1) + "." + (s.size() < 2 ? "0" : "") + s;
 }
 
+// kcmiltext -- whether a size as the tables write it is in kcmil.
+static bool kcmiltext(const std::string &size)
+{
+	return std::strspn(size.c_str(), "0123456789") == size.size() &&
+	       std::strtol(size.c_str(), nullptr, 10) > MAXAWG;
+}
+
+std::string sizename(const std::string &size)
+{
+	return size + (kcmiltext(size) ? " kcmil" : " AWG");
+}
+
+std::string sizeback(const std::string &size)
+{
+	return size + (kcmiltext(size) ? "kcmil" : "");
+}
+
 int tablesize(const conductortables &t, const std::string &size)
 {
 	for (std::size_t i = 0; i < t.rows.size(); i++)
@@ -231,8 +248,8 @@ static void groundwire(const conductortables &t, const ruletables &r, const circ
                        circuitanswer *ans)
 {
 	groundanswer g = groundof(t, r, number(ans->breaker), a.k.m);
-	if (!g.why.empty())
-		return;
+	if (!g.why.empty() || g.row < 0)
+		return; // past the conductor table: no circuit reaches it
 	ans->egcrating = g.rating;
 	ans->egcsize = g.row;
 	ans->ground = g.row;
@@ -316,11 +333,9 @@ groundanswer groundof(const conductortables &t, const ruletables &r, const exact
 	for (const egcrow &e : r.grounds)
 		if (compare(number(e.rating), amps) >= 0) {
 			g.rating = e.rating;
+			g.size = e.size[m];
 			g.row = tablesize(t, e.size[m]);
 			g.other = m == METALAL ? e.other : "";
-			if (g.row < 0)
-				g.why = "the ground-wire table's " + e.size[m] +
-				        " is not a size of the conductor table";
 			return g;
 		}
 	g.why = r.grounds.empty() ? "the ground-wire table is empty"

@@ -133,14 +133,20 @@ int circuitterminal(const conductortables &t, const conductor &c, const conditio
 // A ground wire for an overcurrent device.
 struct groundanswer {
 	std::string why; // not empty: no answer (past the table)
-	int rating = -1; // the row's rating
-	int row = -1;    // the conductor table's row of its size
+	int rating = -1;  // the row's rating
+	std::string size; // as the tables write it ("10", "1/0", "1200")
+	int row = -1;     // the conductor table's row of that size, -1 where it has none
 	std::string other; // the size another transcription gives, "" where they agree
 };
 
 // groundof: the ground wire the table gives for a device rated amps in metal m: the first
 // row at or above it.
 groundanswer groundof(const conductortables &t, const ruletables &r, const exact &amps, metal m);
+
+// sizename: a size as the tables write it as electricians name it, "12 AWG", "1200 kcmil";
+// sizeback: as gage reads it again, "12", "1200kcmil".
+std::string sizename(const std::string &size);
+std::string sizeback(const std::string &size);
 
 // tablesize: the stranded row of a size as the tables write it ("12", "1/0", "250"), or -1.
 int tablesize(const conductortables &t, const std::string &size);
