@@ -285,12 +285,24 @@ static bool threads(const asking &a, bareq *q)
 	return true;
 }
 
+// wiring -- a conductor, a current and a length (drop), or a current and a length
+// (circuit), as electricians say them: "12awg 20A 100ft", "20A 100ft 240V".
+static bool wiring(const asking &a, bareq *q)
+{
+	command c = wiringbare(a.ops);
+	if (c == CMDDIALOGUE)
+		return false;
+	q->cmd = c;
+	q->first = 0;
+	return true;
+}
+
 // The questions, tried in this order: a thread first, whose dashes and slashes no other
 // question reads ("1/4-20", not a fraction); a conductor size of the code's table
 // ("250kcmil") is among the designations that name their system, where any other area is
 // identify's.
-static recogniser *const QUESTIONS[] = {threads,      leading,       designations, thicknesses,
-                                        wholenumbers, standardinput, unreadable};
+static recogniser *const QUESTIONS[] = {threads,      wiring,        leading,    designations,
+                                        thicknesses,  wholenumbers,  standardinput, unreadable};
 
 bareq bareask(const std::vector<const char *> &ops, bool mm)
 {

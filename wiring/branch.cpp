@@ -225,12 +225,19 @@ static bool dropof(const conductortables &t, const conductor &c, const circuitas
                    exact *pct)
 {
 	int i = findconductor(t, readback(c).c_str(), a.solid);
+	return i >= 0 && rundrop(t.rows[static_cast<std::size_t>(i)], a.col,
+	                         a.warm ? &a.celsius : nullptr, a.amps, a.feet, a.phase, a.volts,
+	                         v, pct);
+}
+
+bool rundrop(const conductor &c, rcolumn col, const exact *celsius, const exact &amps,
+             const exact &feet, int phase, const exact &volts, exact *v, exact *pct)
+{
 	exact r;
-	if (i < 0 || !ohmkft(t.rows[static_cast<std::size_t>(i)], a.col,
-	                     a.warm ? &a.celsius : nullptr, &r))
+	if (!ohmkft(c, col, celsius, &r))
 		return false;
-	*v = dropvolts(r, a.amps, a.feet, a.phase);
-	*pct = mul(quot(*v, a.volts), constant("100"));
+	*v = dropvolts(r, amps, feet, phase);
+	*pct = mul(quot(*v, volts), constant("100"));
 	return true;
 }
 

@@ -130,6 +130,12 @@ circuitanswer sizecircuit(const conductortables &t, const ruletables &r, const c
 int circuitterminal(const conductortables &t, const conductor &c, const conditions &k,
                     int breaker);
 
+// rundrop: the voltage lost over a run of row c (*v, volts) and its share of the supply
+// (*pct, %), from column col's resistance at 75 C or at *celsius when given; false where
+// the table gives c no resistance.
+bool rundrop(const conductor &c, rcolumn col, const exact *celsius, const exact &amps,
+             const exact &feet, int phase, const exact &volts, exact *v, exact *pct);
+
 // A ground wire for an overcurrent device.
 struct groundanswer {
 	std::string why; // not empty: no answer (past the table)
