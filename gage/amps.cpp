@@ -9,7 +9,6 @@
 #include "gage/commands.h"
 #include "gage/conductor.h"
 #include "gage/output.h"
-#include "gauges/kcmil.h"
 #include "text/echo.h"
 
 struct ampsctx {
@@ -123,10 +122,10 @@ int ampscmd(const request &rq)
 	// anything is answered; on standard input it is its line's error.
 	for (const query &q : rq.queries) {
 		std::string why;
-		long kcmil;
 		if (!conductorquery(q, &why))
 			return misuse(why);
-		if (q.why.empty() && !awgsize(q.name.c_str()) && !conductorsize(q.name.c_str(), &kcmil))
+		// a word with no digit is no designation: a condition misspelt or none at all
+		if (q.why.empty() && q.text.find_first_of("0123456789") == std::string::npos)
 			return misuse(echoed(q.text) + ": neither a conductor size (12, 4/0, 250kcmil) "
 			                               "nor a condition of amps (thhn, al, 9 conductors)");
 	}

@@ -99,6 +99,8 @@ std::string deratebracket(const derating &d)
 		s += " x " + factortext(d.fambient);
 	if (d.fadjust != 100)
 		s += " x " + factortext(d.fadjust);
+	if (d.only90)
+		return s; // fixture wire: the 90 C value is all the table gives
 	return s + "; " + std::to_string(d.termamps) + " A at " +
 	       std::to_string(RATINGS[d.terminal]) + " C terminals";
 }

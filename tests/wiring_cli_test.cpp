@@ -20,11 +20,15 @@
 	"VOLTAGE DROP OF WIRE GAGE 12, 20 A over 100 ft (single phase, copper, 75 C) = 7.920 V, "  \
 	"6.600 % of 120 V\n"
 #define CIRCUIT20                                                                                  \
-	"CIRCUIT 20 A, 100 ft one way, 120 V single phase, copper, 60 C terminals, at most 3 % "   \
-	"drop\n"                                                                                   \
+	"CIRCUIT 20 A, 100 ft one way, 120 V single phase, copper THHN, 60 C terminals, at most "  \
+	"3 "                                                                                       \
+	"% drop\n"                                                                                 \
 	"  by ampacity       12 AWG (20 A)\n"                                                      \
 	"  by voltage drop   8 AWG (3.112 V, 2.593 %)\n"                                           \
-	"  use               8 AWG\n"
+	"  use               8 AWG\n"                                                              \
+	"  breaker           20 A\n"                                                               \
+	"  ground            8 AWG (12 AWG for 20 A, upsized with the conductors: 6530 to 16510 "  \
+	"cmil)\n"
 
 static const clicase CONDUCTORS[] = {
         {{"info", "w", "250kcmil", "250 kcmil", "250 MCM", "250MCM"},
@@ -91,7 +95,8 @@ static const clicase CONDUCTORS[] = {
          "  weight        19.77 lb/1000 ft    29.41 kg/km    (copper, 8.89 g/cm3)\n"
          "  stranded      7 x 0.0300 in, 0.0920 in overall    2.149 ohm/1000 ft   7.052 ohm/km   "
          "(coated copper, 90 C)\n"
-         "  ampacity      27.3 A at 90 C (copper, 40 C ambient); protection at most 20 A\n",
+         "  ampacity      27.3 A (derated 27.3 A: 30 A at 90 C x 0.91; 30 A at 90 C terminals) "
+         "(copper THHN, 40 C ambient); protection at most 20 A\n",
          "",
          0},
         {{"-f", "figs.dat", "info", "w", "250kcmil"},
@@ -175,33 +180,33 @@ static const clicase CONDUCTORS[] = {
         {{"--ambient", "40", "amps", "12", "18", "4/0"},
          nullptr,
          "",
-         "AMPACITY OF WIRE GAGE 12 (copper, 40 C ambient) = 16.4 A at 60 C, 22.0 A at 75 C, 27.3 A "
-         "at 90 C; protection at most 20 A\n"
-         "AMPACITY OF WIRE GAGE 18 (copper, 40 C ambient) = 12.7 A at 90 C; protection at most 7 "
-         "A\n"
-         "AMPACITY OF WIRE GAGE 4/0 (copper, 40 C ambient) = 159.9 A at 60 C, 202.4 A at 75 C, "
-         "236.6 A at 90 C\n",
+         "AMPACITY OF WIRE GAGE 12 (copper THHN, 40 C ambient) = 20 A (derated 27.3 A: 30 A at 90 "
+         "C x 0.91; 20 A at 60 C terminals); protection at most 20 A\n"
+         "AMPACITY OF WIRE GAGE 18 (copper THHN, 40 C ambient) = 12.7 A (derated 12.7 A: 14 A at "
+         "90 C x 0.91); protection at most 7 A\n"
+         "AMPACITY OF WIRE GAGE 4/0 (copper THHN, 40 C ambient) = 230 A (derated 236.6 A: 260 A at "
+         "90 C x 0.91; 230 A at 75 C terminals)\n",
          "",
          0},
         {{"--ambient", "25", "--rating", "75", "amps", "12"},
          nullptr,
          "",
-         "AMPACITY OF WIRE GAGE 12 (copper, 25 C ambient) = 26.2 A at 75 C; protection at most 20 "
-         "A\n",
+         "AMPACITY OF WIRE GAGE 12 (copper THHN, 25 C ambient) = 25 A (derated 31.2 A: 30 A at 90 "
+         "C x 1.04; 25 A at 75 C terminals); protection at most 20 A\n",
          "",
          0},
         {{"--ambient", "60", "amps", "12"},
          nullptr,
          "",
-         "AMPACITY OF WIRE GAGE 12 (copper, 60 C ambient) = - at 60 C, 14.5 A at 75 C, 21.3 A at "
-         "90 C; protection at most 20 A\n",
+         "AMPACITY OF WIRE GAGE 12 (copper THHN, 60 C ambient) = 20 A (derated 21.3 A: 30 A at 90 "
+         "C x 0.71; 20 A at 60 C terminals); protection at most 20 A\n",
          "",
          0},
         {{"--ambient", "30", "amps", "12"},
          nullptr,
          "",
-         "AMPACITY OF WIRE GAGE 12 (copper, 30 C ambient) = 20 A at 60 C, 25 A at 75 C, 30 A at 90 "
-         "C; protection at most 20 A\n",
+         "AMPACITY OF WIRE GAGE 12 (copper THHN, 30 C ambient) = 20 A (derated 30 A: 30 A at 90 C; "
+         "20 A at 60 C terminals); protection at most 20 A\n",
          "",
          0},
         {{"-t", "amps", "14", "12", "10", "8", "1", "1/0", "18", "16", "250kcmil"},
@@ -221,9 +226,9 @@ static const clicase CONDUCTORS[] = {
         {{"-t", "--ambient", "40", "amps", "12", "18", "1/0"},
          nullptr,
          "",
-         "16.4\n"
+         "20\n"
          "7\n"
-         "132.0\n",
+         "150\n",
          "",
          0},
         {{"-t", "--rating", "90", "amps", "12", "8"},
@@ -236,18 +241,17 @@ static const clicase CONDUCTORS[] = {
         {{"-t", "--ambient", "60", "amps", "12", "1/0"},
          nullptr,
          "",
-         "\n"
-         "87.0\n",
-         "gage: \"12\": no ampacity for 12 AWG at 60 C in 60 C ambient: the conductor's rating is "
-         "exceeded\n",
-         1},
+         "20\n"
+         "120.7\n",
+         "",
+         0},
         {{"--rating", "60", "amps", "18"},
          nullptr,
          "",
          "",
          "gage: \"18\": no ampacity for 18 AWG at 60 C: the table gives 90 C only\n",
          1},
-        {{"amps", "1250kcmil", "7", "450kcmil", "250", "abc"},
+        {{"amps", "1250kcmil", "7", "450kcmil", "250"},
          nullptr,
          "",
          "",
@@ -256,8 +260,7 @@ static const clicase CONDUCTORS[] = {
          "10, 8, 6, 4, 3, 2, 1, 1/0, 2/0, 3/0, 4/0, then kcmil from 250 to 2000\n"
          "gage: \"450kcmil\": no conductor of this size in the table; its kcmil sizes are 250, "
          "300, 350, 400, 500, 600, 700, 750, 800, 900, 1000, 1250, 1500, 1750, 2000\n"
-         "gage: GAGE 250 NOT FOUND; did you mean 250kcmil?\n"
-         "gage: GAGE abc NOT FOUND\n",
+         "gage: GAGE 250 NOT FOUND; did you mean 250kcmil?\n",
          1},
         {{"amps", "-"},
          nullptr,
@@ -443,7 +446,7 @@ static const clicase CONDUCTORS[] = {
          2},
         {{"circuit", "20A", "100ft"}, nullptr, "", CIRCUIT20, "", 0},
         {{"circuit", "20", "A", "100", "ft"}, nullptr, "", CIRCUIT20, "", 0},
-        {{"-t", "circuit", "20A", "100ft"}, nullptr, "", "8\n", "", 0},
+        {{"-t", "circuit", "20A", "100ft"}, nullptr, "", "8 20 8\n", "", 0},
         // no answer under -t is an empty line, the reason on stderr
         {{"-t", "circuit", "900A", "10ft"},
          nullptr,
@@ -455,63 +458,78 @@ static const clicase CONDUCTORS[] = {
         {{"circuit", "20A", "100ft", "--continuous"},
          nullptr,
          "",
-         "CIRCUIT 20 A continuous (125 %: 25 A), 100 ft one way, 120 V single phase, copper, 60 C "
-         "terminals, at most 3 % drop\n"
+         "CIRCUIT 20 A continuous (125 %: 25 A), 100 ft one way, 120 V single phase, copper THHN, "
+         "60 C terminals, at most 3 % drop\n"
          "  by ampacity       10 AWG (30 A)\n"
          "  by voltage drop   8 AWG (3.112 V, 2.593 %)\n"
-         "  use               8 AWG\n",
+         "  use               8 AWG\n"
+         "  breaker           25 A\n"
+         "  ground            8 AWG (10 AWG for 25 A, upsized with the conductors: 10380 to 16510 "
+         "cmil)\n",
          "",
          0},
         {{"circuit", "150A", "100ft"},
          nullptr,
          "",
-         "CIRCUIT 150 A, 100 ft one way, 120 V single phase, copper, 75 C terminals (60 C for 1 "
-         "AWG and smaller), at most 3 % drop\n"
+         "CIRCUIT 150 A, 100 ft one way, 120 V single phase, copper THHN, 75 C terminals (60 C for "
+         "1 AWG and smaller), at most 3 % drop\n"
          "  by ampacity       1/0 AWG (150 A)\n"
          "  by voltage drop   2/0 AWG (2.901 V, 2.418 %)\n"
-         "  use               2/0 AWG\n",
+         "  use               2/0 AWG\n"
+         "  breaker           150 A\n"
+         "  ground            4 AWG (6 AWG for 150 A, upsized with the conductors: 26240 to 33074 "
+         "cmil)\n",
          "",
          0},
-        {{"-t", "circuit", "300A", "50ft"}, nullptr, "", "350kcmil\n", "", 0},
+        {{"-t", "circuit", "300A", "50ft"}, nullptr, "", "350kcmil 300 4\n", "", 0},
         {{"circuit", "400A", "300ft", "--material", "aluminium", "--phase", "3", "--volts", "480"},
          nullptr,
          "",
-         "CIRCUIT 400 A, 300 ft one way, 480 V three phase, aluminium, 75 C terminals (60 C for 1 "
-         "AWG and smaller), at most 3 % drop\n"
+         "CIRCUIT 400 A, 300 ft one way, 480 V three phase, aluminium THHN, 75 C terminals (60 C "
+         "for 1 AWG and smaller), at most 3 % drop\n"
          "  by ampacity       900 kcmil (425 A, provisional)\n"
          "  by voltage drop   350 kcmil (12.57 V, 2.620 %)\n"
-         "  use               900 kcmil\n",
+         "  use               900 kcmil\n"
+         "  breaker           400 A\n"
+         "  ground            1 AWG (for 400 A)\n",
          "",
          0},
         {{"circuit", "5A", "10ft"},
          nullptr,
          "",
-         "CIRCUIT 5 A, 10 ft one way, 120 V single phase, copper, 60 C terminals, at most 3 % "
+         "CIRCUIT 5 A, 10 ft one way, 120 V single phase, copper THHN, 60 C terminals, at most 3 % "
          "drop\n"
          "  by ampacity       14 AWG (15 A)\n"
          "  by voltage drop   14 AWG (0.3140 V, 0.2617 %)\n"
-         "  use               14 AWG\n",
+         "  use               14 AWG\n"
+         "  breaker           15 A\n"
+         "  ground            14 AWG (for 15 A)\n",
          "",
          0},
         {{"circuit", "20A", "100ft", "--material", "aluminium"},
          nullptr,
          "",
-         "CIRCUIT 20 A, 100 ft one way, 120 V single phase, aluminium, 60 C terminals, at most 3 % "
-         "drop\n"
+         "CIRCUIT 20 A, 100 ft one way, 120 V single phase, aluminium THHN, 60 C terminals, at "
+         "most 3 % drop\n"
          "  by ampacity       10 AWG (25 A)\n"
          "  by voltage drop   6 AWG (3.232 V, 2.693 %)\n"
-         "  use               6 AWG\n",
+         "  use               6 AWG\n"
+         "  breaker           20 A\n"
+         "  ground            6 AWG (10 AWG for 20 A, upsized with the conductors: 10380 to 26240 "
+         "cmil)\n",
          "",
          0},
         {{"circuit", "20A", "100ft", "--rating", "90", "--ambient", "40", "--solid", "--coated",
           "--temp", "90", "--drop", "5", "--volts", "240", "--phase", "3"},
          nullptr,
          "",
-         "CIRCUIT 20 A, 100 ft one way, 240 V three phase, coated copper, 90 C terminals, at most "
-         "5 % drop, 40 C ambient, solid up to 8 AWG, conductor at 90 C\n"
+         "CIRCUIT 20 A, 100 ft one way, 240 V three phase, coated copper THHN, 40 C ambient, 90 C "
+         "terminals, at most 5 % drop, solid up to 8 AWG, conductor at 90 C\n"
          "  by ampacity       12 AWG (27.3 A; protection at most 20 A)\n"
          "  by voltage drop   14 AWG (11.59 V, 4.827 %)\n"
-         "  use               12 AWG\n",
+         "  use               12 AWG\n"
+         "  breaker           20 A\n"
+         "  ground            12 AWG (for 20 A)\n",
          "",
          0},
         {{"circuit", "900A", "10ft"},
@@ -597,7 +615,7 @@ static const clicase CONDUCTORS[] = {
          "",
          "",
          usage("--ambient 90: an ambient temperature is a whole number of degrees C from -50 to "
-               "85"),
+               "85, or of degrees F from -58 to 185 with an F (104F)"),
          2},
         {{"--rating", "80", "amps", "12"},
          nullptr,
@@ -645,16 +663,19 @@ static const clicase CONDUCTORS[] = {
          nullptr,
          "",
          "",
-         usage("ambiguous option: --d (--dpi, --drop)"),
+         usage("ambiguous option: --d (--dpi, --drop, --dry)"),
          2},
         {{"--cont", "circuit", "20A", "100ft"},
          nullptr,
          "",
-         "CIRCUIT 20 A continuous (125 %: 25 A), 100 ft one way, 120 V single phase, copper, 60 C "
-         "terminals, at most 3 % drop\n"
+         "CIRCUIT 20 A continuous (125 %: 25 A), 100 ft one way, 120 V single phase, copper THHN, "
+         "60 C terminals, at most 3 % drop\n"
          "  by ampacity       10 AWG (30 A)\n"
          "  by voltage drop   8 AWG (3.112 V, 2.593 %)\n"
-         "  use               8 AWG\n",
+         "  use               8 AWG\n"
+         "  breaker           25 A\n"
+         "  ground            8 AWG (10 AWG for 25 A, upsized with the conductors: 10380 to 16510 "
+         "cmil)\n",
          "",
          0},
         {{"--sol", "drop", "12", "20A", "100ft"},

@@ -76,6 +76,7 @@ derating derate(const conductortables &t, const ruletables &r, const conductor &
 {
 	derating d;
 	bool only90 = ninetyonly(t, c, k.m);
+	d.only90 = only90;
 	d.column = only90 ? NINETY : insulationcolumn(r, k.ins, k.dry);
 	if (d.column < 0) {
 		d.why = std::string("the rating table has no ") + INSULATIONNAMES[ratedas(k.ins)];

@@ -52,6 +52,7 @@ struct derating {
 	long usable = 0;      // the smaller of derated and termamps, in UNITS
 	bool byterminal = false; // usable is the terminal column's value
 	int limit = -1;       // the small-conductor protection limit, amperes, or -1
+	bool only90 = false;  // 18 or 16 AWG: a 90 C value alone, no terminal column of its own
 };
 
 // insulationcolumn: the column (index in RATINGS) of insulation ins in the rating table,
