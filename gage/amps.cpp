@@ -5,11 +5,19 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/wordtable.h"
 #include "console/console.h"
 #include "gage/commands.h"
 #include "gage/conductor.h"
 #include "gage/output.h"
 #include "text/echo.h"
+
+// notasize -- the message for a word that is no designation: a condition misspelt, or none.
+static std::string notasize(const std::string &text)
+{
+	return echoed(text) + ": neither a conductor size (12, 4/0, 250kcmil) nor a condition of "
+	                      "amps (thhn, al, 9 conductors)";
+}
 
 struct ampsctx {
 	const request *rq;
@@ -80,6 +88,11 @@ static void answeramps(void *ctx, const query &q, const char *where)
 	int i = -1;
 	if (!q.why.empty())
 		why = q.why;
+	else if (*where != '\0' && anyword(q.text.c_str()) != nullptr)
+		why = echoed(q.text) + ": a condition is given with the command, for every line "
+		                       "(gage amps " + q.text + " -)";
+	else if (!q.text.empty() && q.text.find_first_of("0123456789") == std::string::npos)
+		why = notasize(q.text);
 	else if (conductorquery(q, &why))
 		i = conductorfor(*a->t, q, false, true, a->m, &why);
 	const conductor *c = i >= 0 ? &a->t->rows[static_cast<std::size_t>(i)] : nullptr;
@@ -126,8 +139,7 @@ int ampscmd(const request &rq)
 			return misuse(why);
 		// a word with no digit is no designation: a condition misspelt or none at all
 		if (q.why.empty() && q.text.find_first_of("0123456789") == std::string::npos)
-			return misuse(echoed(q.text) + ": neither a conductor size (12, 4/0, 250kcmil) "
-			                               "nor a condition of amps (thhn, al, 9 conductors)");
+			return misuse(notasize(q.text));
 	}
 	const conductortables *t = conductortablesfor();
 	if (t == nullptr)
