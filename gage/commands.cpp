@@ -12,6 +12,10 @@ int runcommand(const request &rq)
 {
 	switch (rq.cmd) {
 	case CMDHELP:
+		// through out: a text longer than stdio's buffer is written while it is put, and
+		// a write lost then keeps its reason
+		out(USAGE);
+		return 0;
 	case CMDVERSION:
 	case CMDUSAGE:
 		return plaincmd(rq);
