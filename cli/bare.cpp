@@ -301,8 +301,8 @@ static bool wiring(const asking &a, bareq *q)
 // question reads ("1/4-20", not a fraction); a conductor size of the code's table
 // ("250kcmil") is among the designations that name their system, where any other area is
 // identify's.
-static recogniser *const QUESTIONS[] = {threads,      wiring,        leading,    designations,
-                                        thicknesses,  wholenumbers,  standardinput, unreadable};
+static recogniser *const QUESTIONS[] = {threads,     wiring,       leading,       designations,
+                                        thicknesses, wholenumbers, standardinput, unreadable};
 
 bareq bareask(const std::vector<const char *> &ops, bool mm)
 {

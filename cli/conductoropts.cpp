@@ -60,8 +60,7 @@ bool readconductoropts(request *rq, std::string *why)
 			return false;
 		}
 	}
-	if (rq->conductors != nullptr &&
-	    !parseconductors(rq->conductors, &rq->conductorsn, why))
+	if (rq->conductors != nullptr && !parseconductors(rq->conductors, &rq->conductorsn, why))
 		return false;
 	if (rq->rating != nullptr && !parserating(rq->rating, &rq->ratingi, why))
 		return false;
@@ -146,8 +145,8 @@ static const char *const CMDWORDS[] = {"amps", "drop", "circuit", "ground"};
 
 static const char *cmdword(command c)
 {
-	return c == CMDAMPS ? CMDWORDS[0]
-	       : c == CMDDROP ? CMDWORDS[1]
+	return c == CMDAMPS      ? CMDWORDS[0]
+	       : c == CMDDROP    ? CMDWORDS[1]
 	       : c == CMDCIRCUIT ? CMDWORDS[2]
 	                         : CMDWORDS[3];
 }
@@ -156,8 +155,8 @@ static const char *cmdword(command c)
 static bool setmetal(request *rq, const char *word, int m, std::string *why)
 {
 	const char *name = m == METALCU ? "copper" : "aluminium";
-	if (rq->material != nullptr && !(rq->mat.index >= 0 &&
-	                                 std::strcmp(MATERIALS[rq->mat.index].name, name) == 0)) {
+	if (rq->material != nullptr &&
+	    !(rq->mat.index >= 0 && std::strcmp(MATERIALS[rq->mat.index].name, name) == 0)) {
 		*why = echoed(word) + ": the material is given twice (" + echoed(rq->material) +
 		       " and " + name + ")";
 		return false;
@@ -176,9 +175,9 @@ static bool countword(const char *word, command c)
 // notthere -- the message for a word of the table that does not stand in command c.
 static std::string notthere(const placeword &w, const char *word, command c)
 {
-	static const char *const ROLES[] = {"an insulation", "a metal", "a phase",
-	                                    "a conductor count", "a raceway", "a box item",
-	                                    "a grade", "a filler word"};
+	static const char *const ROLES[] = {"an insulation",     "a metal",      "a phase",
+	                                    "a conductor count", "a raceway",    "a box item",
+	                                    "a grade",           "a filler word"};
 	return echoed(word) + ": " + ROLES[w.role] + " is no condition of " + cmdword(c) +
 	       (c == CMDDROP ? " (its drop is the conductor's resistance alone)" : "");
 }
@@ -212,7 +211,8 @@ bool conditionwords(request *rq, std::string *why)
 			i++;
 			continue;
 		}
-		bool split = next != nullptr && voltword((std::string(word) + next).c_str(), &volts);
+		bool split =
+		        next != nullptr && voltword((std::string(word) + next).c_str(), &volts);
 		if ((c == CMDDROP || c == CMDCIRCUIT) && (split || voltword(word, &volts))) {
 			if (rq->volts != nullptr || !rq->voltword.empty()) {
 				*why = echoed(word) + ": the voltage is given twice";
@@ -220,7 +220,8 @@ bool conditionwords(request *rq, std::string *why)
 			}
 			std::string what;
 			if (!parsevolts(volts.c_str(), &rq->voltsv, &what)) {
-				*why = echoed(word) + ": a voltage is a number of volts over 0, to 2000";
+				*why = echoed(word) +
+				       ": a voltage is a number of volts over 0, to 2000";
 				return false;
 			}
 			rq->voltword = volts;
@@ -230,9 +231,9 @@ bool conditionwords(request *rq, std::string *why)
 		const placeword *w = findword(word, c);
 		if (w == nullptr) {
 			const placeword *other = anyword(word);
-			if (other != nullptr && (other->role == WORDINSULATION ||
-			                         other->role == WORDMETAL || other->role == WORDPHASE ||
-			                         other->role == WORDCOUNT)) {
+			if (other != nullptr &&
+			    (other->role == WORDINSULATION || other->role == WORDMETAL ||
+			     other->role == WORDPHASE || other->role == WORDCOUNT)) {
 				*why = notthere(*other, word, c);
 				return false;
 			}
@@ -261,8 +262,9 @@ bool conditionwords(request *rq, std::string *why)
 			rq->phasen = w->value;
 			break;
 		case WORDCOUNT:
-			*why = echoed(word) + ": after the number of current-carrying conductors (" +
-			       cmdword(c) + " ... 9 " + word + ")";
+			*why = echoed(word) +
+			       ": after the number of current-carrying conductors (" + cmdword(c) +
+			       " ... 9 " + word + ")";
 			return false;
 		default:
 			kept.push_back(word); // another command's word: the command reads it

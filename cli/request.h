@@ -77,18 +77,6 @@ struct request {
 	const char *droplimit = nullptr;  // --drop, as typed, or nullptr
 	exact droppct;                    // --drop, read
 	bool continuous = false;          // --continuous
-	// The conditions of use of a conductor (amps, circuit, info), as options or as words
-	// among the operands ("thhn", "9 conductors", "al", "240V", "3ph").
-	const char *insulation = nullptr; // --insulation, as typed, or nullptr
-	int insulationi = -1;             // read: an insulation (wiring/insulation.h)
-	bool insulationword = false;      // given as a word among the operands
-	const char *conductors = nullptr; // --conductors, as typed, or nullptr
-	int conductorsn = 3;              // read: current-carrying conductors
-	bool countword = false;           // given as "N conductors" among the operands
-	bool nipple = false;              // --nipple
-	bool dry = false;                 // --dry
-	bool fahrenheit = false;          // --ambient in F: ambientc holds degrees F
-	std::string voltword;             // a voltage given as a word ("240V"): its number
 	std::vector<const char *> inputs; // the operands after the command (and its kind), a
 	                                  // last "-" left out
 	std::vector<query> queries;       // size, closest, info, identify: the inputs as queries
@@ -101,6 +89,19 @@ struct request {
 	bool fromstdin = false;           // a last "-": more inputs, one a line, from stdin
 	std::string message;              // CMDUSAGE: what is wrong, without the "gage: "
 	std::string hint;                 // CMDUSAGE: a second line, such as the names allowed
+
+	// The conditions of use of a conductor (amps, circuit, info), as options or as words
+	// among the operands ("thhn", "9 conductors", "al", "240V", "3ph").
+	const char *insulation = nullptr; // --insulation, as typed, or nullptr
+	int insulationi = -1;             // read: an insulation (wiring/insulation.h)
+	bool insulationword = false;      // given as a word among the operands
+	const char *conductors = nullptr; // --conductors, as typed, or nullptr
+	int conductorsn = 3;              // read: current-carrying conductors
+	bool countword = false;           // given as "N conductors" among the operands
+	bool nipple = false;              // --nipple
+	bool dry = false;                 // --dry
+	bool fahrenheit = false;          // --ambient in F: ambientc holds degrees F
+	std::string voltword;             // a voltage given as a word ("240V"): its number
 };
 
 // parseargs: the request argv asks for. Options may come anywhere among the operands, as

@@ -47,9 +47,9 @@ static bool derated(const ampsctx &a, const conductor &c, std::string *line, std
 		*line = (capped ? std::to_string(d.limit) : usabletext(d)) + "\n";
 		return true;
 	}
-	*line = "AMPACITY OF WIRE " + std::string(c.kcmil ? "" : "GAGE ") + conductorname(c, false) +
-	        " (" + conditionbasis(a.k) + ") = " + usabletext(d) + " A (" + deratebracket(d) +
-	        ")" + ampacitytail(*a.t, c, a.m, true, true) + "\n";
+	*line = "AMPACITY OF WIRE " + std::string(c.kcmil ? "" : "GAGE ") +
+	        conductorname(c, false) + " (" + conditionbasis(a.k) + ") = " + usabletext(d) +
+	        " A (" + deratebracket(d) + ")" + ampacitytail(*a.t, c, a.m, true, true) + "\n";
 	return true;
 }
 
@@ -89,8 +89,10 @@ static void answeramps(void *ctx, const query &q, const char *where)
 	if (!q.why.empty())
 		why = q.why;
 	else if (*where != '\0' && anyword(q.text.c_str()) != nullptr)
-		why = echoed(q.text) + ": a condition is given with the command, for every line "
-		                       "(gage amps " + q.text + " -)";
+		why = echoed(q.text) +
+		      ": a condition is given with the command, for every line "
+		      "(gage amps " +
+		      q.text + " -)";
 	else if (!q.text.empty() && q.text.find_first_of("0123456789") == std::string::npos)
 		why = notasize(q.text);
 	else if (conductorquery(q, &why))

@@ -17,9 +17,9 @@
 #include "gage/output.h"
 #include "text/echo.h"
 
-constexpr std::size_t LABELWIDTH = 18;  // "by voltage drop" and the spaces after it
-constexpr int SMALLCIRCUIT = 100;       // A: up to it, every terminal is taken as 60 C
-static const char DROPLIMIT[] = "3";    // %: the drop limit without --drop
+constexpr std::size_t LABELWIDTH = 18; // "by voltage drop" and the spaces after it
+constexpr int SMALLCIRCUIT = 100;      // A: up to it, every terminal is taken as 60 C
+static const char DROPLIMIT[] = "3";   // %: the drop limit without --drop
 
 // What every question of a run shares.
 struct circuitrun {
@@ -117,10 +117,11 @@ static int fails(const circuitrun &run, const circuitanswer &a, const std::strin
 	const conditions &k = run.ask.k;
 	switch (a.fail) {
 	case NOBREAKER:
-		complain(where, "no standard breaker rating at or above " + carry +
-		                        ": the ratings end at " +
-		                        std::to_string(run.r->ocpd.empty() ? 0 : run.r->ocpd.back()) +
-		                        " A");
+		complain(where,
+		         "no standard breaker rating at or above " + carry +
+		                 ": the ratings end at " +
+		                 std::to_string(run.r->ocpd.empty() ? 0 : run.r->ocpd.back()) +
+		                 " A");
 		break;
 	case NOFACTOR:
 		complain(where, a.why);
@@ -195,7 +196,8 @@ static int answer(const circuitrun &run, const std::vector<std::string> &ops, co
 		head += ", conductor at " + run.temp + " C";
 	const derating &d = a.ampacity;
 	const conductor &byamps = t.rows[static_cast<std::size_t>(a.byamps)];
-	std::string amps = usabletext(d) + " A" + (provisional(t, byamps.size) ? ", provisional" : "");
+	std::string amps =
+	        usabletext(d) + " A" + (provisional(t, byamps.size) ? ", provisional" : "");
 	if (d.limit >= 0 && static_cast<long>(d.limit) * UNITS < d.usable)
 		amps += "; protection at most " + std::to_string(d.limit) + " A";
 	auto line = [](const char *label, const std::string &text) {
@@ -232,6 +234,7 @@ static void answerline(void *ctx, const query &q, const char *where)
 	auto *l = static_cast<linectx *>(ctx);
 	std::vector<std::string> words = splitline(q.text);
 	std::vector<const char *> ptrs;
+	ptrs.reserve(words.size());
 	for (const std::string &w : words)
 		ptrs.push_back(w.c_str());
 	std::string why;

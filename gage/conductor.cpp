@@ -77,8 +77,8 @@ conditions conditionsof(const request &rq, metal m)
 
 std::string conditionbasis(const conditions &k)
 {
-	std::string s = std::string(k.m == METALCU ? "copper" : "aluminium") + " " +
-	                INSULATIONNAMES[k.ins];
+	std::string s =
+	        std::string(k.m == METALCU ? "copper" : "aluminium") + " " + INSULATIONNAMES[k.ins];
 	if (k.countgiven)
 		s += ", " + std::to_string(k.conductors) + " current-carrying conductor" +
 		     (k.conductors == 1 ? "" : "s");

@@ -93,6 +93,7 @@ static void answerline(void *ctx, const query &q, const char *where)
 	auto *k = static_cast<droprun *>(ctx);
 	std::vector<std::string> words = splitline(q.text);
 	std::vector<const char *> ptrs;
+	ptrs.reserve(words.size());
 	for (const std::string &w : words)
 		ptrs.push_back(w.c_str());
 	dropq d;

@@ -33,7 +33,8 @@ struct shipped {
 		for (int f = 0; f < NTABFILES; f++)
 			ok = ok && readtab(static_cast<tabfile>(f), slurp(TABFILES[f]), &t, &why);
 		for (int f = 0; f < NRULEFILES; f++)
-			ok = ok && readrules(static_cast<rulefile>(f), slurp(RULEFILES[f]), &r, &why);
+			ok = ok &&
+			     readrules(static_cast<rulefile>(f), slurp(RULEFILES[f]), &r, &why);
 	}
 };
 
@@ -85,11 +86,11 @@ TEST(Conditions, Values)
 		int degrees;
 		bool fahrenheit;
 	} AMBIENTS[] = {
-	        {"40", true, 40, false},   {"-50", true, -50, false}, {"85", true, 85, false},
-	        {"104F", true, 104, true}, {"104 f", true, 104, true}, {"-58F", true, -58, true},
-	        {"185F", true, 185, true}, {"40C", true, 40, false},  {"86", false, 0, false},
-	        {"186F", false, 0, false}, {"-59F", false, 0, false}, {"40.5", false, 0, false},
-	        {"F", false, 0, false},    {"104K", false, 0, false}, {"", false, 0, false},
+	        {"40", true, 40, false},    {"-50", true, -50, false},  {"85", true, 85, false},
+	        {"104F", true, 104, true},  {"104 f", true, 104, true}, {"-58F", true, -58, true},
+	        {"185F", true, 185, true},  {"40C", true, 40, false},   {"86", false, 0, false},
+	        {"186F", false, 0, false},  {"-59F", false, 0, false},  {"40.5", false, 0, false},
+	        {"F", false, 0, false},     {"104K", false, 0, false},  {"", false, 0, false},
 	        {"1040F", false, 0, false},
 	};
 	for (const auto &c : AMBIENTS) {
@@ -172,10 +173,14 @@ TEST(Ground, TheTablesRow)
 		int rating;
 		const char *other;
 	} CASES[] = {
-	        {"15", METALCU, "14", 15, ""},     {"15.5", METALCU, "12", 20, ""},
-	        {"60", METALCU, "10", 60, ""},     {"61", METALCU, "8", 100, ""},
-	        {"1", METALAL, "12", 15, ""},      {"400", METALAL, "1", 400, ""},
-	        {"5000", METALAL, "1200", 5000, "1250"}, {"6000", METALCU, "800", 6000, ""},
+	        {"15", METALCU, "14", 15, ""},
+	        {"15.5", METALCU, "12", 20, ""},
+	        {"60", METALCU, "10", 60, ""},
+	        {"61", METALCU, "8", 100, ""},
+	        {"1", METALAL, "12", 15, ""},
+	        {"400", METALAL, "1", 400, ""},
+	        {"5000", METALAL, "1200", 5000, "1250"},
+	        {"6000", METALCU, "800", 6000, ""},
 	};
 	for (const auto &c : CASES) {
 		SCOPED_TRACE(c.amps);

@@ -3,16 +3,17 @@
 // wire (250.122), worked out in whole units and exact decimals from the tables' values.
 #include "wiring/branch.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 #include <strings.h>
 
-constexpr int FACTOR1 = 100;         // a factor of 1.00, in hundredths
-constexpr int SMALLCIRCUIT = 100;    // A: a circuit up to it takes its terminals as 60 C
-constexpr int NEXTHIGHERMAX = 800;   // A: the next higher rating is allowed up to it (240.4(B))
-constexpr int NMCOLUMN = 0;          // NM cable: its result at most the 60 C column (334.80)
-constexpr int NINETY = 2;            // the 90 C column: 18 and 16 AWG have no other
+constexpr int FACTOR1 = 100;             // a factor of 1.00, in hundredths
+constexpr int SMALLCIRCUIT = 100;        // A: a circuit up to it takes its terminals as 60 C
+constexpr int NEXTHIGHERMAX = 800;       // A: the next higher rating is allowed up to it (240.4(B))
+constexpr int NMCOLUMN = 0;              // NM cable: its result at most the 60 C column (334.80)
+constexpr int NINETY = 2;                // the 90 C column: 18 and 16 AWG have no other
 static const char CONTINUOUS[] = "1.25"; // a continuous load: the conductor carries 125 %
 
 static exact number(long v)
@@ -174,8 +175,7 @@ int tablesize(const conductortables &t, const std::string &size)
 	return -1;
 }
 
-int circuitterminal(const conductortables &t, const conductor &c, const conditions &k,
-                    int breaker)
+int circuitterminal(const conductortables &t, const conductor &c, const conditions &k, int breaker)
 {
 	if (k.rating >= 0)
 		return k.rating;
@@ -187,12 +187,8 @@ int circuitterminal(const conductortables &t, const conductor &c, const conditio
 // standard -- whether a figure in UNITS is a standard rating.
 static bool standard(const ruletables &r, long units)
 {
-	if (units % UNITS != 0)
-		return false;
-	for (int a : r.ocpd)
-		if (a == units / UNITS)
-			return true;
-	return false;
+	return units % UNITS == 0 &&
+	       std::any_of(r.ocpd.begin(), r.ocpd.end(), [&](int a) { return a == units / UNITS; });
 }
 
 // nextabove -- the smallest standard rating above a figure in UNITS, or -1.
@@ -226,9 +222,9 @@ static bool dropof(const conductortables &t, const conductor &c, const circuitas
                    exact *pct)
 {
 	int i = findconductor(t, readback(c).c_str(), a.solid);
-	return i >= 0 && rundrop(t.rows[static_cast<std::size_t>(i)], a.col,
-	                         a.warm ? &a.celsius : nullptr, a.amps, a.feet, a.phase, a.volts,
-	                         v, pct);
+	return i >= 0 &&
+	       rundrop(t.rows[static_cast<std::size_t>(i)], a.col, a.warm ? &a.celsius : nullptr,
+	               a.amps, a.feet, a.phase, a.volts, v, pct);
 }
 
 bool rundrop(const conductor &c, rcolumn col, const exact *celsius, const exact &amps,

@@ -28,9 +28,9 @@ struct conditions {
 	bool nipple = false; // a raceway of 24 in or less: no adjustment
 	bool dry = false;    // a dry or damp location: a type's dry rating
 	bool ambientgiven = false;
-	bool fahrenheit = false;    // ambient in whole degrees F, else C
-	int ambient = BASEAMBIENT;  // degrees, C or F as fahrenheit says
-	int rating = -1;            // the terminals' column forced (--rating): index in RATINGS
+	bool fahrenheit = false;   // ambient in whole degrees F, else C
+	int ambient = BASEAMBIENT; // degrees, C or F as fahrenheit says
+	int rating = -1;           // the terminals' column forced (--rating): index in RATINGS
 };
 
 // conditioned: whether any condition of use is given (insulation, conductors, ambient,
@@ -41,18 +41,18 @@ bool conditioned(const conditions &k);
 // a figure is a product (exact: amperes x two factors in hundredths).
 constexpr long UNITS = 10000; // ten-thousandths of an ampere in one
 struct derating {
-	std::string why;      // not empty: the tables give no answer (a factor left empty)
-	int column = -1;      // the insulation's column, index in RATINGS
-	int base = -1;        // that column's ampacity, amperes
-	int fambient = 100;   // the ambient factor, hundredths
-	int fadjust = 100;    // the adjustment factor, hundredths
-	long derated = 0;     // base x fambient x fadjust, in UNITS
-	int terminal = -1;    // the terminals' column, index in RATINGS
-	int termamps = -1;    // its ampacity, amperes, not derated
-	long usable = 0;      // the smaller of derated and termamps, in UNITS
+	std::string why;         // not empty: the tables give no answer (a factor left empty)
+	int column = -1;         // the insulation's column, index in RATINGS
+	int base = -1;           // that column's ampacity, amperes
+	int fambient = 100;      // the ambient factor, hundredths
+	int fadjust = 100;       // the adjustment factor, hundredths
+	long derated = 0;        // base x fambient x fadjust, in UNITS
+	int terminal = -1;       // the terminals' column, index in RATINGS
+	int termamps = -1;       // its ampacity, amperes, not derated
+	long usable = 0;         // the smaller of derated and termamps, in UNITS
 	bool byterminal = false; // usable is the terminal column's value
-	int limit = -1;       // the small-conductor protection limit, amperes, or -1
-	bool only90 = false;  // 18 or 16 AWG: a 90 C value alone, no terminal column of its own
+	int limit = -1;          // the small-conductor protection limit, amperes, or -1
+	bool only90 = false;     // 18 or 16 AWG: a 90 C value alone, no terminal column of its own
 };
 
 // insulationcolumn: the column (index in RATINGS) of insulation ins in the rating table,
@@ -84,12 +84,12 @@ std::string factortext(int hundredths);
 
 // A circuit as asked: the load, the run, the supply and the conditions.
 struct circuitask {
-	exact amps;        // the load
+	exact amps; // the load
 	bool continuous = false;
-	exact feet;        // one way
-	exact volts;       // the supply
+	exact feet;  // one way
+	exact volts; // the supply
 	int phase = 1;
-	exact droppct;     // the drop allowed, %
+	exact droppct; // the drop allowed, %
 	rcolumn col = RUNCOATED;
 	bool solid = false; // solid conductors where the table has them
 	bool warm = false;  // a conductor temperature given
@@ -102,17 +102,17 @@ enum circuitfail { CIRCUITOK, NOBREAKER, NOFACTOR, NOAMPACITY, NODROP };
 
 struct circuitanswer {
 	circuitfail fail = CIRCUITOK;
-	std::string why;   // NOFACTOR: the factor the table leaves empty
-	exact carry;       // the design current: the load, x 1.25 continuous
-	int breaker = -1;  // the smallest standard rating at or above carry
-	int lastsize = -1; // the last candidate's row (for the messages), or -1
+	std::string why;       // NOFACTOR: the factor the table leaves empty
+	exact carry;           // the design current: the load, x 1.25 continuous
+	int breaker = -1;      // the smallest standard rating at or above carry
+	int lastsize = -1;     // the last candidate's row (for the messages), or -1
 	int lastterminal = -1; // its terminal column
 	int byamps = -1, bydrop = -1, use = -1; // rows of the conductor table
 	derating ampacity;                      // byamps' derating
 	exact dropv, droppctv;                  // bydrop's drop, volts and %
-	int ground = -1;     // the ground wire's row
-	int egcrating = -1;  // the rating of the ground table's row used
-	int egcsize = -1;    // the ground table's own size, a row of the conductor table
+	int ground = -1;                        // the ground wire's row
+	int egcrating = -1;                     // the rating of the ground table's row used
+	int egcsize = -1;     // the ground table's own size, a row of the conductor table
 	bool upsized = false; // the ground increased with the conductors
 	exact groundarea;     // the area it was increased to, cmil
 	bool capped = false;  // the ground held to the size used
@@ -128,8 +128,7 @@ circuitanswer sizecircuit(const conductortables &t, const ruletables &r, const c
 
 // circuitterminal: the terminals' column of candidate c on a breaker (110.14(C)): --rating,
 // else 60 C where the breaker is 100 A or less or c is 14 to 1 AWG, 75 C otherwise.
-int circuitterminal(const conductortables &t, const conductor &c, const conditions &k,
-                    int breaker);
+int circuitterminal(const conductortables &t, const conductor &c, const conditions &k, int breaker);
 
 // rundrop: the voltage lost over a run of row c (*v, volts) and its share of the supply
 // (*pct, %), from column col's resistance at 75 C or at *celsius when given; false where
@@ -139,10 +138,10 @@ bool rundrop(const conductor &c, rcolumn col, const exact *celsius, const exact 
 
 // A ground wire for an overcurrent device.
 struct groundanswer {
-	std::string why; // not empty: no answer (past the table)
-	int rating = -1;  // the row's rating
-	std::string size; // as the tables write it ("10", "1/0", "1200")
-	int row = -1;     // the conductor table's row of that size, -1 where it has none
+	std::string why;   // not empty: no answer (past the table)
+	int rating = -1;   // the row's rating
+	std::string size;  // as the tables write it ("10", "1/0", "1200")
+	int row = -1;      // the conductor table's row of that size, -1 where it has none
 	std::string other; // the size another transcription gives, "" where they agree
 };
 

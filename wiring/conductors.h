@@ -57,8 +57,8 @@ struct ambientband {
 
 constexpr int MINAMBIENT = -50;  // C: the coldest --ambient taken
 constexpr int MINAMBIENTF = -58; // F: the same
-constexpr int MAXAMBIENT = 85;  // C: the last band of the table
-constexpr int BASEAMBIENT = 30; // C: the ambient the ampacities are given for
+constexpr int MAXAMBIENT = 85;   // C: the last band of the table
+constexpr int BASEAMBIENT = 30;  // C: the ambient the ampacities are given for
 
 struct conductortables {
 	std::vector<conductor> rows;       // smallest first, as the table

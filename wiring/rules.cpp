@@ -177,7 +177,8 @@ bool loadrules(ruletables *t, std::string *why)
 		if (!readtable(path, &text, why))
 			return false;
 		if (!readrules(static_cast<rulefile>(i), text, t, &what)) {
-			*why = path + ": " + what;
+			*why = path;
+			*why += ": " + what;
 			return false;
 		}
 	}
