@@ -53,30 +53,14 @@ static bool derated(const ampsctx &a, const conductor &c, std::string *line, std
 	return true;
 }
 
-// terse -- the ampacity the terminals allow: the rating's column (the code's default, or
-// --rating) times the ambient factor, at most the protection limit; false and *why when
-// the table has none.
+// terse -- the ampacity the terminals allow, as wiring/ decides it; false and *why when the
+// table has none.
 static bool terse(const ampsctx &a, const conductor &c, std::string *value, std::string *why)
 {
-	const request &rq = *a.rq;
-	int r = rq.ratingi >= 0 ? rq.ratingi : defaultrating(*a.t, c.size, a.m);
-	int amps = ampacity(*a.t, c.size, a.m, r);
-	std::string at = std::to_string(RATINGS[r]) + " C";
-	if (amps < 0) {
-		*why = "no ampacity for " + conductorname(c, true) + " at " + at +
-		       ": the table gives 90 C only";
+	int amps = 0;
+	if (!terminalampacity(*a.t, c, a.m, a.rq->ratingi, &amps, why))
 		return false;
-	}
-	int f = rq.ambient != nullptr ? ambientfactor(*a.t, rq.ambientc, r) : 100;
-	if (f < 0) {
-		*why = "no ampacity for " + conductorname(c, true) + " at " + at + " in " +
-		       std::to_string(rq.ambientc) +
-		       " C ambient: the conductor's rating is exceeded";
-		return false;
-	}
-	int limit = protectionlimit(*a.t, c.size, a.m);
-	bool capped = limit >= 0 && compare(corrected(limit, 100), corrected(amps, f)) < 0;
-	*value = capped ? std::to_string(limit) : ampstext(amps, f);
+	*value = std::to_string(amps);
 	return true;
 }
 
@@ -120,7 +104,7 @@ static void answeramps(void *ctx, const query &q, const char *where)
 			out(value + "\n");
 		else
 			out("AMPACITY OF WIRE " + std::string(c->kcmil ? "" : "GAGE ") +
-			    conductorname(*c, false) + " (" + ampacitybasis(rq, a->m) +
+			    conductorname(*c, false) + " (" + ampacitybasis(a->m) +
 			    ") = " + values + ampacitytail(*a->t, *c, a->m, true, true) + "\n");
 		return;
 	}

@@ -193,103 +193,24 @@ exact circuitvolts(const request &rq, std::string *text)
 	return constant(text->c_str());
 }
 
-// hasampacity -- whether the ampacity table gives row c any value in metal m.
-static bool hasampacity(const conductortables &t, const conductor &c, metal m)
-{
-	for (int r = 0; r < NRATINGS; r++)
-		if (ampacity(t, c.size, m, r) >= 0)
-			return true;
-	return false;
-}
-
-// firstof -- the first size of the ampacity table with a value in metal m, and the last.
-static std::string firstof(const conductortables &t, metal m, bool last)
-{
-	std::string found;
-	for (const conductor &c : t.rows)
-		if (!c.solid && hasampacity(t, c, m)) {
-			found = conductorname(c, true);
-			if (!last)
-				break;
-		}
-	return found;
-}
-
-// kcmilrange -- the table's kcmil sizes, first to last: "250 to 2000".
-static std::string kcmilrange(const conductortables &t)
-{
-	std::string first, last;
-	for (const conductor &c : t.rows)
-		if (c.kcmil) {
-			first = first.empty() ? c.size : first;
-			last = c.size;
-		}
-	return first + " to " + last;
-}
-
 int conductorfor(const conductortables &t, const query &q, bool solid, bool ampacities, metal m,
                  std::string *why)
 {
-	const char *name = q.name.c_str();
-	const std::string said = "\"" + q.text + "\": ";
-	int i = findconductor(t, name, solid);
-	long kcmil;
-	if (i < 0 && conductorsize(name, &kcmil)) {
-		*why = said + "no conductor of this size in the table; its kcmil sizes are " +
-		       sizelist(t, true, false);
-		return -1;
-	}
-	if (i < 0 && awgsize(name)) {
-		*why = said + "no conductor of this size in the table; its AWG sizes are " +
-		       sizelist(t, false, false) + ", then kcmil from " + kcmilrange(t);
-		return -1;
-	}
-	if (i < 0) {
-		*why = "GAGE " + q.text + " NOT FOUND";
-		std::string k = q.name + "kcmil";
-		if (findconductor(t, k.c_str(), false) >= 0)
-			*why += "; did you mean " + k + "?";
-		return -1;
-	}
-	const conductor &c = t.rows[static_cast<std::size_t>(i)];
-	if (ampacities && !hasampacity(t, c, m)) {
-		const char *metalname = m == METALCU ? "copper" : "aluminium";
-		bool before = false; // below the metal's first size, else past its last
-		for (const conductor &r : t.rows) {
-			if (&r == &c)
-				break;
-			before = before || hasampacity(t, r, m);
-		}
-		*why = before ? said + "no ampacity for " + conductorname(c, true) +
-		                        ": the ampacity table ends at " + firstof(t, m, true)
-		              : said + "no " + metalname + " ampacity for " +
-		                        conductorname(c, true) + ": " + metalname + " begins at " +
-		                        firstof(t, m, false);
-		return -1;
-	}
-	return i;
+	return findrow(t, q.name, q.text, solid, ampacities, m, why);
 }
 
 std::string ampacities(const request &rq, const conductortables &t, const conductor &c, metal m)
 {
 	std::string s;
-	for (int r = 0; r < NRATINGS; r++) {
-		int a = ampacity(t, c.size, m, r);
-		if (a < 0 || (rq.ratingi >= 0 && r != rq.ratingi))
-			continue;
-		int f = rq.ambient != nullptr ? ambientfactor(t, rq.ambientc, r) : 100;
-		s += (s.empty() ? "" : ", ") + (f < 0 ? std::string("-") : ampstext(a, f) + " A") +
-		     " at " + std::to_string(RATINGS[r]) + " C";
-	}
+	for (const ampcolumn &col : tablecolumns(t, c, m, rq.ratingi))
+		s += (s.empty() ? "" : ", ") + std::to_string(col.amps) + " A at " +
+		     std::to_string(RATINGS[col.rating]) + " C";
 	return s;
 }
 
-std::string ampacitybasis(const request &rq, metal m)
+std::string ampacitybasis(metal m)
 {
-	std::string s = m == METALCU ? "copper" : "aluminium";
-	if (rq.ambient != nullptr)
-		s += ", " + std::to_string(rq.ambientc) + " C ambient";
-	return s;
+	return m == METALCU ? "copper" : "aluminium";
 }
 
 std::string ampacitytail(const conductortables &t, const conductor &c, metal m, bool prov,
@@ -387,7 +308,7 @@ static std::string ampacityline(const request &rq, const conductortables &t, con
 	std::string values = ampacities(rq, t, c, m);
 	if (values.empty())
 		return "";
-	return "  " + column("ampacity", LABELWIDTH, false) + values + " (" + ampacitybasis(rq, m) +
+	return "  " + column("ampacity", LABELWIDTH, false) + values + " (" + ampacitybasis(m) +
 	       ")" + ampacitytail(t, c, m, true, true) + "\n";
 }
 

@@ -62,13 +62,13 @@ exact circuitvolts(const request &rq, std::string *text);
 int conductorfor(const conductortables &t, const query &q, bool solid, bool ampacities, metal m,
                  std::string *why);
 
-// ampacities: the ampacity columns of row c in metal m as rq asks for them (--rating one,
-// --ambient's factor applied): "20 A at 60 C, 25 A at 75 C, 30 A at 90 C"; "" when it has
-// none there.
+// ampacities: the ampacity columns of row c in metal m as rq asks for them (--rating one):
+// "20 A at 60 C, 25 A at 75 C, 30 A at 90 C"; "" when it has none there. (With conditions
+// of use an answer is a derating's: conditionedline.)
 std::string ampacities(const request &rq, const conductortables &t, const conductor &c, metal m);
 
-// ampacitybasis: what the ampacities are of: "copper", "aluminium, 40 C ambient".
-std::string ampacitybasis(const request &rq, metal m);
+// ampacitybasis: what the table's ampacities are of: "copper", "aluminium".
+std::string ampacitybasis(metal m);
 
 // ampacitytail: what follows the columns: " (provisional)" for a row of the earlier edition,
 // "; protection at most 20 A" for a small conductor; "" for neither.

@@ -9,6 +9,8 @@
 
 #include <strings.h>
 
+#include "gauges/kcmil.h"
+
 constexpr int FACTOR1 = 100;             // a factor of 1.00, in hundredths
 constexpr int SMALLCIRCUIT = 100;        // A: a circuit up to it takes its terminals as 60 C
 constexpr int NEXTHIGHERMAX = 800;       // A: the next higher rating is allowed up to it (240.4(B))
@@ -394,5 +396,108 @@ bool voltword(const char *text, std::string *number)
 	               strcasecmp(unit, "volt") != 0))
 		return false;
 	*number = std::string(text, n);
+	return true;
+}
+
+// hasampacity -- whether the ampacity table gives row c any value in metal m.
+static bool hasampacity(const conductortables &t, const conductor &c, metal m)
+{
+	for (int r = 0; r < NRATINGS; r++)
+		if (ampacity(t, c.size, m, r) >= 0)
+			return true;
+	return false;
+}
+
+// firstof -- the first size of the ampacity table with a value in metal m, or the last.
+static std::string firstof(const conductortables &t, metal m, bool last)
+{
+	std::string found;
+	for (const conductor &c : t.rows)
+		if (!c.solid && hasampacity(t, c, m)) {
+			found = conductorname(c, true);
+			if (!last)
+				break;
+		}
+	return found;
+}
+
+// kcmilrange -- the table's kcmil sizes, first to last: "250 to 2000".
+static std::string kcmilrange(const conductortables &t)
+{
+	std::string first, last;
+	for (const conductor &c : t.rows)
+		if (c.kcmil) {
+			first = first.empty() ? c.size : first;
+			last = c.size;
+		}
+	return first + " to " + last;
+}
+
+int findrow(const conductortables &t, const std::string &name, const std::string &text, bool solid,
+            bool ampacities, metal m, std::string *why)
+{
+	const std::string said = "\"" + text + "\": ";
+	int i = findconductor(t, name.c_str(), solid);
+	long kcmil;
+	if (i < 0 && conductorsize(name.c_str(), &kcmil)) {
+		*why = said + "no conductor of this size in the table; its kcmil sizes are " +
+		       sizelist(t, true, false);
+		return -1;
+	}
+	if (i < 0 && awgsize(name.c_str())) {
+		*why = said + "no conductor of this size in the table; its AWG sizes are " +
+		       sizelist(t, false, false) + ", then kcmil from " + kcmilrange(t);
+		return -1;
+	}
+	if (i < 0) {
+		*why = "GAGE " + text + " NOT FOUND";
+		std::string k = name + "kcmil";
+		if (findconductor(t, k.c_str(), false) >= 0)
+			*why += "; did you mean " + k + "?";
+		return -1;
+	}
+	const conductor &c = t.rows[static_cast<std::size_t>(i)];
+	if (ampacities && !hasampacity(t, c, m)) {
+		const char *metalname = m == METALCU ? "copper" : "aluminium";
+		bool before = false; // below the metal's first size, else past its last
+		for (const conductor &r : t.rows) {
+			if (&r == &c)
+				break;
+			before = before || hasampacity(t, r, m);
+		}
+		*why = before ? said + "no ampacity for " + conductorname(c, true) +
+		                        ": the ampacity table ends at " + firstof(t, m, true)
+		              : said + "no " + metalname + " ampacity for " +
+		                        conductorname(c, true) + ": " + metalname + " begins at " +
+		                        firstof(t, m, false);
+		return -1;
+	}
+	return i;
+}
+
+std::vector<ampcolumn> tablecolumns(const conductortables &t, const conductor &c, metal m,
+                                    int rating)
+{
+	std::vector<ampcolumn> cols;
+	for (int r = 0; r < NRATINGS; r++) {
+		int a = ampacity(t, c.size, m, r);
+		if (a >= 0 && (rating < 0 || r == rating))
+			cols.push_back({r, a});
+	}
+	return cols;
+}
+
+bool terminalampacity(const conductortables &t, const conductor &c, metal m, int rating, int *amps,
+                      std::string *why)
+{
+	int r = rating >= 0 ? rating : defaultrating(t, c.size, m);
+	int a = ampacity(t, c.size, m, r);
+	if (a < 0) {
+		*why = "no ampacity for " + conductorname(c, true) + " at " +
+		       std::to_string(RATINGS[r]) + " C: the table gives 90 C only";
+		return false;
+	}
+	int limit = protectionlimit(t, c.size, m);
+	*amps = limit >= 0 && limit < a ? limit : a;
 	return true;
 }

@@ -7,6 +7,7 @@
 #define WIRING_BRANCH_H
 
 #include <string>
+#include <vector>
 
 #include "gauges/exact.h"
 #include "wiring/conductors.h"
@@ -129,6 +130,31 @@ circuitanswer sizecircuit(const conductortables &t, const ruletables &r, const c
 // circuitterminal: the terminals' column of candidate c on a breaker (110.14(C)): --rating,
 // else 60 C where the breaker is 100 A or less or c is 14 to 1 AWG, 75 C otherwise.
 int circuitterminal(const conductortables &t, const conductor &c, const conditions &k, int breaker);
+
+// findrow: the row of the conductor table a designation names (name: its lookup name,
+// "12", "250kcmil"; text: as typed, for the messages): with solid, the solid row where the
+// size has one; with ampacities, one the ampacity table gives a value in metal m. -1 and
+// *why (naming the text and what the table holds) when there is none.
+int findrow(const conductortables &t, const std::string &name, const std::string &text, bool solid,
+            bool ampacities, metal m, std::string *why);
+
+// One ampacity column of a conductor, as the table gives it: its rating (index in
+// RATINGS) and amperes.
+struct ampcolumn {
+	int rating;
+	int amps;
+};
+
+// tablecolumns: the columns of row c in metal m that have a value, all or (rating >= 0)
+// that one alone.
+std::vector<ampcolumn> tablecolumns(const conductortables &t, const conductor &c, metal m,
+                                    int rating);
+
+// terminalampacity: the one figure the terminals allow without conditions: the column of
+// rating (-1: the code's default, 60 C for 14 to 1 AWG, 75 C above, 90 C for 18 and 16 AWG),
+// at most the protection limit; false and *why where the table has no value there.
+bool terminalampacity(const conductortables &t, const conductor &c, metal m, int rating, int *amps,
+                      std::string *why);
 
 // rundrop: the voltage lost over a run of row c (*v, volts) and its share of the supply
 // (*pct, %), from column col's resistance at 75 C or at *celsius when given; false where
