@@ -49,6 +49,8 @@ const char USAGE[] =
         "nm), a metal (cu, al) or a count (9 conductors, 9 ccc); VOLTS is 240V, PHASE\n"
         "3ph, 3-phase or single-phase. ground gives the ground wire for the RATING of a\n"
         "breaker (60A). drop, circuit and ground read - as amps does, a question a line.\n"
+        "Without a command word, conductors named as such with a CONDITION are amps\n"
+        "(gage 12awg thhn 9 conductors).\n"
         "Options:\n"
         "  -f, --file FILE     the tables from FILE instead of GAGE.DAT\n"
         "      --wire NAME     the wire table from the shipped system NAME (gage systems)\n"

@@ -1395,6 +1395,28 @@ static const clicase BRANCH[] = {
          "",
          0},
 
+        // conductors named as such with a condition, without a command word: what they carry there
+        {{"12awg", "thhn", "9", "conductors"},
+         nullptr,
+         "",
+         "AMPACITY OF WIRE GAGE 12 (copper THHN, 9 current-carrying conductors) = 20 A (derated "
+         "21.0 A: 30 A at 90 C x 0.70; 20 A at 60 C terminals); protection at most 20 A\n",
+         "",
+         0},
+        {{"4/0", "al"},
+         nullptr,
+         "",
+         "AMPACITY OF WIRE GAGE 4/0 (aluminium) = 150 A at 60 C, 180 A at 75 C, 205 A at 90 C\n",
+         "",
+         0},
+        {{"-t", "250kcmil", "12", "AWG", "nm"},
+         nullptr,
+         "",
+         "215\n"
+         "20\n",
+         "",
+         0},
+
 };
 
 TEST(Commands, BranchCircuit)
