@@ -189,7 +189,7 @@ exact circuitvolts(const request &rq, std::string *text)
 		*text = rq.volts;
 		return rq.voltsv;
 	}
-	*text = rq.phasen == 3 ? "208" : "120"; // the usual branch circuits of each
+	*text = usualvolts(rq.phasen);
 	return constant(text->c_str());
 }
 
@@ -227,9 +227,7 @@ std::string ampacitytail(const conductortables &t, const conductor &c, metal m, 
 
 rcolumn rcolumnof(const request &rq, metal m)
 {
-	if (m == METALAL)
-		return RALUMINIUM;
-	return rq.coated ? RCOATED : RUNCOATED;
+	return resistancecolumn(m, rq.coated);
 }
 
 std::string rwords(rcolumn col, bool plain)

@@ -501,3 +501,15 @@ bool terminalampacity(const conductortables &t, const conductor &c, metal m, int
 	*amps = limit >= 0 && limit < a ? limit : a;
 	return true;
 }
+
+rcolumn resistancecolumn(metal m, bool coated)
+{
+	if (m == METALAL)
+		return RALUMINIUM;
+	return coated ? RCOATED : RUNCOATED;
+}
+
+const char *usualvolts(int phase)
+{
+	return phase == 3 ? "208" : "120"; // the usual branch circuits of each
+}

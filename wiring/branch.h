@@ -156,6 +156,12 @@ std::vector<ampcolumn> tablecolumns(const conductortables &t, const conductor &c
 bool terminalampacity(const conductortables &t, const conductor &c, metal m, int rating, int *amps,
                       std::string *why);
 
+// resistancecolumn: the resistance column of a conductor of metal m, coated copper when
+// coated; usualvolts: the voltage of a circuit given none, the usual branch circuit of its
+// phase ("120" single phase, "208" three phase).
+rcolumn resistancecolumn(metal m, bool coated);
+const char *usualvolts(int phase);
+
 // rundrop: the voltage lost over a run of row c (*v, volts) and its share of the supply
 // (*pct, %), from column col's resistance at 75 C or at *celsius when given; false where
 // the table gives c no resistance.
