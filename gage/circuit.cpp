@@ -18,7 +18,6 @@
 #include "text/echo.h"
 
 constexpr std::size_t LABELWIDTH = 18; // "by voltage drop" and the spaces after it
-constexpr int SMALLCIRCUIT = 100;      // A: up to it, every terminal is taken as 60 C
 static const char DROPLIMIT[] = "3";   // %: the drop limit without --drop
 
 // What every question of a run shares.
@@ -57,17 +56,10 @@ static bool sizegiven(const std::vector<const char *> &inputs, std::string *why)
 }
 
 // terminalstext -- the terminals' column as the conditions line names it.
-static std::string terminalstext(const circuitrun &run, const circuitanswer &ans)
+static std::string terminalstext(const circuitanswer &ans)
 {
-	const conditions &k = run.ask.k;
-	int top = insulationcolumn(*run.r, k.ins, k.dry);
-	if (k.ins == INSNM)
-		top = 0; // NM: never above the 60 C column
-	if (k.rating >= 0)
-		return std::to_string(RATINGS[k.rating < top ? k.rating : top]) + " C terminals";
-	if (ans.breaker <= SMALLCIRCUIT || top == 0)
-		return "60 C terminals";
-	return "75 C terminals (60 C for 1 AWG and smaller)";
+	return std::to_string(RATINGS[ans.terminals]) + " C terminals" +
+	       (ans.small60 ? " (60 C for 1 AWG and smaller)" : "");
 }
 
 // areatext -- an area in cmil, rounded up to the whole cmil (the least the wire must have).
@@ -189,7 +181,7 @@ static int answer(const circuitrun &run, const std::vector<std::string> &ops, co
 	                   (ask.continuous ? " continuous (125 %: " + carry + ")" : "") + ", " +
 	                   length + " one way, " + run.voltstext + " V " +
 	                   (ask.phase == 3 ? "three phase" : "single phase") + ", " + basis + ", " +
-	                   terminalstext(run, a) + ", at most " + pct + " % drop";
+	                   terminalstext(a) + ", at most " + pct + " % drop";
 	if (ask.solid)
 		head += ", solid up to " + largestsolid(t);
 	if (ask.warm)

@@ -289,6 +289,13 @@ circuitanswer sizecircuit(const conductortables &t, const ruletables &r, const c
 		ans.fail = NOBREAKER;
 		return ans;
 	}
+	int top = a.k.ins == INSNM ? NMCOLUMN : insulationcolumn(r, a.k.ins, a.k.dry);
+	if (a.k.rating >= 0) {
+		ans.terminals = a.k.rating < top ? a.k.rating : top;
+	} else if (ans.breaker > SMALLCIRCUIT && top > 0) {
+		ans.terminals = 1; // 75 C, and 60 C for 14 to 1 AWG (110.14(C)(1))
+		ans.small60 = true;
+	}
 	for (std::size_t i = 0; i < t.rows.size(); i++) {
 		const conductor &c = t.rows[i];
 		// the branch-circuit conductors: every size with a 60 C ampacity (18 and 16 AWG,

@@ -106,6 +106,8 @@ struct circuitanswer {
 	std::string why;       // NOFACTOR: the factor the table leaves empty
 	exact carry;           // the design current: the load, x 1.25 continuous
 	int breaker = -1;      // the smallest standard rating at or above carry
+	int terminals = 0;     // the terminals' column of the circuit, index in RATINGS, and
+	bool small60 = false;  // whether 14 to 1 AWG stay at 60 C under it (75 C above 100 A)
 	int lastsize = -1;     // the last candidate's row (for the messages), or -1
 	int lastterminal = -1; // its terminal column
 	int byamps = -1, bydrop = -1, use = -1; // rows of the conductor table
