@@ -83,7 +83,7 @@ static std::string rowname(const conductortables &t, int row)
 static std::string groundtext(const conductortables &t, const circuitanswer &a)
 {
 	if (a.ground < 0)
-		return "none: the ground-wire table ends below " + std::to_string(a.breaker) + " A";
+		return "none in the ground-wire table for " + std::to_string(a.breaker) + " A";
 	std::string s = rowname(t, a.ground) + " (";
 	if (a.ground != a.egcsize || a.upsized)
 		s += rowname(t, a.egcsize) + " ";

@@ -14,10 +14,9 @@
 #include "wiring/insulation.h"
 #include "wiring/rules.h"
 
-constexpr int MINAMBIENTF_TAKEN = MINAMBIENTF; // F: -50 C
-constexpr int MAXAMBIENTF = 185;               // F: 85 C, the table's last band
-constexpr int MAXCONDUCTORS = 99;              // --conductors: 1 to 99
-constexpr int USUALCONDUCTORS = 3;             // the table's ampacities are for up to three
+constexpr int MAXAMBIENTF = 185;   // F: 85 C, the table's last band
+constexpr int MAXCONDUCTORS = 99;  // --conductors: 1 to 99
+constexpr int USUALCONDUCTORS = 3; // the table's ampacities are for up to three
 
 // The conditions of use of a conductor.
 struct conditions {
