@@ -407,3 +407,55 @@ m = statistics.median(t)
 print("-t %-7s - %10d lines %9.4f s %11.0f answers/s %8.1f ns/line" % (sys.argv[2], lines, m, lines / m, m / lines * 1e9))
 PY
 done
+# The conductor commands on standard input: `-t amps -`, `-t drop -` and `-t circuit -`, a
+# question a line, on BULK_WIRING_LINES lines (default 1,000,000). Every line is answered
+# (one line of output each, nothing on stderr, exit 0), and each distinct question's
+# answer is the one gage gives it alone on its command line; then each is timed.
+wlines=${BULK_WIRING_LINES:-1000000}
+python3 - "$gage" "$wlines" "$out" <<'PY'
+import random, subprocess, sys
+gage, lines, out = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+rng = random.Random(2026)  # the same inputs every run
+awg = ["14", "12", "10", "8", "6", "4", "3", "2", "1", "1/0", "2/0", "3/0", "4/0"]
+kcmil = ["250kcmil", "350kcmil", "500kcmil", "750kcmil", "1000kcmil"]
+currents = ["15A", "20A", "30A", "20 A", "45A", "60A", "100A", "7.5A"]
+runs = ["10ft", "50ft", "100ft", "150 ft", "30m", "75'"]
+pools = {
+    "amps": awg + kcmil + ["#12", "12awg", "250 MCM"],
+    "drop": ["%s %s %s" % (s, c, r) for s in awg + kcmil for c in currents for r in runs],
+    "circuit": ["%s %s" % (c, r) for c in currents for r in runs],
+}
+for cmd, pool in pools.items():
+    alone = {}
+    for q in pool:  # the answer of each question asked alone
+        p = subprocess.run([gage, "-t", cmd] + q.split(), capture_output=True, text=True)
+        if p.returncode != 0 or p.stderr:
+            sys.exit("bulk.sh: gage -t %s %s: exit %d, %s" % (cmd, q, p.returncode, p.stderr))
+        alone[q] = p.stdout
+    pick = rng.choices(pool, k=lines)
+    with open("%s/%s.in" % (out, cmd), "w") as f:
+        f.write("".join(q + "\n" for q in pick))
+    with open("%s/%s.in" % (out, cmd)) as f:
+        p = subprocess.run([gage, "-t", cmd, "-"], stdin=f, capture_output=True, text=True)
+    if p.returncode != 0 or p.stderr or p.stdout != "".join(alone[q] for q in pick):
+        sys.exit("bulk.sh: -t %s - on %d lines: exit %d, the answers differ from each "
+                 "question's alone or stderr was written" % (cmd, lines, p.returncode))
+    print("%s %d: every line answered as alone" % (cmd, lines))
+PY
+set --
+for cmd in amps drop circuit; do
+	set -- "$@" -n "$cmd $wlines" "'$gage' -t $cmd - <'$out/$cmd.in' >/dev/null"
+done
+# shellcheck disable=SC2086 # pin is a command and its arguments, or nothing
+$pin hyperfine --style none --warmup 1 --runs "$runs" --export-json "$out/wiring.json" "$@" \
+	>/dev/null
+python3 - "$out/wiring.json" "$wlines" <<'PY'
+import json, statistics, sys
+lines = int(sys.argv[2])
+print()
+print("%-12s %10s %11s %11s %10s" % ("command", "lines", "median", "answers/s", "ns/line"))
+for res in json.load(open(sys.argv[1]))["results"]:
+    median = statistics.median(res["times"])
+    print("%-12s %10d %9.4f s %11.0f %10.1f" % (
+        "-t " + res["command"].split()[0], lines, median, lines / median, median / lines * 1e9))
+PY

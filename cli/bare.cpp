@@ -335,14 +335,26 @@ static bool filling(const asking &a, bareq *q)
 	return true;
 }
 
+// wiring -- a conductor, a current and a length (drop), or a current and a length
+// (circuit), as electricians say them: "12awg 20A 100ft", "20A 100ft 240V".
+static bool wiring(const asking &a, bareq *q)
+{
+	command c = wiringbare(a.ops);
+	if (c == CMDDIALOGUE)
+		return false;
+	q->cmd = c;
+	q->first = 0;
+	return true;
+}
+
 // The questions, tried in this order: conduit and box first, whose words no other question
-// has; then a thread, whose dashes and slashes no other question reads ("1/4-20", not a fraction);
-// a conductor size of the code's table
-// ("250kcmil") is among the designations that name their system, where any other area is
-// identify's.
-static recogniser *const QUESTIONS[] = {filling,      threads,       leading,
-                                        designations, plates,        thicknesses,
-                                        wholenumbers, standardinput, unreadable};
+// has; then a thread, whose dashes and slashes no other question reads ("1/4-20", not a
+// fraction); then a conductor, a current and a length as electricians say them; a conductor
+// size of the code's table ("250kcmil") is among the designations that name their system,
+// where any other area is identify's.
+static recogniser *const QUESTIONS[] = {filling,      threads,     wiring,       leading,
+                                        designations, plates,      thicknesses,  wholenumbers,
+                                        standardinput, unreadable};
 
 bareq bareask(const std::vector<const char *> &ops, bool mm)
 {

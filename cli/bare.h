@@ -32,4 +32,11 @@ struct bareq {
 // sample operands: "12awg"; "16" "ga" "galv" "4ftx8ft"; "0.064" "1/16\""; "drill" "7" "8"
 bareq bareask(const std::vector<const char *> &ops, bool mm);
 
+// wiringbare: CMDDROP for a conductor, a current and a length ("12awg 20A 100ft"),
+// CMDCIRCUIT for a current and a length ("20A 100ft"), each with any of their condition
+// words among them ("240V", "3ph", "al"); CMDAMPS for conductors named as such ("12awg",
+// "4/0", "250kcmil") with a condition ("thhn", "al", "9 conductors"); CMDDIALOGUE for any
+// other words (barewiring.cpp).
+command wiringbare(const std::vector<const char *> &ops);
+
 #endif

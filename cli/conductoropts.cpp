@@ -1,9 +1,15 @@
 // conductoropts.cpp: the values of the conductor options (--ambient, --rating, --volts,
-// --phase, --drop), and which commands each option means something to.
+// --phase, --drop, --insulation, --conductors), which commands each option means something
+// to, and the words among the operands that stand for them ("thhn", "9 conductors", "al",
+// "240V", "3ph").
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "cli/scan.h"
+#include "cli/wordtable.h"
+#include "text/echo.h"
+#include "wiring/branch.h"
 #include "wiring/conductors.h"
 #include "wiring/insulation.h"
 
@@ -35,15 +41,34 @@ static bool circuitcmd(command c)
 	return c == CMDCIRCUIT;
 }
 
-// fillcmd -- the commands of the conductors' insulation and the raceway's length.
-static bool fillcmd(command c)
+// conditionscmd -- the commands of a conductor's conditions of use.
+static bool conditionscmd(command c)
 {
-	return c == CMDCONDUIT;
+	return c == CMDAMPS || c == CMDCIRCUIT || c == CMDINFO;
+}
+
+// insulatedcmd -- the commands of the conductors' insulation and the raceway's length: the
+// conditions' and conduit's.
+static bool insulatedcmd(command c)
+{
+	return conditionscmd(c) || c == CMDCONDUIT;
 }
 
 bool readconductoropts(request *rq, std::string *why)
 {
-	if (rq->ambient != nullptr && !parseambient(rq->ambient, &rq->ambientc, why))
+	if (rq->ambient != nullptr &&
+	    !parseambientof(rq->ambient, &rq->ambientc, &rq->fahrenheit, why))
+		return false;
+	if (rq->insulation != nullptr) {
+		rq->insulationi = readinsulation(rq->insulation);
+		if (rq->insulationi < 0) {
+			*why = "--insulation " + echoed(rq->insulation) +
+			       ": not an insulation type (THHN, THWN-2, XHHW, THW, TW, UF, USE, "
+			       "RHH, RHW, NM, ...)";
+			return false;
+		}
+	}
+	if (rq->conductors != nullptr && !parseconductors(rq->conductors, &rq->conductorsn, why))
 		return false;
 	if (rq->rating != nullptr && !parserating(rq->rating, &rq->ratingi, why))
 		return false;
@@ -53,17 +78,6 @@ bool readconductoropts(request *rq, std::string *why)
 		return false;
 	if (rq->droplimit != nullptr && !parsedroplimit(rq->droplimit, &rq->droppct, why))
 		return false;
-	// the conductors' insulation
-	if (rq->insulation != nullptr) {
-		rq->insulationi = readinsulation(rq->insulation);
-		if (rq->insulationi < 0) {
-			*why = std::string("unknown insulation: ") + rq->insulation +
-			       " (thhn, thwn, thwn-2, xhhw, xhhw-2, xhh, thw, thw-2, thhw, tw, "
-			       "rhh, rhw, "
-			       "rhw-2, use, use-2, uf, nm-b)";
-			return false;
-		}
-	}
 	return true;
 }
 
@@ -94,9 +108,12 @@ bool conductorplace(const request &rq, std::string *why, std::string *hint)
 	        {"--phase", rq.phase != nullptr, resistancecmd, "drop and circuit"},
 	        {"--drop", rq.droplimit != nullptr, circuitcmd, "circuit"},
 	        {"--continuous", rq.continuous, circuitcmd, "circuit"},
-	        // the conductors' insulation and the raceway's length
-	        {"--insulation", rq.insulation != nullptr, fillcmd, "conduit"},
-	        {"--nipple", rq.nipple, fillcmd, "conduit"},
+	        // the conditions of use, and conduit's insulation and raceway length
+	        {"--insulation", rq.insulation != nullptr, insulatedcmd,
+	         "amps, circuit, info and conduit"},
+	        {"--conductors", rq.conductors != nullptr, conditionscmd, "amps, circuit and info"},
+	        {"--nipple", rq.nipple, insulatedcmd, "amps, circuit, info and conduit"},
+	        {"--dry", rq.dry, conditionscmd, "amps, circuit and info"},
 	};
 	for (const optplace &p : PLACES)
 		if (p.given && !p.where(rq.cmd)) {
@@ -136,6 +153,150 @@ bool conductorplace(const request &rq, std::string *why, std::string *hint)
 		*why = std::string("--material ") + rq.material +
 		       ": the conductor tables are for copper and aluminium only";
 		*hint = "materials of a conductor: copper, aluminium (aluminum)";
+		return false;
+	}
+	return true;
+}
+
+// Where the words of the conditions are read: the commands of the conductor tables.
+static bool wordscmd(command c)
+{
+	return c == CMDAMPS || c == CMDDROP || c == CMDCIRCUIT || c == CMDGROUND;
+}
+
+static const char *const CMDWORDS[] = {"amps", "drop", "circuit", "ground"};
+
+static const char *cmdword(command c)
+{
+	return c == CMDAMPS      ? CMDWORDS[0]
+	       : c == CMDDROP    ? CMDWORDS[1]
+	       : c == CMDCIRCUIT ? CMDWORDS[2]
+	                         : CMDWORDS[3];
+}
+
+// setmetal -- the conductor's material said as a word; false where --material says another.
+static bool setmetal(request *rq, const char *word, int m, std::string *why)
+{
+	const char *name = m == METALCU ? "copper" : "aluminium";
+	if (rq->material != nullptr &&
+	    !(rq->mat.index >= 0 && std::strcmp(MATERIALS[rq->mat.index].name, name) == 0)) {
+		*why = echoed(word) + ": the material is given twice (" + echoed(rq->material) +
+		       " and " + name + ")";
+		return false;
+	}
+	rq->material = name;
+	return parsematter(name, &rq->mat, why);
+}
+
+// countword -- whether word stands for "current-carrying conductors" after its number.
+static bool countword(const char *word, command c)
+{
+	const placeword *w = word != nullptr ? findword(word, c) : nullptr;
+	return w != nullptr && w->role == WORDCOUNT;
+}
+
+// notthere -- the message for a word of the table that does not stand in command c.
+static std::string notthere(const placeword &w, const char *word, command c)
+{
+	static const char *const ROLES[] = {"an insulation",     "a metal",      "a phase",
+	                                    "a conductor count", "a raceway",    "a box item",
+	                                    "a grade",           "a filler word"};
+	return echoed(word) + ": " + ROLES[w.role] + " is no condition of " + cmdword(c) +
+	       (c == CMDDROP ? " (its drop is the conductor's resistance alone)" : "");
+}
+
+bool conditionwords(request *rq, std::string *why)
+{
+	command c = rq->cmd;
+	if (!wordscmd(c))
+		return true;
+	std::vector<const char *> kept;
+	const std::vector<const char *> &in = rq->inputs;
+	for (std::size_t i = 0; i < in.size(); i++) {
+		const char *word = in[i];
+		const char *next = i + 1 < in.size() ? in[i + 1] : nullptr;
+		std::string volts;
+		if (countword(next, c)) {
+			std::string count = word;
+			if (rq->conductors != nullptr || rq->countword) {
+				*why = echoed(count + " " + next) +
+				       ": the current-carrying conductors are given twice";
+				return false;
+			}
+			std::string what;
+			if (!parseconductors(word, &rq->conductorsn, &what)) {
+				*why = echoed(count + " " + next) +
+				       ": a count of current-carrying conductors is a whole number "
+				       "from 1 to 99 (9 conductors)";
+				return false;
+			}
+			rq->countword = true;
+			i++;
+			continue;
+		}
+		bool split =
+		        next != nullptr && voltword((std::string(word) + next).c_str(), &volts);
+		if ((c == CMDDROP || c == CMDCIRCUIT) && (split || voltword(word, &volts))) {
+			if (rq->volts != nullptr || !rq->voltword.empty()) {
+				*why = echoed(word) + ": the voltage is given twice";
+				return false;
+			}
+			std::string what;
+			if (!parsevolts(volts.c_str(), &rq->voltsv, &what)) {
+				*why = echoed(word) +
+				       ": a voltage is a number of volts over 0, to 2000";
+				return false;
+			}
+			rq->voltword = volts;
+			i += split ? 1 : 0;
+			continue;
+		}
+		const placeword *w = findword(word, c);
+		if (w == nullptr) {
+			const placeword *other = anyword(word);
+			if (other != nullptr &&
+			    (other->role == WORDINSULATION || other->role == WORDMETAL ||
+			     other->role == WORDPHASE || other->role == WORDCOUNT)) {
+				*why = notthere(*other, word, c);
+				return false;
+			}
+			kept.push_back(word);
+			continue;
+		}
+		switch (w->role) {
+		case WORDINSULATION:
+			if (rq->insulation != nullptr || rq->insulationword) {
+				*why = echoed(word) + ": the insulation is given twice";
+				return false;
+			}
+			rq->insulationi = w->value;
+			rq->insulationword = true;
+			break;
+		case WORDMETAL:
+			if (!setmetal(rq, word, w->value, why))
+				return false;
+			break;
+		case WORDPHASE:
+			if (rq->phase != nullptr && rq->phasen != w->value) {
+				*why = echoed(word) + ": the phase is given twice";
+				return false;
+			}
+			rq->phase = w->value == 3 ? "3" : "1";
+			rq->phasen = w->value;
+			break;
+		case WORDCOUNT:
+			*why = echoed(word) +
+			       ": after the number of current-carrying conductors (" + cmdword(c) +
+			       " ... 9 " + word + ")";
+			return false;
+		default:
+			kept.push_back(word); // another command's word: the command reads it
+			break;
+		}
+	}
+	rq->inputs = kept;
+	if (rq->coated && rq->material != nullptr && std::strcmp(rq->material, "aluminium") == 0) {
+		*why = "--coated is for copper: the table has no coated aluminium";
 		return false;
 	}
 	return true;

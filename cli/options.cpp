@@ -33,9 +33,11 @@ enum optid {
 	OPTK,
 	OPTDIE,
 	OPTLENGTH,
-	// the conductors' insulation and the raceway's length
+	// the conditions of use of a conductor, and the raceway's length
 	OPTINSULATION,
+	OPTCONDUCTORS,
 	OPTNIPPLE,
+	OPTDRY,
 	OPTHELP,
 	OPTVERSION
 };
@@ -60,7 +62,7 @@ static const struct optdef {
         {"output", 'o', "a file name", OPTOUTPUT},
         {"paper", '\0', "a paper name", OPTPAPER},
         {"dpi", '\0', "a resolution", OPTDPI},
-        {"ambient", '\0', "an ambient temperature in degrees C", OPTAMBIENT},
+        {"ambient", '\0', "an ambient temperature in degrees C or F", OPTAMBIENT},
         {"rating", '\0', "a temperature rating, 60, 75 or 90", OPTRATING},
         {"solid", '\0', nullptr, OPTSOLID},
         {"coated", '\0', nullptr, OPTCOATED},
@@ -73,9 +75,11 @@ static const struct optdef {
         {"k", '\0', "a K factor, 0.25 to 0.50", OPTK},
         {"die", '\0', "a die opening", OPTDIE},
         {"length", '\0', "the length of the bend", OPTLENGTH},
-        // the conductors' insulation and the raceway's length
+        // the conditions of use of a conductor, and the raceway's length
         {"insulation", '\0', "an insulation type", OPTINSULATION},
+        {"conductors", '\0', "a number of current-carrying conductors", OPTCONDUCTORS},
         {"nipple", '\0', nullptr, OPTNIPPLE},
+        {"dry", '\0', nullptr, OPTDRY},
         {"help", 'h', nullptr, OPTHELP},
         {"version", '\0', nullptr, OPTVERSION},
 };
@@ -218,12 +222,18 @@ static bool setopt(scan *s, const optdef &o, const std::string &spelt, const cha
 	case OPTLENGTH:
 		rq.bendlength = v;
 		break;
-	// the conductors' insulation and the raceway's length
+	// the conditions of use of a conductor, and the raceway's length
 	case OPTINSULATION:
 		rq.insulation = v;
 		break;
+	case OPTCONDUCTORS:
+		rq.conductors = v;
+		break;
 	case OPTNIPPLE:
 		rq.nipple = true;
+		break;
+	case OPTDRY:
+		rq.dry = true;
 		break;
 	case OPTMM:
 		rq.mm = true;

@@ -42,6 +42,7 @@ static const struct cmddef {
         {"drop", CMDDROP, 0, nullptr},
         {"circuit", CMDCIRCUIT, 0, nullptr},
         {"tap", CMDTAP, TAKESQUERIES, "thread"},
+        {"ground", CMDGROUND, 0, nullptr},
         {"chart", CMDCHART, 0, nullptr},
         {"bend", CMDBEND, 0, nullptr}, // reads its own: a sheet, then angles and legs
         // fill: each reads its own words, with the tables that say what they are
@@ -397,6 +398,8 @@ request parseargs(int argc, const char *const *argv)
 		k += static_cast<std::size_t>(took);
 	}
 	rq.inputs.assign(ops.begin() + static_cast<std::ptrdiff_t>(k), ops.end());
+	if (!conditionwords(&rq, &why))
+		return usage(why);
 	if (rq.cmd == CMDLIST || rq.cmd == CMDSYSTEMS) {
 		if (!rq.inputs.empty())
 			return usage(std::string("unexpected argument: ") + rq.inputs[0]);

@@ -92,12 +92,22 @@ struct request {
 	                                  // "galv", asked without a command word)
 	bool fromstdin = false;           // a last "-": more inputs, one a line, from stdin
 	// conduit and box
-	const char *insulation = nullptr; // --insulation, as typed, or nullptr
-	int insulationi = 0;              // --insulation, read: an insulation (THHN unless given)
-	bool nipple = false;              // --nipple: a nipple of 24 in or less, 60 % fill
 	bool anyorder = false;            // asked without the command word: the words in any order
 	std::string message;              // CMDUSAGE: what is wrong, without the "gage: "
 	std::string hint;                 // CMDUSAGE: a second line, such as the names allowed
+
+	// The conditions of use of a conductor (amps, circuit, info), as options or as words
+	// among the operands ("thhn", "9 conductors", "al", "240V", "3ph").
+	const char *insulation = nullptr; // --insulation, as typed, or nullptr
+	int insulationi = -1;             // read: an insulation (wiring/insulation.h)
+	bool insulationword = false;      // given as a word among the operands
+	const char *conductors = nullptr; // --conductors, as typed, or nullptr
+	int conductorsn = 3;              // read: current-carrying conductors
+	bool countword = false;           // given as "N conductors" among the operands
+	bool nipple = false;              // --nipple
+	bool dry = false;                 // --dry
+	bool fahrenheit = false;          // --ambient in F: ambientc holds degrees F
+	std::string voltword;             // a voltage given as a word ("240V"): its number
 };
 
 // parseargs: the request argv asks for. Options may come anywhere among the operands, as

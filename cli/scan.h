@@ -25,6 +25,12 @@ bool scanargs(scan *s, int argc, const char *const *argv, std::string *why, std:
 // into rq; false and *why at the first that cannot be used.
 bool readconductoropts(request *rq, std::string *why);
 
+// conditionwords: the words among amps', drop's, circuit's and ground's operands that
+// stand for their conditions (the word table's: "thhn", "al", "3ph", "9 conductors"; and a
+// voltage, "240V", in drop and circuit) read into rq and taken out of rq->inputs; false and
+// *why for a word of the table that is no condition of the command, or one given twice.
+bool conditionwords(request *rq, std::string *why);
+
 // conductorplace: whether the conductor options given mean something to rq's command, and
 // amps, drop and circuit's own conditions (no -f, --wire or --sheet; copper or aluminium);
 // false and *why (and *hint) otherwise.

@@ -1,6 +1,7 @@
 # gage.bash: bash completion for gage: commands, kinds, options, the shipped system names
 # (asked of gage itself, so a new data file needs no edit here) after --wire and --sheet and
 # after a gauge number, the charts, materials and grades, paper sizes, ratings and phases,
+# insulation types, the condition words of amps, circuit and ground, raceways and box items,
 # and file names after -f and -o.
 
 # _gage_longopt -- the long option that word, a whole name or an unambiguous prefix, stands
@@ -11,7 +12,7 @@ _gage_longopt()
 	[[ $w == --?* ]] || { printf '%s' "$w"; return; }
 	for o in --file --wire --sheet --mm --terse --long --material --temp --tolerance --output --paper \
 		--dpi --ambient --rating --solid --coated --volts --phase --drop --continuous --help \
-		--version --radius --k --die --length --insulation --nipple; do
+		--version --radius --k --die --length --insulation --conductors --nipple --dry; do
 		if [[ $o == "$w" ]]; then
 			match=$o
 			break
@@ -31,7 +32,7 @@ _gage_takesvalue()
 	local s head
 	case $(_gage_longopt "$1") in
 	--file | --wire | --sheet | --material | --temp | --output | --paper | --dpi | --ambient | \
-		--rating | --volts | --phase | --drop | --radius | --k | --die | --length | --insulation) return 0 ;;
+		--rating | --volts | --phase | --drop | --radius | --k | --die | --length | --insulation | --conductors) return 0 ;;
 	--*) return 1 ;;
 	esac
 	# a cluster: the first f or o takes the rest of the word, or the next word when it ends it
@@ -39,6 +40,9 @@ _gage_takesvalue()
 	head=${s%%[fo]*}
 	[[ $head != "$s" ]] && ((${#head} == ${#s} - 1))
 }
+
+# the insulation types as gage reads them (--insulation, and as words among the operands)
+_gage_insulations="thhn thwn thwn-2 xhhw xhhw-2 xhh thw thw-2 thhw tw uf use use-2 rhh rhw rhw-2 nm"
 
 _gage()
 {
@@ -107,12 +111,9 @@ _gage()
 		--paper) COMPREPLY=($(compgen -W "a4 letter a3 a2 tabloid" -- "$cur")) ;;
 		--rating) COMPREPLY=($(compgen -W "60 75 90" -- "$cur")) ;;
 		--phase) COMPREPLY=($(compgen -W "1 3" -- "$cur")) ;;
-		--insulation)
-			COMPREPLY=($(compgen -W "thhn thwn thwn-2 xhhw xhhw-2 xhh thw thw-2 thhw tw rhh rhw
-				rhw-2 use use-2 uf nm-b" -- "$cur"))
-			;;
-		--temp | --dpi | --ambient | --volts | --drop) ;; # a number: nothing to offer
-		--radius | --k | --die | --length) ;;              # bend's: a number or a length
+		--insulation) COMPREPLY=($(compgen -W "$_gage_insulations" -- "$cur")) ;;
+		--temp | --dpi | --ambient | --volts | --drop | --conductors) ;; # a number: none to offer
+		--radius | --k | --die | --length) ;;                            # bend's: a number or a length
 		*)
 			# -f FILE, -o FILE, and a cluster that ends in either
 			compopt -o filenames 2>/dev/null
@@ -125,12 +126,13 @@ _gage()
 	if [[ -z $ended && $cur == -* && $cur != -[0-9.]* ]]; then
 		COMPREPLY=($(compgen -W "-f --file --wire --sheet --mm -t --terse -l --long --material
 			--temp --tolerance -o --output --paper --dpi --ambient --rating --solid --coated --volts --phase
-			--drop --continuous -h --help --version --radius --k --die --length --insulation --nipple" -- "$cur"))
+			--drop --continuous -h --help --version --radius --k --die --length --insulation
+			--conductors --nipple --dry" -- "$cur"))
 		return 0
 	fi
 	if [[ -z $cmd ]]; then
 		COMPREPLY=($(compgen -W "size closest list info weight identify systems chart amps drop
-			circuit tap bend conduit box" -- "$cur"))
+			circuit tap ground bend conduit box" -- "$cur"))
 		return 0
 	fi
 	case $cmd in
@@ -158,6 +160,17 @@ _gage()
 	box)
 		COMPREPLY=($(compgen -W "loop ground grounds clamps stud hickey device devices square
 			octagon round masonry fs fd multiple" -- "$cur"))
+		return 0
+		;;
+	amps | circuit | ground)
+		# a word begun: the conditions that may stand among the operands
+		[[ $cur == [a-zA-Z]* ]] && COMPREPLY=($(compgen -W "$_gage_insulations
+			cu copper al aluminium aluminum" -- "$cur"))
+		return 0
+		;;
+	drop)
+		[[ $cur == [a-zA-Z]* ]] && COMPREPLY=($(compgen -W "cu copper al aluminium aluminum
+			3ph 3-phase single-phase" -- "$cur"))
 		return 0
 		;;
 	chart)

@@ -5,42 +5,62 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/wordtable.h"
 #include "console/console.h"
 #include "gage/commands.h"
 #include "gage/conductor.h"
 #include "gage/output.h"
+#include "text/echo.h"
+
+// notasize -- the message for a word that is no designation: a condition misspelt, or none.
+static std::string notasize(const std::string &text)
+{
+	return echoed(text) + ": neither a conductor size (12, 4/0, 250kcmil) nor a condition of "
+	                      "amps (thhn, al, 9 conductors)";
+}
 
 struct ampsctx {
 	const request *rq;
 	const conductortables *t;
 	metal m;
 	int missed;
+	conditions k;
 };
 
-// terse -- the ampacity the terminals allow: the rating's column (the code's default, or
-// --rating) times the ambient factor, at most the protection limit; false and *why when
-// the table has none.
+// derated -- the answer under conditions of use: the usable ampacity and its arithmetic,
+// or with -t the usable ampacity alone, at most the protection limit as -t is without
+// conditions; false and *why where the tables give none.
+static bool derated(const ampsctx &a, const conductor &c, std::string *line, std::string *why)
+{
+	const ruletables *r = ruletablesfor();
+	if (r == nullptr) {
+		*why = "the insulation and adjustment tables cannot be read";
+		return false;
+	}
+	derating d = derate(*a.t, *r, c, a.k, a.k.rating);
+	if (!d.why.empty()) {
+		*why = d.why;
+		return false;
+	}
+	if (a.rq->terse) {
+		bool capped = d.limit >= 0 && static_cast<long>(d.limit) * UNITS < d.usable;
+		*line = (capped ? std::to_string(d.limit) : usabletext(d)) + "\n";
+		return true;
+	}
+	*line = "AMPACITY OF WIRE " + std::string(c.kcmil ? "" : "GAGE ") +
+	        conductorname(c, false) + " (" + conditionbasis(a.k) + ") = " + usabletext(d) +
+	        " A (" + deratebracket(d) + ")" + ampacitytail(*a.t, c, a.m, true, true) + "\n";
+	return true;
+}
+
+// terse -- the ampacity the terminals allow, as wiring/ decides it; false and *why when the
+// table has none.
 static bool terse(const ampsctx &a, const conductor &c, std::string *value, std::string *why)
 {
-	const request &rq = *a.rq;
-	int r = rq.ratingi >= 0 ? rq.ratingi : defaultrating(*a.t, c.size, a.m);
-	int amps = ampacity(*a.t, c.size, a.m, r);
-	std::string at = std::to_string(RATINGS[r]) + " C";
-	if (amps < 0) {
-		*why = "no ampacity for " + conductorname(c, true) + " at " + at +
-		       ": the table gives 90 C only";
+	int amps = 0;
+	if (!terminalampacity(*a.t, c, a.m, a.rq->ratingi, &amps, why))
 		return false;
-	}
-	int f = rq.ambient != nullptr ? ambientfactor(*a.t, rq.ambientc, r) : 100;
-	if (f < 0) {
-		*why = "no ampacity for " + conductorname(c, true) + " at " + at + " in " +
-		       std::to_string(rq.ambientc) +
-		       " C ambient: the conductor's rating is exceeded";
-		return false;
-	}
-	int limit = protectionlimit(*a.t, c.size, a.m);
-	bool capped = limit >= 0 && compare(corrected(limit, 100), corrected(amps, f)) < 0;
-	*value = capped ? std::to_string(limit) : ampstext(amps, f);
+	*value = std::to_string(amps);
 	return true;
 }
 
@@ -52,9 +72,28 @@ static void answeramps(void *ctx, const query &q, const char *where)
 	int i = -1;
 	if (!q.why.empty())
 		why = q.why;
+	else if (*where != '\0' && anyword(q.text.c_str()) != nullptr)
+		why = echoed(q.text) +
+		      ": a condition is given with the command, for every line "
+		      "(gage amps " +
+		      q.text + " -)";
+	else if (!q.text.empty() && q.text.find_first_of("0123456789") == std::string::npos)
+		why = notasize(q.text);
 	else if (conductorquery(q, &why))
 		i = conductorfor(*a->t, q, false, true, a->m, &why);
 	const conductor *c = i >= 0 ? &a->t->rows[static_cast<std::size_t>(i)] : nullptr;
+	std::string line;
+	if (c != nullptr && conditioned(a->k)) {
+		if (derated(*a, *c, &line, &why)) {
+			out(line);
+			return;
+		}
+		a->missed++;
+		if (rq.terse)
+			outnote(std::fputc('\n', stdout) != EOF);
+		complain(where, "\"" + q.text + "\": " + why);
+		return;
+	}
 	std::string values = c != nullptr ? ampacities(rq, *a->t, *c, a->m) : "";
 	if (c != nullptr && values.empty())
 		why = "no ampacity for " + conductorname(*c, true) + " at " +
@@ -65,7 +104,7 @@ static void answeramps(void *ctx, const query &q, const char *where)
 			out(value + "\n");
 		else
 			out("AMPACITY OF WIRE " + std::string(c->kcmil ? "" : "GAGE ") +
-			    conductorname(*c, false) + " (" + ampacitybasis(rq, a->m) +
+			    conductorname(*c, false) + " (" + ampacitybasis(a->m) +
 			    ") = " + values + ampacitytail(*a->t, *c, a->m, true, true) + "\n");
 		return;
 	}
@@ -84,11 +123,14 @@ int ampscmd(const request &rq)
 		std::string why;
 		if (!conductorquery(q, &why))
 			return misuse(why);
+		// a word with no digit is no designation: a condition misspelt or none at all
+		if (q.why.empty() && q.text.find_first_of("0123456789") == std::string::npos)
+			return misuse(notasize(q.text));
 	}
 	const conductortables *t = conductortablesfor();
 	if (t == nullptr)
 		return 1;
-	ampsctx a{&rq, t, runmetal(rq), 0};
+	ampsctx a{&rq, t, runmetal(rq), 0, conditionsof(rq, runmetal(rq))};
 	eachinput(rq, answeramps, &a);
 	return a.missed > 0 ? 1 : 0;
 }

@@ -1,88 +1,33 @@
-// circuit, the conductor a circuit needs: the smallest that carries the current at the
-// terminals' rating and keeps the voltage drop within the limit. sample:
+// circuit, the conductor, breaker and ground wire a branch circuit needs: wiring/ decides
+// (branch.h), this prints. sample:
 //   $ gage circuit 20A 100ft
-//   CIRCUIT 20 A, 100 ft one way, 120 V single phase, copper, 60 C terminals, at most 3 % drop
+//   CIRCUIT 20 A, 100 ft one way, 120 V single phase, copper THHN, 60 C terminals, at most 3 % drop
 //     by ampacity       12 AWG (20 A)
 //     by voltage drop   8 AWG (3.112 V, 2.593 %)
 //     use               8 AWG
+//     breaker           20 A
+//     ground            8 AWG (12 AWG for 20 A, upsized with the conductors: 6530 to 16510 cmil)
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "console/console.h"
 #include "gage/commands.h"
 #include "gage/conductor.h"
 #include "gage/output.h"
+#include "text/echo.h"
 
-constexpr std::size_t LABELWIDTH = 18;   // "by voltage drop" and the spaces after it
-constexpr int SMALLCIRCUIT = 100;        // A: up to it, every terminal is taken as 60 C
-constexpr int FACTOR1 = 100;             // an ambient factor of 1.00, in hundredths
-static const char CONTINUOUS[] = "1.25"; // a continuous load: the conductor carries 125 %
-static const char DROPLIMIT[] = "3";     // %: the drop limit without --drop
+constexpr std::size_t LABELWIDTH = 18; // "by voltage drop" and the spaces after it
+static const char DROPLIMIT[] = "3";   // %: the drop limit without --drop
 
-// What one run asks and what is found for it.
-struct circuit {
+// What every question of a run shares.
+struct circuitrun {
 	const request *rq;
 	const conductortables *t;
-	metal m;
-	rcolumn col;
-	exact amps, carry, feet, volts, limit; // carry: the current the conductor must carry
-	bool warm;                             // --temp given
-	exact celsius;
+	const ruletables *r;
+	circuitask ask; // the supply and conditions; each question adds its load and run
+	std::string voltstext, temp;
 };
-
-// ratingfor -- the rating of candidate c's column: --rating, else the code's default for
-// terminals: 60 C for a circuit up to 100 A or a conductor of 14 to 1 AWG, 75 C otherwise.
-static int ratingfor(const circuit &k, const conductor &c)
-{
-	if (k.rq->ratingi >= 0)
-		return k.rq->ratingi;
-	if (compare(k.carry, corrected(SMALLCIRCUIT, FACTOR1)) <= 0)
-		return 0;
-	return defaultrating(*k.t, c.size, k.m) == 0 ? 0 : 1;
-}
-
-// carries -- whether c carries the current: its rating's column times the ambient factor,
-// and its protection limit, each at least the current to carry.
-static bool carries(const circuit &k, const conductor &c, std::string *amps)
-{
-	int r = ratingfor(k, c);
-	int a = ampacity(*k.t, c.size, k.m, r);
-	int f = k.rq->ambient != nullptr ? ambientfactor(*k.t, k.rq->ambientc, r) : FACTOR1;
-	if (a < 0 || f < 0 || compare(corrected(a, f), k.carry) < 0)
-		return false;
-	int limit = protectionlimit(*k.t, c.size, k.m);
-	if (limit >= 0 && compare(corrected(limit, FACTOR1), k.carry) < 0)
-		return false;
-	*amps = ampstext(a, f) + " A" + (provisional(*k.t, c.size) ? ", provisional" : "");
-	if (limit >= 0 && compare(corrected(limit, FACTOR1), corrected(a, f)) < 0)
-		*amps += "; protection at most " + std::to_string(limit) + " A";
-	return true;
-}
-
-// within -- whether c keeps the drop within the limit, and the drop (V) and its share (%).
-static bool within(const circuit &k, const conductor &c, std::string *drop)
-{
-	int i = findconductor(*k.t, readback(c).c_str(),
-	                      k.rq->solid); // --solid: where there is one
-	exact r;
-	if (i < 0 || !ohmkft(k.t->rows[static_cast<std::size_t>(i)], k.col,
-	                     k.warm ? &k.celsius : nullptr, &r))
-		return false;
-	exact v = dropvolts(r, k.amps, k.feet, k.rq->phasen);
-	exact pct = mul(quot(v, k.volts), constant("100"));
-	*drop = sigtext(v, FIGSIG) + " V, " + sigtext(pct, FIGSIG) + " %";
-	return compare(pct, k.limit) <= 0;
-}
-
-// candidates -- the branch-circuit conductors of metal m, smallest first: every size with
-// a 60 C ampacity (18 and 16 AWG, fixture wire, have none), up to the table's last.
-static std::vector<const conductor *> candidates(const conductortables &t, metal m)
-{
-	std::vector<const conductor *> c;
-	for (const conductor &row : t.rows)
-		if (!row.solid && ampacity(t, row.size, m, 0) >= 0)
-			c.push_back(&row);
-	return c;
-}
 
 // largestsolid -- the largest size the table has a solid row of, as --solid reaches.
 static std::string largestsolid(const conductortables &t)
@@ -94,10 +39,10 @@ static std::string largestsolid(const conductortables &t)
 	return s;
 }
 
-// sizecheck -- circuit given a conductor too: the drop of one size is drop's question.
-static bool sizegiven(const request &rq, std::string *why)
+// sizegiven -- circuit given a conductor too: the drop of one size is drop's question.
+static bool sizegiven(const std::vector<const char *> &inputs, std::string *why)
 {
-	std::vector<std::string> sized = conductorwords(rq.inputs, true);
+	std::vector<std::string> sized = conductorwords(inputs, true);
 	query q;
 	long kcmil;
 	std::string ignored;
@@ -110,99 +55,240 @@ static bool sizegiven(const request &rq, std::string *why)
 	return true;
 }
 
-int circuitcmd(const request &rq)
+// terminalstext -- the terminals' column as the conditions line names it.
+static std::string terminalstext(const circuitanswer &ans)
 {
-	std::vector<std::string> ops = conductorwords(rq.inputs, false);
-	std::string why, number, run;
-	if (ops.size() > 2 && sizegiven(rq, &why))
-		return misuse(why);
-	if (ops.size() < 2)
-		return misuse("circuit needs a current and a length (as gage circuit 20A 100ft)");
-	if (ops.size() > 2)
-		return misuse("unexpected argument: " + ops[2]);
-	circuit k;
-	k.rq = &rq;
-	if (!parsecurrent(ops[0].c_str(), &k.amps, &number, &why) ||
-	    !parserun(ops[1].c_str(), &k.feet, &run, &why))
-		return misuse(why);
-	k.t = conductortablesfor();
-	if (k.t == nullptr)
-		return 1;
-	k.m = runmetal(rq);
-	k.col = rcolumnof(rq, k.m);
-	k.carry = rq.continuous ? mul(k.amps, constant(CONTINUOUS)) : k.amps;
-	std::string voltstext, temp;
-	k.volts = circuitvolts(rq, &voltstext);
-	k.limit = rq.droplimit != nullptr ? rq.droppct : constant(DROPLIMIT);
-	k.warm = conductortemp(rq, &temp, &k.celsius);
+	return std::to_string(RATINGS[ans.terminals]) + " C terminals" +
+	       (ans.small60 ? " (60 C for 1 AWG and smaller)" : "");
+}
 
-	std::vector<const conductor *> sizes = candidates(*k.t, k.m);
-	const conductor *byamps = nullptr, *bydrop = nullptr, *use = nullptr;
-	std::string ampstext, droptext, a, d;
-	for (const conductor *c : sizes) {
-		bool ok = carries(k, *c, &a);
-		if (ok && byamps == nullptr) {
-			byamps = c;
-			ampstext = a;
-		}
-		bool low = within(k, *c, &d);
-		if (low && bydrop == nullptr) {
-			bydrop = c;
-			droptext = d;
-		}
-		if (ok && low) {
-			use = c;
-			break;
-		}
-	}
-	std::string carry = plaindecimal(k.carry, 10) + " A";
-	std::string upto = sizes.empty() ? "" : conductorname(*sizes.back(), true);
+// areatext -- an area in cmil, rounded up to the whole cmil (the least the wire must have).
+static std::string areatext(const exact &a)
+{
+	std::string s = fixtext(a, 0);
+	exact back;
+	if (s.empty() || !decimal(s.c_str(), &back))
+		return sigtext(a, FIGSIG);
+	if (compare(back, a) < 0)
+		back = sum(back, constant("1"));
+	return plaindecimal(back, 0);
+}
+
+static std::string rowname(const conductortables &t, int row)
+{
+	return conductorname(t.rows[static_cast<std::size_t>(row)], true);
+}
+
+// groundtext -- the ground line's size and why it is that size.
+static std::string groundtext(const conductortables &t, const circuitanswer &a)
+{
+	if (a.ground < 0)
+		return "none in the ground-wire table for " + std::to_string(a.breaker) + " A";
+	std::string s = rowname(t, a.ground) + " (";
+	if (a.ground != a.egcsize || a.upsized)
+		s += rowname(t, a.egcsize) + " ";
+	s += "for " + std::to_string(a.breaker) + " A";
+	if (a.upsized)
+		s += ", upsized with the conductors: " +
+		     t.rows[static_cast<std::size_t>(a.egcsize)].cmil + " to " +
+		     areatext(a.groundarea) + " cmil";
+	if (a.capped)
+		s += "; no larger than the circuit conductors";
+	return s + ")";
+}
+
+// fails -- what a circuit that cannot be served says; 1.
+static int fails(const circuitrun &run, const circuitanswer &a, const std::string &number,
+                 const std::string &length, const char *where)
+{
+	const request &rq = *run.rq;
+	const conductortables &t = *run.t;
+	std::string carry = plaindecimal(a.carry, 10) + " A";
+	std::string upto = a.lastsize >= 0 ? rowname(t, a.lastsize) : "";
 	std::string pct = rq.droplimit != nullptr ? rq.droplimit : DROPLIMIT;
-	if (byamps == nullptr) {
-		std::string at =
-		        sizes.empty() ? "" : std::to_string(RATINGS[ratingfor(k, *sizes.back())]);
-		complain("", "no single conductor up to " + upto + " carries " + carry + " at " +
-		                     at + " C" +
-		                     (rq.ambient != nullptr
-		                              ? " in " + std::to_string(rq.ambientc) + " C ambient"
-		                              : "") +
-		                     "; use parallel conductors");
-		if (rq.terse)
-			out("\n"); // one line a question, answered or not
-		return 1;
+	const conditions &k = run.ask.k;
+	switch (a.fail) {
+	case NOBREAKER:
+		complain(where,
+		         "no standard breaker rating at or above " + carry +
+		                 ": the ratings end at " +
+		                 std::to_string(run.r->ocpd.empty() ? 0 : run.r->ocpd.back()) +
+		                 " A");
+		break;
+	case NOFACTOR:
+		complain(where, a.why);
+		break;
+	case NOAMPACITY:
+		complain(where,
+		         "no single conductor up to " + upto + " carries " + carry + " at " +
+		                 std::to_string(RATINGS[a.lastterminal < 0 ? 0 : a.lastterminal]) +
+		                 " C" +
+		                 (k.ambientgiven ? " in " + std::to_string(k.ambient) +
+		                                           (k.fahrenheit ? " F" : " C") + " ambient"
+		                                 : "") +
+		                 "; use parallel conductors");
+		break;
+	case NODROP:
+		complain(where, "no single conductor up to " + upto + " keeps " + number +
+		                        " A over " + length + " within " + pct + " % of " +
+		                        run.voltstext + " V; use parallel conductors");
+		break;
+	case CIRCUITOK:
+		break;
 	}
-	if (use == nullptr) {
-		complain("", "no single conductor up to " + upto + " keeps " + number + " A over " +
-		                     run + " within " + pct + " % of " + voltstext +
-		                     " V; use parallel conductors");
-		if (rq.terse)
-			out("\n");
-		return 1;
+	if (rq.terse)
+		outnote(std::fputc('\n', stdout) != EOF); // one line a question, answered or not
+	return 1;
+}
+
+// answer -- one question, a current and a length; 0, 1 (no conductor serves) or 2 (the
+// words are no question: *why).
+static int answer(const circuitrun &run, const std::vector<std::string> &ops, const char *where,
+                  std::string *why)
+{
+	const request &rq = *run.rq;
+	if (ops.size() < 2) {
+		*why = "circuit needs a current and a length (as gage circuit 20A 100ft)";
+		return 2;
 	}
+	if (ops.size() > 2) {
+		*why = "unexpected argument: " + echoed(ops[2]);
+		return 2;
+	}
+	circuitask ask = run.ask;
+	std::string number, length;
+	if (!parsecurrent(ops[0].c_str(), &ask.amps, &number, why) ||
+	    !parserun(ops[1].c_str(), &ask.feet, &length, why))
+		return 2;
+	const conductortables &t = *run.t;
+	circuitanswer a = sizecircuit(t, *run.r, ask);
+	if (a.fail != CIRCUITOK)
+		return fails(run, a, number, length, where);
 	if (rq.terse) {
-		out(readback(*use) + "\n");
+		out(readback(t.rows[static_cast<std::size_t>(a.use)]) + " " +
+		    std::to_string(a.breaker) + " " +
+		    (a.ground < 0 ? "-" : readback(t.rows[static_cast<std::size_t>(a.ground)])) +
+		    "\n");
 		return 0;
 	}
-	std::string terminals = rq.ratingi >= 0
-	                                ? std::to_string(RATINGS[rq.ratingi]) + " C terminals"
-	                        : compare(k.carry, corrected(SMALLCIRCUIT, FACTOR1)) <= 0
-	                                ? "60 C terminals"
-	                                : "75 C terminals (60 C for 1 AWG and smaller)";
+	const conditions &k = ask.k;
+	std::string carry = plaindecimal(a.carry, 10) + " A";
+	std::string pct = rq.droplimit != nullptr ? rq.droplimit : DROPLIMIT;
+	std::string basis = conditionbasis(k);
+	// the metal as the resistance column names it ("coated copper"), then the rest
+	basis = rwords(ask.col, true) + basis.substr(basis.find(' '));
 	std::string head = "CIRCUIT " + number + " A" +
-	                   (rq.continuous ? " continuous (125 %: " + carry + ")" : "") + ", " +
-	                   run + " one way, " + voltstext + " V " +
-	                   (rq.phasen == 3 ? "three phase" : "single phase") + ", " +
-	                   rwords(k.col, true) + ", " + terminals + ", at most " + pct + " % drop";
-	if (rq.ambient != nullptr)
-		head += ", " + std::to_string(rq.ambientc) + " C ambient";
-	if (rq.solid)
-		head += ", solid up to " + largestsolid(*k.t);
-	if (k.warm)
-		head += ", conductor at " + temp + " C";
-	out(head + "\n" + "  " + column("by ampacity", LABELWIDTH, false) +
-	    conductorname(*byamps, true) + " (" + ampstext + ")\n" + "  " +
-	    column("by voltage drop", LABELWIDTH, false) + conductorname(*bydrop, true) + " (" +
-	    droptext + ")\n" + "  " + column("use", LABELWIDTH, false) + conductorname(*use, true) +
-	    "\n");
+	                   (ask.continuous ? " continuous (125 %: " + carry + ")" : "") + ", " +
+	                   length + " one way, " + run.voltstext + " V " +
+	                   (ask.phase == 3 ? "three phase" : "single phase") + ", " + basis + ", " +
+	                   terminalstext(a) + ", at most " + pct + " % drop";
+	if (ask.solid)
+		head += ", solid up to " + largestsolid(t);
+	if (ask.warm)
+		head += ", conductor at " + run.temp + " C";
+	const derating &d = a.ampacity;
+	const conductor &byamps = t.rows[static_cast<std::size_t>(a.byamps)];
+	std::string amps =
+	        usabletext(d) + " A" + (provisional(t, byamps.size) ? ", provisional" : "");
+	if (d.limit >= 0 && static_cast<long>(d.limit) * UNITS < d.usable)
+		amps += "; protection at most " + std::to_string(d.limit) + " A";
+	auto line = [](const char *label, const std::string &text) {
+		return "  " + column(label, LABELWIDTH, false) + text + "\n";
+	};
+	out(head + "\n" + line("by ampacity", rowname(t, a.byamps) + " (" + amps + ")") +
+	    line("by voltage drop", rowname(t, a.bydrop) + " (" + sigtext(a.dropv, FIGSIG) +
+	                                    " V, " + sigtext(a.droppctv, FIGSIG) + " %)") +
+	    line("use", rowname(t, a.use)) + line("breaker", std::to_string(a.breaker) + " A") +
+	    line("ground", groundtext(t, a)));
 	return 0;
+}
+
+// splitline -- a line of standard input cut at its blanks, as the shell cuts arguments.
+static std::vector<std::string> splitline(const std::string &line)
+{
+	std::vector<std::string> words;
+	std::size_t at = 0;
+	while ((at = line.find_first_not_of(" \t", at)) != std::string::npos) {
+		std::size_t end = line.find_first_of(" \t", at);
+		words.push_back(line.substr(at, end == std::string::npos ? end : end - at));
+		at = end;
+	}
+	return words;
+}
+
+struct linectx {
+	const circuitrun *run;
+	int missed;
+};
+
+static void answerline(void *ctx, const query &q, const char *where)
+{
+	auto *l = static_cast<linectx *>(ctx);
+	std::vector<std::string> words = splitline(q.text);
+	std::vector<const char *> ptrs;
+	ptrs.reserve(words.size());
+	for (const std::string &w : words)
+		ptrs.push_back(w.c_str());
+	std::string why;
+	int st = answer(*l->run, conductorwords(ptrs, false), where, &why);
+	if (st == 2) {
+		complain(where, why);
+		if (l->run->rq->terse)
+			outnote(std::fputc('\n', stdout) != EOF);
+	}
+	l->missed += st != 0 ? 1 : 0;
+}
+
+int circuitcmd(const request &rq)
+{
+	std::vector<const char *> inputs = rq.inputs;
+	bool fromstdin = !inputs.empty() && std::string(inputs.back()) == "-";
+	if (fromstdin)
+		inputs.pop_back();
+	std::vector<std::string> ops = conductorwords(inputs, false);
+	std::string why;
+	if (ops.size() > 2 && sizegiven(inputs, &why))
+		return misuse(why);
+	if (!fromstdin || !ops.empty()) {
+		// the arguments' question is read before any table: a usage error first
+		circuitask probe;
+		std::string number, length;
+		if (ops.size() < 2)
+			return misuse("circuit needs a current and a length (as gage circuit 20A "
+			              "100ft)");
+		if (ops.size() > 2)
+			return misuse("unexpected argument: " + echoed(ops[2]));
+		if (!parsecurrent(ops[0].c_str(), &probe.amps, &number, &why) ||
+		    !parserun(ops[1].c_str(), &probe.feet, &length, &why))
+			return misuse(why);
+	}
+	circuitrun run;
+	run.rq = &rq;
+	run.t = conductortablesfor();
+	run.r = run.t != nullptr ? ruletablesfor() : nullptr;
+	if (run.t == nullptr || run.r == nullptr)
+		return 1;
+	metal m = runmetal(rq);
+	circuitask &ask = run.ask;
+	ask.k = conditionsof(rq, m);
+	ask.continuous = rq.continuous;
+	ask.volts = circuitvolts(rq, &run.voltstext);
+	ask.phase = rq.phasen;
+	ask.droppct = rq.droplimit != nullptr ? rq.droppct : constant(DROPLIMIT);
+	ask.col = rcolumnof(rq, m);
+	ask.solid = rq.solid;
+	ask.warm = conductortemp(rq, &run.temp, &ask.celsius);
+	int status = 0;
+	if (!ops.empty())
+		status = answer(run, ops, "", &why);
+	if (status == 2)
+		return misuse(why);
+	if (!fromstdin)
+		return status;
+	request lines = rq;
+	lines.queries.clear();
+	lines.fromstdin = true;
+	linectx l{&run, 0};
+	eachinput(lines, answerline, &l);
+	return status != 0 || l.missed > 0 ? 1 : 0;
 }

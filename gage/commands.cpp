@@ -39,13 +39,14 @@ int runcommand(const request &rq)
 		return circuitcmd(rq);
 	case CMDTAP:
 		return tapcmd(rq);
+	case CMDGROUND:
+		return groundcmd(rq);
 	case CMDBEND:
 		return bendcmd(rq);
 	case CMDCONDUIT:
 		return conduitcmd(rq);
 	case CMDBOX:
 		return boxcmd(rq);
-	case CMDGROUND:   // not yet a command word
 	case CMDCHART:    // main hands it to the chart printer, argv and all
 	case CMDDIALOGUE: // main holds the dialogue itself
 		break;

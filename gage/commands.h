@@ -22,6 +22,7 @@ int systemscmd(const request &rq);  // the shipped systems
 int ampscmd(const request &rq);     // the ampacity of conductors
 int dropcmd(const request &rq);     // the voltage drop of a run
 int circuitcmd(const request &rq);  // the conductor a circuit needs
+int groundcmd(const request &rq);   // the ground wire for an overcurrent device
 int bendcmd(const request &rq);     // bend allowance, deduction, flat length, the press brake
 
 // fill: whether conductors fit a raceway, and the volume a box needs.

@@ -44,6 +44,85 @@ const conductortables *conductortablesfor()
 	return t;
 }
 
+const ruletables *ruletablesfor()
+{
+	static ruletables t;
+	static int state = 0; // 0 not read yet, 1 read, 2 failed
+	if (state == 0) {
+		std::string why;
+		state = loadrules(&t, &why) ? 1 : 2;
+		if (state == 2)
+			complain("", why);
+	}
+	return state == 1 ? &t : nullptr;
+}
+
+conditions conditionsof(const request &rq, metal m)
+{
+	conditions k;
+	k.m = m;
+	if (rq.insulationi >= 0) {
+		k.ins = static_cast<insulation>(rq.insulationi);
+		k.insgiven = true;
+	}
+	k.conductors = rq.conductorsn;
+	k.countgiven = rq.conductors != nullptr || rq.countword;
+	k.nipple = rq.nipple;
+	k.dry = rq.dry;
+	k.ambientgiven = rq.ambient != nullptr;
+	k.fahrenheit = rq.fahrenheit;
+	k.ambient = rq.ambientc;
+	k.rating = rq.ratingi;
+	return k;
+}
+
+std::string conditionbasis(const conditions &k)
+{
+	std::string s =
+	        std::string(k.m == METALCU ? "copper" : "aluminium") + " " + INSULATIONNAMES[k.ins];
+	if (k.countgiven)
+		s += ", " + std::to_string(k.conductors) + " current-carrying conductor" +
+		     (k.conductors == 1 ? "" : "s");
+	if (k.nipple)
+		s += ", a nipple of 24 in or less";
+	if (k.dry)
+		s += ", dry or damp location";
+	if (k.ambientgiven)
+		s += ", " + std::to_string(k.ambient) + (k.fahrenheit ? " F" : " C") + " ambient";
+	return s;
+}
+
+std::string deratebracket(const derating &d)
+{
+	std::string s = "derated " + deratedtext(d) + " A: " + std::to_string(d.base) + " A at " +
+	                std::to_string(RATINGS[d.column]) + " C";
+	if (d.fambient != 100)
+		s += " x " + factortext(d.fambient);
+	if (d.fadjust != 100)
+		s += " x " + factortext(d.fadjust);
+	if (d.only90)
+		return s; // fixture wire: the 90 C value is all the table gives
+	return s + "; " + std::to_string(d.termamps) + " A at " +
+	       std::to_string(RATINGS[d.terminal]) + " C terminals";
+}
+
+bool conditionedline(const conductortables &t, const conductor &c, const conditions &k,
+                     std::string *line, std::string *why)
+{
+	const ruletables *r = ruletablesfor();
+	if (r == nullptr) {
+		*why = "the insulation and adjustment tables cannot be read";
+		return false;
+	}
+	derating d = derate(t, *r, c, k, k.rating);
+	if (!d.why.empty()) {
+		*why = d.why;
+		return false;
+	}
+	*line = usabletext(d) + " A (" + deratebracket(d) + ")";
+	return true;
+}
+
 // leftout -- info's warning, once a run, that a table it needs for the conductor lines
 // cannot be read: the block is still the chart's, as it was before there were any.
 static void leftout(const std::string &why)
@@ -103,111 +182,36 @@ bool conductortext(const std::string &text, query *q, std::string *why)
 
 exact circuitvolts(const request &rq, std::string *text)
 {
+	if (!rq.voltword.empty()) {
+		*text = rq.voltword;
+		return rq.voltsv;
+	}
 	if (rq.volts != nullptr) {
 		*text = rq.volts;
 		return rq.voltsv;
 	}
-	*text = rq.phasen == 3 ? "208" : "120"; // the usual branch circuits of each
+	*text = usualvolts(rq.phasen);
 	return constant(text->c_str());
-}
-
-// hasampacity -- whether the ampacity table gives row c any value in metal m.
-static bool hasampacity(const conductortables &t, const conductor &c, metal m)
-{
-	for (int r = 0; r < NRATINGS; r++)
-		if (ampacity(t, c.size, m, r) >= 0)
-			return true;
-	return false;
-}
-
-// firstof -- the first size of the ampacity table with a value in metal m, and the last.
-static std::string firstof(const conductortables &t, metal m, bool last)
-{
-	std::string found;
-	for (const conductor &c : t.rows)
-		if (!c.solid && hasampacity(t, c, m)) {
-			found = conductorname(c, true);
-			if (!last)
-				break;
-		}
-	return found;
-}
-
-// kcmilrange -- the table's kcmil sizes, first to last: "250 to 2000".
-static std::string kcmilrange(const conductortables &t)
-{
-	std::string first, last;
-	for (const conductor &c : t.rows)
-		if (c.kcmil) {
-			first = first.empty() ? c.size : first;
-			last = c.size;
-		}
-	return first + " to " + last;
 }
 
 int conductorfor(const conductortables &t, const query &q, bool solid, bool ampacities, metal m,
                  std::string *why)
 {
-	const char *name = q.name.c_str();
-	const std::string said = "\"" + q.text + "\": ";
-	int i = findconductor(t, name, solid);
-	long kcmil;
-	if (i < 0 && conductorsize(name, &kcmil)) {
-		*why = said + "no conductor of this size in the table; its kcmil sizes are " +
-		       sizelist(t, true, false);
-		return -1;
-	}
-	if (i < 0 && awgsize(name)) {
-		*why = said + "no conductor of this size in the table; its AWG sizes are " +
-		       sizelist(t, false, false) + ", then kcmil from " + kcmilrange(t);
-		return -1;
-	}
-	if (i < 0) {
-		*why = "GAGE " + q.text + " NOT FOUND";
-		std::string k = q.name + "kcmil";
-		if (findconductor(t, k.c_str(), false) >= 0)
-			*why += "; did you mean " + k + "?";
-		return -1;
-	}
-	const conductor &c = t.rows[static_cast<std::size_t>(i)];
-	if (ampacities && !hasampacity(t, c, m)) {
-		const char *metalname = m == METALCU ? "copper" : "aluminium";
-		bool before = false; // below the metal's first size, else past its last
-		for (const conductor &r : t.rows) {
-			if (&r == &c)
-				break;
-			before = before || hasampacity(t, r, m);
-		}
-		*why = before ? said + "no ampacity for " + conductorname(c, true) +
-		                        ": the ampacity table ends at " + firstof(t, m, true)
-		              : said + "no " + metalname + " ampacity for " +
-		                        conductorname(c, true) + ": " + metalname + " begins at " +
-		                        firstof(t, m, false);
-		return -1;
-	}
-	return i;
+	return findrow(t, q.name, q.text, solid, ampacities, m, why);
 }
 
 std::string ampacities(const request &rq, const conductortables &t, const conductor &c, metal m)
 {
 	std::string s;
-	for (int r = 0; r < NRATINGS; r++) {
-		int a = ampacity(t, c.size, m, r);
-		if (a < 0 || (rq.ratingi >= 0 && r != rq.ratingi))
-			continue;
-		int f = rq.ambient != nullptr ? ambientfactor(t, rq.ambientc, r) : 100;
-		s += (s.empty() ? "" : ", ") + (f < 0 ? std::string("-") : ampstext(a, f) + " A") +
-		     " at " + std::to_string(RATINGS[r]) + " C";
-	}
+	for (const ampcolumn &col : tablecolumns(t, c, m, rq.ratingi))
+		s += (s.empty() ? "" : ", ") + std::to_string(col.amps) + " A at " +
+		     std::to_string(RATINGS[col.rating]) + " C";
 	return s;
 }
 
-std::string ampacitybasis(const request &rq, metal m)
+std::string ampacitybasis(metal m)
 {
-	std::string s = m == METALCU ? "copper" : "aluminium";
-	if (rq.ambient != nullptr)
-		s += ", " + std::to_string(rq.ambientc) + " C ambient";
-	return s;
+	return m == METALCU ? "copper" : "aluminium";
 }
 
 std::string ampacitytail(const conductortables &t, const conductor &c, metal m, bool prov,
@@ -224,9 +228,7 @@ std::string ampacitytail(const conductortables &t, const conductor &c, metal m, 
 
 rcolumn rcolumnof(const request &rq, metal m)
 {
-	if (m == METALAL)
-		return RALUMINIUM;
-	return rq.coated ? RCOATED : RUNCOATED;
+	return resistancecolumn(m, rq.coated);
 }
 
 std::string rwords(rcolumn col, bool plain)
@@ -292,10 +294,20 @@ static std::string strandedline(const request &rq, const conductor &c, metal m)
 static std::string ampacityline(const request &rq, const conductortables &t, const conductor &c,
                                 metal m)
 {
+	conditions k = conditionsof(rq, m);
+	if (conditioned(k)) {
+		std::string line, why;
+		if (!conditionedline(t, c, k, &line, &why)) {
+			leftout(why);
+			return "";
+		}
+		return "  " + column("ampacity", LABELWIDTH, false) + line + " (" +
+		       conditionbasis(k) + ")" + ampacitytail(t, c, m, true, true) + "\n";
+	}
 	std::string values = ampacities(rq, t, c, m);
 	if (values.empty())
 		return "";
-	return "  " + column("ampacity", LABELWIDTH, false) + values + " (" + ampacitybasis(rq, m) +
+	return "  " + column("ampacity", LABELWIDTH, false) + values + " (" + ampacitybasis(m) +
 	       ")" + ampacitytail(t, c, m, true, true) + "\n";
 }
 

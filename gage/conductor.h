@@ -9,11 +9,33 @@
 #include "cli/request.h"
 #include "gauges/figures.h"
 #include "gauges/tables.h"
+#include "wiring/branch.h"
 #include "wiring/conductors.h"
+#include "wiring/rules.h"
 
 // conductortablesfor: the four tables, read the first time they are asked for; nullptr
 // after saying why (once a run).
 const conductortables *conductortablesfor();
+
+// ruletablesfor: the insulation, adjustment, ground-wire and breaker tables, read the first
+// time they are asked for; nullptr after saying why (once a run).
+const ruletables *ruletablesfor();
+
+// conditionsof: rq's conditions of use of a conductor of metal m, as typed values.
+conditions conditionsof(const request &rq, metal m);
+
+// conditionbasis: what a conditioned answer is of: "copper THHN, 9 current-carrying
+// conductors, 40 C ambient" (the count, the nipple, the location and the ambient as given).
+std::string conditionbasis(const conditions &k);
+
+// deratebracket: the arithmetic of a derating: "derated 19.1 A: 30 A at 90 C x 0.91 x 0.70;
+// 20 A at 60 C terminals" (a factor of 1.00 left out).
+std::string deratebracket(const derating &d);
+
+// conditionedline: amps' and info's answer under conditions: "19.1 A (derated ...)"; false
+// and *why where the table gives none.
+bool conditionedline(const conductortables &t, const conductor &c, const conditions &k,
+                     std::string *line, std::string *why);
 
 // metalof: the metal of a material, false when the code tables no conductor of it.
 bool metalof(const matter &m, metal *out);
@@ -40,13 +62,13 @@ exact circuitvolts(const request &rq, std::string *text);
 int conductorfor(const conductortables &t, const query &q, bool solid, bool ampacities, metal m,
                  std::string *why);
 
-// ampacities: the ampacity columns of row c in metal m as rq asks for them (--rating one,
-// --ambient's factor applied): "20 A at 60 C, 25 A at 75 C, 30 A at 90 C"; "" when it has
-// none there.
+// ampacities: the ampacity columns of row c in metal m as rq asks for them (--rating one):
+// "20 A at 60 C, 25 A at 75 C, 30 A at 90 C"; "" when it has none there. (With conditions
+// of use an answer is a derating's: conditionedline.)
 std::string ampacities(const request &rq, const conductortables &t, const conductor &c, metal m);
 
-// ampacitybasis: what the ampacities are of: "copper", "aluminium, 40 C ambient".
-std::string ampacitybasis(const request &rq, metal m);
+// ampacitybasis: what the table's ampacities are of: "copper", "aluminium".
+std::string ampacitybasis(metal m);
 
 // ampacitytail: what follows the columns: " (provisional)" for a row of the earlier edition,
 // "; protection at most 20 A" for a small conductor; "" for neither.

@@ -18,6 +18,7 @@
 #include "gauges/tolerance.h"
 #include "wiring/conductors.h"
 #include "wiring/fill.h"
+#include "wiring/rules.h"
 
 // One row a shipped system; a new system is one more row (and its file in data/).
 static const struct {
@@ -490,6 +491,8 @@ TEST(Shipped, EveryFileIsListed)
 		listed.insert(tab);
 	for (const char *tab : FILLFILES) // compared in fill_test
 		listed.insert(tab);
+	for (const char *tab : RULEFILES)
+		listed.insert(tab);
 	for (const auto &tol : TOLERANCES)
 		listed.insert(std::string(tol.name) + ".tol");
 	for (const auto &sys : RULED)
@@ -816,4 +819,83 @@ TEST_F(Reference, TolerancesAreOfTheShippedRows)
 			        << ".dat";
 		}
 	}
+}
+
+// The code's tables behind a branch circuit: each shipped file and its reference, whose
+// comment lines ('#') are no rows. A shipped field is the reference's field of the same name,
+// "-" for an empty one; aluminium_other is the second size of a row the reference marks
+// disputed ("aluminium disputed (1200 vs 1250)").
+static const struct {
+	rulefile file;
+	const char *reference;
+} RULETABLES[] = {
+        {RULEINSULATION, "insulation-ratings.tsv"},
+        {RULEADJUSTMENT, "adjustment-factors.tsv"},
+        {RULEEGC, "egc.tsv"},
+        {RULEOCPD, "ocpd-ratings.tsv"},
+};
+
+static std::string rulefield(const std::string &name, const std::vector<std::string> &refhead,
+                             const std::vector<std::string> &ref)
+{
+	for (std::size_t i = 0; i < refhead.size() && i < ref.size(); i++) {
+		if (name == "aluminium_other" && refhead[i] == "status") {
+			std::size_t vs = ref[i].find(" vs ");
+			if (ref[i].find("disputed") == std::string::npos || vs == std::string::npos)
+				return "-";
+			std::size_t end = ref[i].find(')', vs);
+			return ref[i].substr(vs + 4, end == std::string::npos ? end : end - vs - 4);
+		}
+		if (refhead[i] == name)
+			return ref[i].empty() ? "-" : ref[i];
+	}
+	ADD_FAILURE() << "the reference has no field " << name;
+	return "";
+}
+
+TEST_F(Reference, RuleTablesAsTheReference)
+{
+	ruletables t;
+	std::size_t want[NRULEFILES] = {};
+	for (const auto &tab : RULETABLES) {
+		SCOPED_TRACE(RULEFILES[tab.file]);
+		std::vector<std::string> lines, shipped, ref, rows;
+		ASSERT_TRUE(readlines(std::string(GAGE_REFDIR) + "/" + tab.reference, &lines));
+		for (const std::string &line : lines)
+			if (!line.empty() && line[0] != '#')
+				ref.push_back(line);
+		ASSERT_TRUE(readlines(std::string(GAGE_SRCDIR) + "/data/" + RULEFILES[tab.file],
+		                      &shipped));
+		for (const std::string &line : shipped)
+			if (!line.empty() && line[0] != ';')
+				rows.push_back(line);
+		ASSERT_GT(ref.size(), 1u);
+		ASSERT_FALSE(rows.empty());
+		EXPECT_EQ(RULEHEADERS[tab.file], rows[0]);
+		std::vector<std::string> refhead = cells(ref[0]), head = cells(rows[0]);
+		// every reference row, in its order, and nothing else
+		ASSERT_EQ(ref.size(), rows.size());
+		want[tab.file] = ref.size() - 1;
+		for (std::size_t i = 1; i < ref.size(); i++) {
+			SCOPED_TRACE(ref[i]);
+			std::vector<std::string> r = cells(ref[i]), got = cells(rows[i]);
+			ASSERT_EQ(refhead.size(), r.size()) << "a reference row of another shape";
+			ASSERT_EQ(head.size(), got.size());
+			for (std::size_t k = 0; k < head.size(); k++)
+				EXPECT_EQ(rulefield(head[k], refhead, r), got[k]) << head[k];
+		}
+		// and the program reads it whole
+		std::string text, why;
+		for (const std::string &line : shipped)
+			text += line + "\n";
+		EXPECT_TRUE(readrules(tab.file, text, &t, &why)) << why;
+	}
+	// every row read, none dropped on the way
+	EXPECT_EQ(want[RULEINSULATION], t.ratings.size());
+	EXPECT_EQ(want[RULEADJUSTMENT], t.adjustments.size());
+	EXPECT_EQ(want[RULEEGC], t.grounds.size());
+	EXPECT_EQ(want[RULEOCPD], t.ocpd.size());
+	// the adjustment bands reach every count --conductors takes
+	EXPECT_EQ(1, t.adjustments.front().lo);
+	EXPECT_EQ(-1, t.adjustments.back().hi);
 }

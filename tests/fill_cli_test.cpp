@@ -232,9 +232,9 @@ TEST(Conduit, AsTheCodesTablesCountIt)
 	         nullptr,
 	         "",
 	         "",
-	         usage("unknown insulation: paper (thhn, thwn, thwn-2, xhhw, xhhw-2, xhh, thw, "
-	               "thw-2, "
-	               "thhw, tw, rhh, rhw, rhw-2, use, use-2, uf, nm-b)"),
+	         usage("--insulation paper: not an insulation type (THHN, THWN-2, XHHW, THW, TW, "
+	               "UF, "
+	               "USE, RHH, RHW, NM, ...)"),
 	         2},
 	        {{"conduit", "tube", "3x12"},
 	         nullptr,
@@ -262,17 +262,17 @@ TEST(Conduit, AsTheCodesTablesCountIt)
 	         "",
 	         usage("conduit counts from the code's tables: -f does not apply"),
 	         2},
-	        {{"--nipple", "amps", "12"},
+	        {{"--nipple", "size", "w", "12"},
 	         nullptr,
 	         "",
 	         "",
-	         usage("--nipple is an option of conduit only"),
+	         usage("--nipple is an option of amps, circuit, info and conduit only"),
 	         2},
 	        {{"--insulation", "thhn", "box", "4x12"},
 	         nullptr,
 	         "",
 	         "",
-	         usage("--insulation is an option of conduit only"),
+	         usage("--insulation is an option of amps, circuit, info and conduit only"),
 	         2},
 	};
 	runall(CASES);
@@ -418,7 +418,7 @@ TEST(Box, AsTheCountingRulesCountIt)
 	         nullptr,
 	         "",
 	         "",
-	         usage("--nipple is an option of conduit only"),
+	         usage("--nipple is an option of amps, circuit, info and conduit only"),
 	         2},
 	        {{"box", "4x12", "4x1-1/2"},
 	         nullptr,

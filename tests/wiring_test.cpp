@@ -160,8 +160,8 @@ TEST(ConductorTables, Refused)
 	         "line 2: not a row of 10 tab-separated fields as the header names them"},
 	        // the bands must follow on, degree by degree
 	        {TABAMBIENT,
-	         "ambient_c\tambient_f\tf60\tf75\tf90\n11-15\tx\t1.22\t1.15\t1.12\n"
-	         "17-20\tx\t1.15\t1.11\t1.08\n",
+	         "ambient_c\tambient_f\tf60\tf75\tf90\n11-15\t51-59\t1.22\t1.15\t1.12\n"
+	         "17-20\t63-68\t1.15\t1.11\t1.08\n",
 	         "line 3: not a row of 5 tab-separated fields as the header names them"},
 	        {TABAMBIENT, "ambient_c\tambient_f\tf60\tf75\tf90\n11-15\tx\t1.2\t1.15\t1.12\n",
 	         "line 2: not a row of 5 tab-separated fields as the header names them"},

@@ -182,7 +182,7 @@ static bool protectionline(const std::vector<std::string> &f, conductortables *t
 }
 
 // bandof -- "10 or less" or "11-15" as the whole degrees it covers.
-static bool bandof(const std::string &text, ambientband *b)
+static bool bandof(const std::string &text, int coldest, int *lo, int *hi)
 {
 	std::size_t n = std::strspn(text.c_str(), "0123456789");
 	if (n == 0 || n > 3)
@@ -190,21 +190,21 @@ static bool bandof(const std::string &text, ambientband *b)
 	int first = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
 	std::string rest = text.substr(n);
 	if (rest == " or less") {
-		b->lo = MINAMBIENT;
-		b->hi = first;
+		*lo = coldest;
+		*hi = first;
 		return true;
 	}
 	if (rest.size() < 2 || rest[0] != '-' || !alldigits(rest.substr(1)) || rest.size() > 4)
 		return false;
-	b->lo = first;
-	b->hi = static_cast<int>(std::strtol(rest.c_str() + 1, nullptr, 10));
-	return b->lo <= b->hi;
+	*lo = first;
+	*hi = static_cast<int>(std::strtol(rest.c_str() + 1, nullptr, 10));
+	return *lo <= *hi;
 }
 
 static bool ambientline(const std::vector<std::string> &f, conductortables *t)
 {
 	ambientband b;
-	if (!bandof(f[0], &b) || f[1].empty())
+	if (!bandof(f[0], MINAMBIENT, &b.lo, &b.hi) || !bandof(f[1], MINAMBIENTF, &b.flo, &b.fhi))
 		return false;
 	for (int r = 0; r < NRATINGS; r++)
 		if (!hundredths(f[2 + static_cast<std::size_t>(r)], &b.factor[r]))
@@ -388,6 +388,14 @@ int ambientfactor(const conductortables &t, int celsius, int rating)
 {
 	for (const ambientband &b : t.bands)
 		if (celsius >= b.lo && celsius <= b.hi)
+			return b.factor[rating];
+	return -1;
+}
+
+int ambientfactorf(const conductortables &t, int fahrenheit, int rating)
+{
+	for (const ambientband &b : t.bands)
+		if (fahrenheit >= b.flo && fahrenheit <= b.fhi)
 			return b.factor[rating];
 	return -1;
 }

@@ -50,13 +50,15 @@ struct protectionrow {
 // One ambient band (310.15(B)(1)): whole degrees from lo to hi, the factors in hundredths
 // by rating, -1 where a column has none.
 struct ambientband {
-	int lo, hi; // lo is MINAMBIENT for "10 or less"
+	int lo, hi;   // lo is MINAMBIENT for "10 or less"
+	int flo, fhi; // the same band in whole degrees F as the table prints it, MINAMBIENTF
 	int factor[NRATINGS];
 };
 
-constexpr int MINAMBIENT = -50; // C: the coldest --ambient taken
-constexpr int MAXAMBIENT = 85;  // C: the last band of the table
-constexpr int BASEAMBIENT = 30; // C: the ambient the ampacities are given for
+constexpr int MINAMBIENT = -50;  // C: the coldest --ambient taken
+constexpr int MINAMBIENTF = -58; // F: the same
+constexpr int MAXAMBIENT = 85;   // C: the last band of the table
+constexpr int BASEAMBIENT = 30;  // C: the ambient the ampacities are given for
 
 struct conductortables {
 	std::vector<conductor> rows;       // smallest first, as the table
@@ -109,6 +111,10 @@ int protectionlimit(const conductortables &t, const std::string &size, metal m);
 // ambientfactor: the correction factor in hundredths of the column of rating (index in
 // RATINGS) at an ambient of celsius; -1 for none (the rating is exceeded).
 int ambientfactor(const conductortables &t, int celsius, int rating);
+
+// ambientfactorf: the same at an ambient of whole degrees F, read against the table's own
+// bands in F (87 F is in 31-35 C's band, 87-95 F).
+int ambientfactorf(const conductortables &t, int fahrenheit, int rating);
 
 // defaultrating: the index in RATINGS the code assumes for terminals when nothing says
 // otherwise: 60 C for 14 to 1 AWG, 75 C above 1 AWG, and 90 C for 18 and 16 AWG, which have

@@ -52,10 +52,10 @@ candidates()
 	printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | sort | tr '\n' ' ' | sed 's/ $//'
 }
 
-cmds="amps bend box chart circuit closest conduit drop identify info list size systems tap weight"
+cmds="amps bend box chart circuit closest conduit drop ground identify info list size systems tap weight"
 kinds="drill fraction metric screw sheet wire"
 weightkinds="drill screw sheet wire"
-longs="--ambient --coated --continuous --die --dpi --drop --file --help --insulation --k --length --long --material --mm --nipple --output --paper --phase --radius --rating --sheet --solid --temp --terse --tolerance --version --volts --wire"
+longs="--ambient --coated --conductors --continuous --die --dpi --drop --dry --file --help --insulation --k --length --long --material --mm --nipple --output --paper --phase --radius --rating --sheet --solid --temp --terse --tolerance --version --volts --wire"
 shorts="-f -h -l -o -t"
 # ofkind KIND: the systems gage systems lists with that kind, sorted on one line
 ofkind()
@@ -96,11 +96,21 @@ cases=(
 	"gage --|$longs"
 	"gage --s|--sheet --solid"
 	"gage --sh|--sheet"
-	"gage --c|--coated --continuous"
+	"gage --c|--coated --conductors --continuous"
 	"gage --v|--version --volts"
 	"gage --p|--paper --phase"
-	"gage --d|--die --dpi --drop"
+	"gage --d|--die --dpi --drop --dry"
 	"gage a|amps"
+	"gage g|ground"
+	"gage --insulation x|xhh xhhw xhhw-2"
+	"gage --ins=u|uf use use-2"
+	"gage --conductors |"
+	"gage amps 12 th|thhn thhw thw thw-2 thwn thwn-2"
+	"gage circuit 20A 100ft a|al aluminium aluminum"
+	"gage ground 60A a|al aluminium aluminum"
+	"gage drop 12 20A 100ft 3|"
+	"gage drop 12 20A 100ft s|single-phase"
+	"gage amps 12 |"
 	"gage c|chart circuit closest conduit"
 	"gage d|drop"
 	"gage b|bend box"

@@ -1,0 +1,186 @@
+// rules.cpp: the insulation ratings, adjustment factors, ground-wire sizes and standard
+// breaker ratings read from their shipped text.
+#include "wiring/rules.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "gauges/files.h"
+
+const char *const RULEFILES[NRULEFILES] = {"insulation.tab", "adjustment.tab", "egc.tab",
+                                           "ocpd.tab"};
+const char *const RULEHEADERS[NRULEFILES] = {
+        "type\trating_c\trating_c_wet",
+        "conductors_min\tconductors_max\tfactor",
+        "rating_a\tcopper\taluminium\taluminium_other",
+        "rating_a",
+};
+
+constexpr std::size_t MAXWHOLE = 5; // digits of a rating or a count: the tables end at 6000
+constexpr int SCALE = 100;          // factors are kept in hundredths
+
+static std::vector<std::string> cut(const std::string &line)
+{
+	std::vector<std::string> f;
+	std::size_t at = 0;
+	for (;;) {
+		std::size_t tab = line.find('\t', at);
+		f.push_back(
+		        line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
+		if (tab == std::string::npos)
+			return f;
+		at = tab + 1;
+	}
+}
+
+// count -- a field of digits alone, above zero; "-" is -1 where none is allowed.
+static bool count(const std::string &field, bool none, int *out)
+{
+	if (none && field == "-") {
+		*out = -1;
+		return true;
+	}
+	if (field.empty() || field.size() > MAXWHOLE ||
+	    std::strspn(field.c_str(), "0123456789") != field.size() || field[0] == '0')
+		return false;
+	*out = static_cast<int>(std::strtol(field.c_str(), nullptr, 10));
+	return true;
+}
+
+// sizefield -- a conductor size as the tables write it: "12", "1/0", "250".
+static bool sizefield(const std::string &s)
+{
+	int n;
+	if (s.size() == 3 && s[0] >= '1' && s[0] <= '4' && s[1] == '/' && s[2] == '0')
+		return true;
+	return count(s, false, &n);
+}
+
+// hundredths -- a factor written with two decimals ("0.80", "1.00").
+static bool hundredths(const std::string &f, int *out)
+{
+	auto digit = [](char c) { return c >= '0' && c <= '9'; };
+	if (f.size() != 4 || !digit(f[0]) || f[1] != '.' || !digit(f[2]) || !digit(f[3]))
+		return false;
+	*out = (f[0] - '0') * SCALE + (f[2] - '0') * 10 + (f[3] - '0');
+	return *out > 0 && *out <= SCALE;
+}
+
+static bool ratingline(const std::vector<std::string> &f, ruletables *t)
+{
+	insulationrating r;
+	r.type = f[0];
+	if (r.type.empty() || r.type == "-" || !count(f[1], false, &r.dry) ||
+	    !count(f[2], true, &r.wet))
+		return false;
+	t->ratings.push_back(r);
+	return true;
+}
+
+static bool adjustmentline(const std::vector<std::string> &f, ruletables *t)
+{
+	adjustmentband b;
+	if (!count(f[0], false, &b.lo) || !count(f[1], true, &b.hi) ||
+	    !hundredths(f[2], &b.factor) || (b.hi >= 0 && b.hi < b.lo))
+		return false;
+	if (!t->adjustments.empty() && t->adjustments.back().hi + 1 != b.lo)
+		return false; // the bands follow on, conductor by conductor, the last open
+	t->adjustments.push_back(b);
+	return true;
+}
+
+static bool egcline(const std::vector<std::string> &f, ruletables *t)
+{
+	egcrow g;
+	if (!count(f[0], false, &g.rating) || !sizefield(f[1]) || !sizefield(f[2]) ||
+	    (f[3] != "-" && !sizefield(f[3])))
+		return false;
+	if (!t->grounds.empty() && t->grounds.back().rating >= g.rating)
+		return false;
+	g.size[0] = f[1];
+	g.size[1] = f[2];
+	g.other = f[3] == "-" ? "" : f[3];
+	t->grounds.push_back(g);
+	return true;
+}
+
+static bool ocpdline(const std::vector<std::string> &f, ruletables *t)
+{
+	int a;
+	if (!count(f[0], false, &a) || (!t->ocpd.empty() && t->ocpd.back() >= a))
+		return false;
+	t->ocpd.push_back(a);
+	return true;
+}
+
+bool readrules(rulefile f, const std::string &text, ruletables *t, std::string *why)
+{
+	std::size_t nfields = cut(RULEHEADERS[f]).size();
+	bool header = false;
+	std::size_t at = 0;
+	for (int n = 1; at < text.size(); n++) {
+		std::size_t nl = text.find('\n', at);
+		std::string line =
+		        text.substr(at, nl == std::string::npos ? std::string::npos : nl - at);
+		at = nl == std::string::npos ? text.size() : nl + 1;
+		if (!line.empty() && line.back() == '\r')
+			line.pop_back();
+		std::string where = "line " + std::to_string(n) + ": ";
+		if (line.find_first_not_of(" \t") == std::string::npos || line[0] == ';')
+			continue;
+		if (!header) {
+			if (line != RULEHEADERS[f]) {
+				*why = where + "not the fields of " + RULEFILES[f] + " (" +
+				       RULEHEADERS[f] + ")";
+				return false;
+			}
+			header = true;
+			continue;
+		}
+		std::vector<std::string> fl = cut(line);
+		bool ok = fl.size() == nfields;
+		if (ok) {
+			switch (f) {
+			case RULEINSULATION:
+				ok = ratingline(fl, t);
+				break;
+			case RULEADJUSTMENT:
+				ok = adjustmentline(fl, t);
+				break;
+			case RULEEGC:
+				ok = egcline(fl, t);
+				break;
+			case RULEOCPD:
+				ok = ocpdline(fl, t);
+				break;
+			}
+		}
+		if (!ok) {
+			*why = where + "not a row of " + std::to_string(nfields) +
+			       " tab-separated fields as the header names them, in order";
+			return false;
+		}
+	}
+	if (!header) {
+		*why = std::string("no line of field names (") + RULEHEADERS[f] + ")";
+		return false;
+	}
+	return true;
+}
+
+bool loadrules(ruletables *t, std::string *why)
+{
+	*t = ruletables{};
+	for (int i = 0; i < NRULEFILES; i++) {
+		std::string path = datadir() + "/" + RULEFILES[i];
+		std::string text, what;
+		if (!readtable(path, &text, why))
+			return false;
+		if (!readrules(static_cast<rulefile>(i), text, t, &what)) {
+			*why = path;
+			*why += ": " + what;
+			return false;
+		}
+	}
+	return true;
+}
