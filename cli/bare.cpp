@@ -352,8 +352,8 @@ static bool wiring(const asking &a, bareq *q)
 // fraction); then a conductor, a current and a length as electricians say them; a conductor
 // size of the code's table ("250kcmil") is among the designations that name their system,
 // where any other area is identify's.
-static recogniser *const QUESTIONS[] = {filling,      threads,     wiring,       leading,
-                                        designations, plates,      thicknesses,  wholenumbers,
+static recogniser *const QUESTIONS[] = {filling,       threads,   wiring,      leading,
+                                        designations,  plates,    thicknesses, wholenumbers,
                                         standardinput, unreadable};
 
 bareq bareask(const std::vector<const char *> &ops, bool mm)

@@ -92,9 +92,9 @@ struct request {
 	                                  // "galv", asked without a command word)
 	bool fromstdin = false;           // a last "-": more inputs, one a line, from stdin
 	// conduit and box
-	bool anyorder = false;            // asked without the command word: the words in any order
-	std::string message;              // CMDUSAGE: what is wrong, without the "gage: "
-	std::string hint;                 // CMDUSAGE: a second line, such as the names allowed
+	bool anyorder = false; // asked without the command word: the words in any order
+	std::string message;   // CMDUSAGE: what is wrong, without the "gage: "
+	std::string hint;      // CMDUSAGE: a second line, such as the names allowed
 
 	// The conditions of use of a conductor (amps, circuit, info), as options or as words
 	// among the operands ("thhn", "9 conductors", "al", "240V", "3ph").

@@ -66,8 +66,8 @@ static bool answer(const droprun &k, const dropq &d, std::string *why)
 	if (compare(v, k.volts) >= 0) {
 		// a drop of the whole supply or more is no voltage at the load: no answer
 		*why = conductorname(c, true) + " cannot serve " + d.number + " A over " + d.run +
-		       " at " + k.voltstext + " V: the drop, " + sigtext(v, FIGSIG) + " V, would be " +
-		       sigtext(pct, FIGSIG) + " % of the supply";
+		       " at " + k.voltstext + " V: the drop, " + sigtext(v, FIGSIG) +
+		       " V, would be " + sigtext(pct, FIGSIG) + " % of the supply";
 		return false;
 	}
 	if (rq.terse) {
