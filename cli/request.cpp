@@ -17,6 +17,7 @@
 #include "gauges/threads.h"
 #include "gauges/tolerance.h"
 #include "gauges/units.h"
+#include "text/echo.h"
 #include "text/text.h"
 
 // What a command takes after its word: a kind, queries (at least one, or a last "-").
@@ -200,6 +201,7 @@ static bool takesdesignations(command cmd)
 bool readquery(const request &rq, const char *text, query *q)
 {
 	q->text = text;
+	echointo(&q->shown, q->text.data(), q->text.size());
 	q->name = text;
 	q->sys = -1;
 	q->kind = rq.kind;
@@ -220,7 +222,7 @@ bool readquery(const request &rq, const char *text, query *q)
 		return true;
 	spelt sp = spell(text, kindbits(rq.kind));
 	if (!sp.why.empty()) {
-		q->why = "\"" + q->text + "\": " + sp.why;
+		q->why = "\"" + q->shown + "\": " + sp.why;
 		return false;
 	}
 	q->name = sp.name;
@@ -228,12 +230,14 @@ bool readquery(const request &rq, const char *text, query *q)
 	return true;
 }
 
-// barenumber -- a thickness typed without a unit: one more word may be its unit.
+// barenumber -- a thickness typed without a unit, even one past every table: one more word
+// may be its unit.
 static bool barenumber(const char *text)
 {
 	double in;
-	return parsethick(text, false, &in) == THICKOK &&
-	       parsethick((std::string(text) + "in").c_str(), false, &in) == THICKOK;
+	thickerr e = parsethick(text, false, &in);
+	thickerr u = parsethick((std::string(text) + "in").c_str(), false, &in);
+	return (e == THICKOK || e == THICKRANGE) && (u == THICKOK || u == THICKRANGE);
 }
 
 std::vector<joined> joinwords(const std::vector<const char *> &args, unsigned kinds, unsigned joins)

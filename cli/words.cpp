@@ -9,6 +9,7 @@
 #include "gauges/spell.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
+#include "text/echo.h"
 #include "wiring/conductors.h"
 
 gagekind systemkind(int sys)
@@ -70,7 +71,7 @@ bool ownquery(const char *text, query *q)
 {
 	spelt sp = spell(text, ANYKIND);
 	if (!sp.why.empty()) {
-		q->why = "\"" + q->text + "\": " + sp.why;
+		q->why = "\"" + q->shown + "\": " + sp.why;
 		return false;
 	}
 	q->name = sp.name;
@@ -99,12 +100,12 @@ bool ownquery(const char *text, query *q)
 		q->kind = KINDWIRE;
 		return q->sys >= 0;
 	}
-	std::string n = wholenumber(text);
+	std::string n = echoed(wholenumber(text));
 	if (!n.empty())
-		q->why = "\"" + q->text + "\": a gauge of which system? (" + n + " awg, " + n +
+		q->why = "\"" + q->shown + "\": a gauge of which system? (" + n + " awg, " + n +
 		         " ga, " + n + " swg)";
 	else
-		q->why = "\"" + q->text +
+		q->why = "\"" + q->shown +
 		         "\": names no gauge system; without a kind each designation names its "
 		         "own (12awg, 16 ga galv)";
 	return false;
@@ -116,7 +117,7 @@ bool weightof(const char *designation, const char *dims, bool mm, gagekind *kind
 	*sys = -1;
 	spelt sp = spell(designation, ANYKIND);
 	if (!sp.why.empty()) {
-		*why = std::string("\"") + designation + "\": " + sp.why;
+		*why = "\"" + echoed(designation) + "\": " + sp.why;
 		return false;
 	}
 	unsigned kinds = 0;
@@ -150,8 +151,10 @@ static std::string identifyhint(const std::vector<const char *> &ops, std::size_
 	std::string s = "closest needs a kind (wire, sheet, drill, screw); to look in every "
 	                "system: gage ";
 	s += mm ? "--mm identify" : "identify";
-	for (std::size_t i = k; i < ops.size(); i++)
-		s += std::string(" ") + ops[i];
+	for (std::size_t i = k; i < ops.size() && s.size() < ECHOCHARS * 2; i++)
+		s += " " + echoed(ops[i]);
+	if (ops.size() > k + 1 && s.size() >= ECHOCHARS * 2)
+		s += " ...";
 	return s;
 }
 
@@ -212,19 +215,21 @@ int tableword(const std::vector<const char *> &ops, std::size_t k, request *rq, 
 		break;
 	}
 	const char *cmd = k > 0 ? ops[k - 1] : "info";
-	std::string n = wholenumber(a);
+	std::string n = echoed(wholenumber(a));
+	std::string shown = echoed(a);
 	if (!n.empty() && rq->cmd == CMDWEIGHT) {
-		*why = std::string(a) + ": weight takes its designation as one argument (\"" + a +
-		       " ga galv\", quoted) or after a kind (gage weight sheet " + a + " 4ftx8ft)";
+		*why = shown + ": weight takes its designation as one argument (\"" + shown +
+		       " ga galv\", quoted) or after a kind (gage weight sheet " + shown +
+		       " 4ftx8ft)";
 		return -1;
 	}
 	if (!n.empty() &&
 	    (rq->cmd == CMDSIZE || rq->cmd == CMDINFO)) { // "info 12": of which table?
-		*why = std::string(a) + ": a gauge of which system? (gage " + cmd + " " + n +
+		*why = shown + ": a gauge of which system? (gage " + cmd + " " + n +
 		       "awg, gage " + cmd + " " + n + "ga, gage " + cmd + " wire " + n + ")";
 		return -1;
 	}
-	*why = std::string("unknown table: ") + a +
+	*why = "unknown table: " + shown +
 	       " (wire, sheet, drill, screw or a system: gage systems lists them)";
 	return -1;
 }

@@ -13,13 +13,16 @@
 #include "gauges/load.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
+#include "text/echo.h"
 
 constexpr int LONGDIGITS = 20;        // decimal digits of the largest long, and to spare
 constexpr std::size_t LINEWHERE = 40; // "stdin:N: " and its NUL
 
 void complain(const char *where, const std::string &what)
 {
-	std::fprintf(stderr, "gage: %s%s\n", where, what.c_str());
+	// the typed parts of what are echoed where the message is made; a byte they missed
+	// still reaches no terminal raw
+	std::fprintf(stderr, "gage: %s%s\n", where, unraw(what).c_str());
 }
 
 int misuse(const std::string &what)

@@ -861,6 +861,6 @@ TEST(Commands, HostileInput)
 		EXPECT_EQ(1, r.status);
 		EXPECT_NE(std::string::npos, r.err.find("gage: stdin:1: warning: \"0.777"));
 		EXPECT_NE(std::string::npos,
-		          r.err.find("gage: stdin:3: \"\xff\xfe\": not a thickness"));
+		          r.err.find("gage: stdin:3: \"\\xff\\xfe\": not a thickness"));
 	}
 }

@@ -485,6 +485,6 @@ TEST(Areas, AsDiameters)
 	EXPECT_FALSE(area);
 	EXPECT_EQ("\"2.5mm2\": an area: areas are for wire sizes; a sheet needs a thickness",
 	          thickwhy(THICKAREA, "2.5mm2"));
-	EXPECT_EQ(THICKOK, parsewire("1e308 mm2", false, &in, &area)); // no square overflows
-	EXPECT_TRUE(std::isfinite(in));
+	// no square overflows: the diameter of so large an area is past every table
+	EXPECT_EQ(THICKRANGE, parsewire("1e308 mm2", false, &in, &area));
 }

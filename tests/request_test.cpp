@@ -668,7 +668,20 @@ static const struct {
         {"0.000mm", false, THICKZERO, 0},
         {"-0", false, THICKZERO, 0},
         {"0/5", false, THICKZERO, 0},
-        {"1e-400", false, THICKZERO, 0}, // underflows to nothing
+        {"1e-400", false, THICKRANGE, 0}, // no zero, though it underflows to nothing
+        // the sizes any table can be about: 0.000001 in to 100 in, 0.0000254 to 2540 mm
+        {"100", false, THICKOK, 100},
+        {"100.000001", false, THICKRANGE, 0},
+        {"1e308", false, THICKRANGE, 0},
+        {"0.000001", false, THICKOK, 0.000001},
+        {"0.00000099", false, THICKRANGE, 0},
+        {"1/10000000", false, THICKRANGE, 0},
+        {"2540mm", false, THICKOK, 100},
+        {"2540", true, THICKOK, 100},
+        {"2540.01 mm", false, THICKRANGE, 0},
+        {"0.0000254mm", false, THICKOK, 0.0000254 / 25.4},
+        {"0.0000253mm", false, THICKRANGE, 0},
+        {"101-1/2", false, THICKRANGE, 0},
         {"-0.05", false, THICKNEG, 0},
         {"-1/16", false, THICKNEG, 0},
         {"1e999", false, THICKINF, 0},
@@ -725,6 +738,12 @@ TEST(Thickness, Messages)
 	EXPECT_EQ("\"2,5mm\": a decimal comma; write 2.5mm", thickwhy(THICKCOMMA, "2,5mm"));
 	EXPECT_EQ("\"0\": a thickness must be more than zero", thickwhy(THICKZERO, "0"));
 	EXPECT_EQ("\"-1\": a thickness cannot be negative", thickwhy(THICKNEG, "-1"));
+	EXPECT_EQ("\"1e308\": outside every table: a thickness or diameter is from 0.000001 to "
+	          "100 in (0.0000254 to 2540 mm)",
+	          thickwhy(THICKRANGE, "1e308"));
+	// typed text is shown escaped and cut, however it came
+	EXPECT_EQ("\"\\x1b[2J,5\": a decimal comma; write \\x1b[2J.5",
+	          thickwhy(THICKCOMMA, "\x1b[2J,5"));
 	EXPECT_EQ("\"abc\": not a thickness (a number or a fraction, then in, \" or mm)",
 	          thickwhy(THICKNOTNUM, "abc"));
 }
