@@ -12,6 +12,7 @@
 #include "gauges/systems.h"
 #include "gauges/threads.h"
 #include "gauges/units.h"
+#include "text/echo.h"
 
 // The operands of one question, and its words as one designation's or thickness's words
 // are put together ("16" "ga" "galv", "2.5" "mm").
@@ -60,7 +61,7 @@ static bool piece(const std::string &text, bool mm, bool *sheet)
 // misfit -- the message for the first word that is not of the question's kind.
 static bareq misfit(const std::string &word, const char *kind, const std::string &first)
 {
-	return refuse(word + ": not a " + kind + " like " + first +
+	return refuse(echoed(word) + ": not a " + kind + " like " + echoed(first) +
 	              " (a question asks of one kind: designations, thicknesses or threads)");
 }
 
@@ -71,8 +72,8 @@ static bareq weighing(const asking &a, std::size_t at, const std::vector<joined>
 {
 	const joined &size = items[1];
 	if (size.words > 1)
-		return refuse("\"" + size.text + "\": a size is one word, its unit attached (" +
-		              "500ft, 4ftx8ft)");
+		return refuse("\"" + echoed(size.text) +
+		              "\": a size is one word, its unit attached (" + "500ft, 4ftx8ft)");
 	bareq q = asked;
 	q.cmd = CMDWEIGHT;
 	q.first = at;
@@ -114,7 +115,7 @@ static bool leading(const asking &a, bareq *q)
 	}
 	const char *word = a.ops[first - 1];
 	if (a.ops.size() == first) {
-		*q = refuse(std::string(word) + ": which of its gauges? (gage list " + word +
+		*q = refuse(echoed(word) + ": which of its gauges? (gage list " + echoed(word) +
 		            " lists them)");
 		return true;
 	}
@@ -174,9 +175,9 @@ static bool designations(const asking &a, bareq *q)
 		if (namesown(t.c_str()) || (stdinword(t) && k + 1 == items.size()))
 			continue;
 		if (piece(t, a.mm, &sheet)) {
-			std::string why = t;
+			std::string why = echoed(t);
 			why += ": a size after several designations; a weight is of one (gage ";
-			why += items[k - 1].text + " " + t + ")";
+			why += echoed(items[k - 1].text) + " " + echoed(t) + ")";
 			*q = refuse(why);
 			return true;
 		}
@@ -186,12 +187,12 @@ static bool designations(const asking &a, bareq *q)
 			int sys = -1;
 			std::string ignored;
 			weightof(items[0].text.c_str(), nullptr, a.mm, &kind, &sys, &ignored);
-			std::string why = t;
+			std::string why = echoed(t);
 			if (kind == KINDSHEET)
 				why += ": a sheet's size needs its units, WIDTHxLENGTH (4ftx8ft, "
 				       "1200x2400mm)";
 			else
-				why += ": a length needs its unit (" + t + "ft?)";
+				why += ": a length needs its unit (" + echoed(t) + "ft?)";
 			*q = refuse(why);
 			return true;
 		}
@@ -230,11 +231,17 @@ static bool thicknesses(const asking &a, bareq *q)
 static bool wholenumbers(const asking &a, bareq *q)
 {
 	const std::string &t = a.items[0].text;
-	std::string n = wholenumber(t.c_str());
+	std::string n = echoed(wholenumber(t.c_str()));
 	if (n.empty())
 		return false;
-	*q = refuse(t + ": a gauge of which system? (gage " + n + " awg, gage " + n + " ga, gage " +
-	            n + " swg) or a thickness (gage " + n + "mm)");
+	if (n.find_first_not_of('0') == std::string::npos) {
+		// no thickness and no sheet gauge is 0: only the wire gauges that have one
+		*q = refuse(echoed(t) + ": a gauge of which system? (gage " + n + " awg, gage " +
+		            n + " swg)");
+		return true;
+	}
+	*q = refuse(echoed(t) + ": a gauge of which system? (gage " + n + " awg, gage " + n +
+	            " ga, gage " + n + " swg) or a thickness (gage " + n + "mm)");
 	return true;
 }
 
@@ -254,7 +261,8 @@ static bool unreadable(const asking &a, bareq *q)
 	const std::string &t = a.items[0].text;
 	if (t.empty() || std::strchr("0123456789.#", t[0]) == nullptr)
 		return false;
-	*q = refuse(t + ": neither a gauge that names its system (12awg, 16 ga) nor a thickness " +
+	*q = refuse(echoed(t) +
+	            ": neither a gauge that names its system (12awg, 16 ga) nor a thickness " +
 	            "(0.064, 1.6mm)");
 	return true;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "gauges/systems.h"
+#include "text/echo.h"
 
 enum optid {
 	OPTFILE,
@@ -99,7 +100,7 @@ static const optdef *findlong(const char *name, std::size_t n, std::string *why)
 	}
 	if (matches == 1)
 		return found;
-	std::string typed = "--" + std::string(name, n);
+	std::string typed = "--" + echoed(std::string(name, n));
 	*why = matches == 0 ? "unknown option: " + typed
 	                    : "ambiguous option: " + typed + " (" + all + ")";
 	return nullptr;

@@ -72,7 +72,7 @@ static const cmddef *commandof(command cmd)
 // with the command it is one slip from, as a system's near miss is given.
 static std::string unknowncommand(const char *word)
 {
-	std::string why = std::string("unknown command: ") + word;
+	std::string why = "unknown command: " + echoed(word);
 	constexpr std::size_t SHORTEST = 3; // as for the names of systems
 	if (std::strlen(word) < SHORTEST)
 		return why;
@@ -112,17 +112,17 @@ static bool chartcheck(const request &rq, std::string *why, std::string *hint)
 		long dpi = std::strtol(rq.dpi, &end, 10);
 		if (end == rq.dpi || *end != '\0' || dpi < 1 || dpi > MAXDPI) {
 			*why = std::string("--dpi must be a whole number from 1 to ") +
-			       std::to_string(MAXDPI) + ": " + rq.dpi;
+			       std::to_string(MAXDPI) + ": " + echoed(rq.dpi);
 			return false;
 		}
 	}
 	if (rq.paper != nullptr && strcasecmp(rq.paper, "a4") != 0 &&
 	    strcasecmp(rq.paper, "letter") != 0) {
-		*why = std::string("unknown paper: ") + rq.paper + " (a4 or letter)";
+		*why = "unknown paper: " + echoed(rq.paper) + " (a4 or letter)";
 		return false;
 	}
 	if (rq.output != nullptr && chartformat(rq.output) < 0) {
-		*why = std::string("-o needs a file ending in .pdf, .svg or .png: ") + rq.output;
+		*why = "-o needs a file ending in .pdf, .svg or .png: " + echoed(rq.output);
 		return false;
 	}
 	for (const char *name : rq.inputs) {
@@ -287,6 +287,15 @@ request parseargs(int argc, const char *const *argv)
 	request &rq = s.rq;
 	if (rq.cmd == CMDHELP || rq.cmd == CMDVERSION)
 		return rq;
+	// A number an answer shows as typed is read only when it can be shown whole.
+	const struct {
+		const char *name, *value;
+	} SHOWN[] = {{"--temp", rq.temp},   {"--ambient", rq.ambient}, {"--rating", rq.rating},
+	             {"--volts", rq.volts}, {"--phase", rq.phase},     {"--drop", rq.droplimit}};
+	for (const auto &o : SHOWN)
+		if (o.value != nullptr && std::strlen(o.value) > ECHOCHARS)
+			return usage(std::string(o.name) + " " + echoed(o.value) +
+			             ": too long to be read");
 	// Read here, once, so a bad one is a usage error at once.
 	if (rq.material != nullptr && !parsematter(rq.material, &rq.mat, &why))
 		return usage(why, materialnames());
@@ -350,7 +359,7 @@ request parseargs(int argc, const char *const *argv)
 	rq.inputs.assign(ops.begin() + static_cast<std::ptrdiff_t>(k), ops.end());
 	if (rq.cmd == CMDLIST || rq.cmd == CMDSYSTEMS) {
 		if (!rq.inputs.empty())
-			return usage(std::string("unexpected argument: ") + rq.inputs[0]);
+			return usage("unexpected argument: " + echoed(rq.inputs[0]));
 		return rq;
 	}
 	if ((takes & TAKESQUERIES) == 0) { // weight, drop, circuit and chart read their own

@@ -225,8 +225,8 @@ int tableword(const std::vector<const char *> &ops, std::size_t k, request *rq, 
 	}
 	if (!n.empty() &&
 	    (rq->cmd == CMDSIZE || rq->cmd == CMDINFO)) { // "info 12": of which table?
-		*why = shown + ": a gauge of which system? (gage " + cmd + " " + n +
-		       "awg, gage " + cmd + " " + n + "ga, gage " + cmd + " wire " + n + ")";
+		*why = shown + ": a gauge of which system? (gage " + cmd + " " + n + "awg, gage " +
+		       cmd + " " + n + "ga, gage " + cmd + " wire " + n + ")";
 		return -1;
 	}
 	*why = "unknown table: " + shown +

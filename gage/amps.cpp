@@ -73,7 +73,7 @@ static void answeramps(void *ctx, const query &q, const char *where)
 	if (rq.terse)
 		outnote(std::fputc('\n', stdout) != EOF);
 	// the table's answer for a size it has: named as typed, as the lookup's errors are
-	complain(where, c != nullptr ? "\"" + q.text + "\": " + why : why);
+	complain(where, c != nullptr ? "\"" + q.shown + "\": " + why : why);
 }
 
 int ampscmd(const request &rq)

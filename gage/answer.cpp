@@ -94,7 +94,7 @@ static void answersize(void *ctx, const query &q, const char *where)
 		unanswered(a, where, q.why);
 		return;
 	}
-	const char *typed = q.text.c_str();
+	const char *typed = q.shown.c_str(); // as the answer shows it: echoed
 	// A designation that names its system is looked up there, whatever the run's table.
 	const GageTable *t = q.sys >= 0 ? systemtable(q.sys) : a->t;
 	if (t == nullptr) {
@@ -112,7 +112,8 @@ static void answersize(void *ctx, const query &q, const char *where)
 		}
 		long kcmil; // no gauge, but info tells it
 		if (q.kind == KINDWIRE && conductorsize(q.name.c_str(), &kcmil))
-			complain(where, q.text + " is a conductor size: gage info wire " + q.text);
+			complain(where,
+			         q.shown + " is a conductor size: gage info wire " + q.shown);
 		return;
 	}
 	std::string other; // the texts of the run's table are made once, another's each time
@@ -147,9 +148,9 @@ static void answerclosest(void *ctx, const query &q, const char *where)
 	exactly.inches = inches;
 	int i = nearestrow(a->t, exactly);
 	if (outside(inches, a->lo, a->hi)) {
-		std::string warn = std::string("warning: \"") + text + "\": outside the " +
-		                   a->tword + " table's range, " + sizetext(a->lo, a->rq->mm) +
-		                   " to " + sizetext(a->hi, a->rq->mm) + a->unit;
+		std::string warn = "warning: \"" + q.shown + "\": outside the " + a->tword +
+		                   " table's range, " + sizetext(a->lo, a->rq->mm) + " to " +
+		                   sizetext(a->hi, a->rq->mm) + a->unit;
 		double other;
 		std::string spelt;
 		if (otherreading(text, a->rq->mm, &other, &spelt) && !outside(other, a->lo, a->hi))

@@ -11,6 +11,7 @@
 #include "gauges/lookup.h"
 #include "gauges/spell.h"
 #include "gauges/systems.h"
+#include "text/echo.h"
 
 constexpr std::size_t LABELWIDTH = 14;  // as info's other lines: "resistance" and a space
 constexpr std::size_t SIZEWIDTH = 15;   // "6530 cmil" and the spaces after it, as info's
@@ -74,7 +75,7 @@ metal runmetal(const request &rq)
 
 bool conductorquery(const query &q, std::string *why)
 {
-	const std::string said = "\"" + q.text + "\": ";
+	const std::string said = "\"" + q.shown + "\": ";
 	if (q.sys >= 0 && std::strcmp(SYSTEMS[q.sys].name, "awg") != 0) {
 		*why = said + "conductors are sized in AWG and kcmil, not " + SYSTEMS[q.sys].name;
 		return false;
@@ -91,10 +92,11 @@ bool conductortext(const std::string &text, query *q, std::string *why)
 {
 	spelt sp = spell(text.c_str(), WIREKIND);
 	q->text = text;
+	q->shown = echoed(text);
 	q->name = sp.name;
 	q->sys = sp.sys;
 	if (!sp.why.empty()) {
-		*why = "\"" + text + "\": " + sp.why;
+		*why = "\"" + q->shown + "\": " + sp.why;
 		return false;
 	}
 	return conductorquery(*q, why);
@@ -148,7 +150,7 @@ int conductorfor(const conductortables &t, const query &q, bool solid, bool ampa
                  std::string *why)
 {
 	const char *name = q.name.c_str();
-	const std::string said = "\"" + q.text + "\": ";
+	const std::string said = "\"" + q.shown + "\": ";
 	int i = findconductor(t, name, solid);
 	long kcmil;
 	if (i < 0 && conductorsize(name, &kcmil)) {
@@ -162,7 +164,7 @@ int conductorfor(const conductortables &t, const query &q, bool solid, bool ampa
 		return -1;
 	}
 	if (i < 0) {
-		*why = "GAGE " + q.text + " NOT FOUND";
+		*why = "GAGE " + q.shown + " NOT FOUND";
 		std::string k = q.name + "kcmil";
 		if (findconductor(t, k.c_str(), false) >= 0)
 			*why += "; did you mean " + k + "?";
@@ -377,10 +379,10 @@ kcmilanswer kcmilblock(const request &rq, const query &q, const GageTable *t,
 		return KCMILNONE;
 	std::string why;
 	if (!servedby(rq, q.sys, t, nullptr, &why)) {
-		complain(where, "GAGE " + q.text + " NOT FOUND");
+		complain(where, "GAGE " + q.shown + " NOT FOUND");
 		if (why.empty())
-			why = q.text + " is a conductor size of awg: gage --wire awg info wire " +
-			      q.text;
+			why = q.shown + " is a conductor size of awg: gage --wire awg info wire " +
+			      q.shown;
 		complain(where, why);
 		return KCMILMISSED;
 	}
@@ -389,7 +391,7 @@ kcmilanswer kcmilblock(const request &rq, const query &q, const GageTable *t,
 		return KCMILMISSED;
 	int i = findconductor(*ct, q.name.c_str(), false);
 	if (i < 0) {
-		complain(where, "GAGE " + q.text + " NOT FOUND");
+		complain(where, "GAGE " + q.shown + " NOT FOUND");
 		complain(where,
 		         std::to_string(kcmil) +
 		                 " kcmil is not in the conductor table; its kcmil sizes are " +

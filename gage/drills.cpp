@@ -45,7 +45,7 @@ static void answerdrill(void *ctx, const query &q, const char *where)
 	}
 	const char *unit = rq.mm ? " mm" : " in";
 	if (outside(*r, inches)) {
-		std::string warn = std::string("warning: \"") + text +
+		std::string warn = "warning: \"" + q.shown +
 		                   "\": outside the drill table's range, " +
 		                   sizetext(r->lo, rq.mm) + " to " + sizetext(r->hi, rq.mm) + unit;
 		double other;

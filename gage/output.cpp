@@ -74,7 +74,7 @@ std::string tablename(const request &rq, int sys)
 		sys = tablesystem(rq);
 	if (sys >= 0)
 		return SYSTEMS[sys].name;
-	return rq.file != nullptr ? rq.file : DATAFILE;
+	return rq.file != nullptr ? echoed(rq.file) : DATAFILE;
 }
 
 void out(const std::string &s)
@@ -175,6 +175,8 @@ const GageTable *tablefor(const request &rq)
 	GageTable &w = wire, &s = sheet; // the program's tables, unused by a command otherwise
 	loadfail failed;
 	loadstatus st = loadrun(planfor(rq), &w, &s, &failed);
+	if (st != LOADOK && rq.file != nullptr && failed.file == rq.file)
+		failed.file = echoed(rq.file); // typed: shown as any typed text is
 	if (st != LOADOK) {
 		complain("", failtext(st, failed));
 		return nullptr;

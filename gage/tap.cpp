@@ -140,10 +140,10 @@ static void answertap(void *ctx, const query &q, const char *where)
 {
 	auto *c = static_cast<tapctx *>(ctx);
 	const request &rq = *c->rq;
-	const char *typed = q.text.c_str();
+	const char *typed = q.shown.c_str(); // as the answer shows it: echoed
 	tapanswer a;
 	std::string why;
-	tapstatus st = tapfor(*c->tt, c->d, typed, &a, &why);
+	tapstatus st = tapfor(*c->tt, c->d, q.text.c_str(), &a, &why);
 	if (st != TAPOK) {
 		c->missed++;
 		std::string miss = std::string("THREAD ") + typed + " NOT FOUND";

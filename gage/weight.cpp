@@ -9,6 +9,7 @@
 #include "gauges/dimensions.h"
 #include "gauges/figures.h"
 #include "gauges/lookup.h"
+#include "text/echo.h"
 #include "wiring/conductors.h"
 
 constexpr std::size_t COUNTDIGITS = 9; // a count of pieces up to 999999999
@@ -46,7 +47,7 @@ int weightcmd(const request &rq)
 		return misuse(std::string("weight ") + (sheet ? "sheet" : "wire") +
 		              " needs a designation and " + what);
 	if (ops.size() > 3)
-		return misuse(std::string("unexpected argument: ") + ops[3]);
+		return misuse("unexpected argument: " + echoed(ops[3]));
 	int n = sheet ? 2 : 1;
 	dimension dims[MAXDIMS];
 	std::string why;
@@ -54,12 +55,11 @@ int weightcmd(const request &rq)
 		return misuse(why);
 	long count = 1;
 	if (ops.size() == 3 && !parsecount(ops[2], &count))
-		return misuse(std::string("\"") + ops[2] +
+		return misuse("\"" + echoed(ops[2]) +
 		              "\": a count is a whole number of pieces, 1 or more");
 	std::string guess = feetguess(dims, n);
 	if (!guess.empty())
-		complain("",
-		         std::string("warning: \"") + ops[1] + "\": did you mean " + guess + "?");
+		complain("", "warning: \"" + echoed(ops[1]) + "\": did you mean " + guess + "?");
 
 	query q; // "12awg": the designation in the system it names
 	if (!readquery(rq, ops[0], &q))
@@ -69,14 +69,14 @@ int weightcmd(const request &rq)
 		return 1;
 	int i = findshop(t, q.name.c_str());
 	if (i < 0) {
-		complain("", std::string("GAGE ") + ops[0] + " NOT FOUND");
+		complain("", "GAGE " + q.shown + " NOT FOUND");
 		long kcmil; // a conductor past 4/0: the code's table gives it no weight
 		if (!sheet && conductorsize(q.name.c_str(), &kcmil))
-			complain("", q.text +
+			complain("", q.shown +
 			                     " is a stranded conductor size, which the code's "
 			                     "table gives "
 			                     "no weight; gage info wire " +
-			                     q.text + " tells what it gives");
+			                     q.shown + " tells what it gives");
 		return 1;
 	}
 	matter m = matterfor(rq, q.sys);
@@ -90,7 +90,7 @@ int weightcmd(const request &rq)
 		return 0;
 	}
 	std::string pieces = count > 1 ? ", " + std::to_string(count) + " pieces" : "";
-	out(std::string("WEIGHT OF ") + (sheet ? "SHEET" : "WIRE") + " GAGE " + ops[0] + ", " +
+	out(std::string("WEIGHT OF ") + (sheet ? "SHEET" : "WIRE") + " GAGE " + q.shown + ", " +
 	    dimstext(dims, n) + pieces + " = " + lb + " lb (" + kg + " kg)\n");
 	return 0;
 }

@@ -1,6 +1,7 @@
 // dimensions.cpp: reading "48x96"-style sizes. Numbers are plain decimals in the C locale:
 // no sign, no exponent, so "1e3x2" is refused rather than read as a thousand.
 #include "gauges/dimensions.h"
+#include "text/echo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +74,7 @@ static std::string numberat(const char **p)
 
 bool parsedims(const char *text, int n, bool mm, dimension *out, std::string *why)
 {
-	std::string q = std::string("\"") + text + "\": ";
+	std::string q = "\"" + echoed(text) + "\": ";
 	const char *what = n == 1 ? "a length (a number, then in, ft, mm, cm or m: 500ft)"
 	                          : "WIDTHxLENGTH (as 48x96, 4ftx8ft or 1200x2400mm)";
 	const char *p = text;

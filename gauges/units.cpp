@@ -171,8 +171,9 @@ std::string thickwhy(thickerr e, const char *text)
 	case THICKAREA:
 		return q + "an area: areas are for wire sizes; a sheet needs a thickness";
 	case THICKRANGE:
-		return q + "outside every table: a thickness or diameter is from 0.000001 to 100 in "
-		           "(0.0000254 to 2540 mm)";
+		return q +
+		       "outside every table: a thickness or diameter is from 0.000001 to 100 in "
+		       "(0.0000254 to 2540 mm)";
 	case THICKNOTNUM:
 		return q + "not a thickness (a number or a fraction, then in, \" or mm)";
 	}

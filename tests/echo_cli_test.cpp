@@ -86,12 +86,12 @@ static const std::vector<std::string> WORDS = {
 };
 
 // raw -- where text holds a byte a terminal would act on, or one that is not UTF-8: the
-// first such, or npos. Line ends are the output's own.
+// first such, or npos. Line ends and tabs are the output's own (a table into a pipe).
 static std::size_t raw(const std::string &text)
 {
 	std::size_t at = 0;
 	while (at < text.size()) {
-		std::size_t nl = text.find('\n', at);
+		std::size_t nl = text.find_first_of("\n\t", at);
 		std::size_t end = nl == std::string::npos ? text.size() : nl;
 		if (!echosafe(text.data() + at, end - at))
 			return at;

@@ -450,7 +450,8 @@ TEST(Pieces, Dimensions)
 	dimension d[MAXDIMS];
 	std::string why;
 	EXPECT_FALSE(parsedims(huge.c_str(), 1, false, d, &why));
-	EXPECT_EQ("\"" + huge + "\": too large to be a size", why);
+	// named as typed text is shown: its first 60 characters
+	EXPECT_EQ("\"" + huge.substr(0, 60) + "...\": too large to be a size", why);
 }
 
 TEST(Areas, AsDiameters)
