@@ -2,6 +2,7 @@
 // its kind and its queries, read here.
 #include "cli/request.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -311,8 +312,15 @@ request parseargs(int argc, const char *const *argv)
 		return rq; // the dialogue
 	}
 
+	// An empty word where a command or a question stands asks nothing: said so, not as an
+	// unknown command of no name. After a kind it is a designation, as the dialogue takes one.
+	auto empty = [](const char *w) { return *w == '\0'; };
 	const char *word = ops[0];
+	if (empty(word))
+		return usage("empty argument");
 	const cmddef *c = findcommand(word);
+	if (c == nullptr && !rq.tolerance && std::any_of(ops.begin(), ops.end(), empty))
+		return usage("empty argument");
 	bool said = c != nullptr; // a command word was given
 	std::size_t k = 1;
 	if (said) {
@@ -351,12 +359,16 @@ request parseargs(int argc, const char *const *argv)
 		if (k >= ops.size())
 			return usage(std::string(word) +
 			             " needs a table: wire, sheet, drill, screw or a system");
+		if (empty(ops[k]))
+			return usage("empty argument");
 		int took = tableword(ops, k, &rq, &why, &hint);
 		if (took < 0)
 			return usage(why, hint);
 		k += static_cast<std::size_t>(took);
 	}
 	rq.inputs.assign(ops.begin() + static_cast<std::ptrdiff_t>(k), ops.end());
+	if ((takes & TAKESKIND) == 0 && std::any_of(rq.inputs.begin(), rq.inputs.end(), empty))
+		return usage("empty argument"); // no kind to take it as a designation of
 	if (rq.cmd == CMDLIST || rq.cmd == CMDSYSTEMS) {
 		if (!rq.inputs.empty())
 			return usage("unexpected argument: " + echoed(rq.inputs[0]));

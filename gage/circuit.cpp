@@ -11,6 +11,7 @@
 #include "gage/commands.h"
 #include "gage/conductor.h"
 #include "gage/output.h"
+#include "text/echo.h"
 
 constexpr std::size_t LABELWIDTH = 18;   // "by voltage drop" and the spaces after it
 constexpr int SMALLCIRCUIT = 100;        // A: up to it, every terminal is taken as 60 C
@@ -119,7 +120,7 @@ int circuitcmd(const request &rq)
 	if (ops.size() < 2)
 		return misuse("circuit needs a current and a length (as gage circuit 20A 100ft)");
 	if (ops.size() > 2)
-		return misuse("unexpected argument: " + ops[2]);
+		return misuse("unexpected argument: " + echoed(ops[2]));
 	circuit k;
 	k.rq = &rq;
 	if (!parsecurrent(ops[0].c_str(), &k.amps, &number, &why) ||

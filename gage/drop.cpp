@@ -7,6 +7,7 @@
 #include "gage/commands.h"
 #include "gage/conductor.h"
 #include "gage/output.h"
+#include "text/echo.h"
 
 int dropcmd(const request &rq)
 {
@@ -15,7 +16,7 @@ int dropcmd(const request &rq)
 		return misuse("drop needs a conductor, a current and a length (as gage drop 12 20A "
 		              "100ft)");
 	if (ops.size() > 3)
-		return misuse("unexpected argument: " + ops[3]);
+		return misuse("unexpected argument: " + echoed(ops[3]));
 	query q;
 	exact amps, feet;
 	std::string why, number, run;
@@ -33,6 +34,9 @@ int dropcmd(const request &rq)
 		return 1;
 	}
 	const conductor &c = t->rows[static_cast<std::size_t>(i)];
+	if (rq.solid && !c.solid)
+		complain("", "warning: --solid: the table has no solid " + conductorname(c, true) +
+		                     "; the figures are the stranded conductor's");
 	rcolumn col = rcolumnof(rq, m);
 	std::string temp, voltstext;
 	exact celsius, r;

@@ -43,6 +43,8 @@ static const std::vector<std::vector<std::string>> FORMS = {
         {"drop", "X", "20A", "100ft"},
         {"drop", "12", "X", "100ft"},
         {"drop", "12", "20A", "X"},
+        {"drop", "12", "20A", "100ft", "X"},
+        {"circuit", "20A", "100ft", "X"},
         {"circuit", "X", "100ft"},
         {"circuit", "20A", "X"},
         {"tap", "X"},

@@ -512,7 +512,7 @@ bool parsecurrent(const char *text, exact *amps, std::string *number, std::strin
 		return false;
 	}
 	if (compare(*amps, constant(MAXAMPS)) > 0) {
-		*why = q + "a current is at most " + MAXAMPS + " A";
+		*why = q + "a current is at most 10,000 A";
 		return false;
 	}
 	*number = num;
