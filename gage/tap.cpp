@@ -132,6 +132,10 @@ static std::string block(const tapctx &c, const tapanswer &a)
 		s += "  " + column("clearance", LABELWIDTH, false) + "fine " + r.f[MCFINE] +
 		     " mm, medium " + r.f[MCMEDIUM] + " mm, coarse " + r.f[MCCOARSE] +
 		     " mm (ISO 273)\n";
+	} else {
+		// a missing line would read as an oversight; the table simply stops short of it
+		s += "  " + column("clearance", LABELWIDTH, false) +
+		     "the table has none for this size\n";
 	}
 	return s;
 }

@@ -1,5 +1,6 @@
 // echo_cli_test.cpp: typed input printed back by every command, on stdout and stderr: no raw
-// control byte or invalid UTF-8, and no typed text longer than the cut, whatever was typed.
+// control byte or invalid UTF-8, and no typed text longer than the cut, whatever was typed;
+// and what no answer can be about (past every table, empty) refused with the reason.
 #include "clirun.h"
 #include "text/echo.h"
 
@@ -74,8 +75,10 @@ static const std::vector<std::string> WORDS = {
         "\x1b]0;pwned\x07",
         "a\x1b[2Jb",
         "12\x1b[31m",
-        "0.5\x9b" "2J",
-        "M6\xc2\x9b" "1m",
+        "0.5\x9b"
+        "2J",
+        "M6\xc2\x9b"
+        "1m",
         "\x7f\x01\x02",
         "\xff\xfe",
         "16ga\xc0\xaf",
@@ -126,13 +129,120 @@ TEST(Echo, NoRawByteNorWallOfText)
 			gagerun r;
 			ASSERT_TRUE(rungage(o, &r)) << r.err;
 			SCOPED_TRACE(argline(form) + " with " + echoed(word));
-			EXPECT_EQ(std::string::npos, raw(r.out)) << echoed(r.out.substr(raw(r.out)));
-			EXPECT_EQ(std::string::npos, raw(r.err)) << echoed(r.err.substr(raw(r.err)));
+			EXPECT_EQ(std::string::npos, raw(r.out))
+			        << echoed(r.out.substr(raw(r.out)));
+			EXPECT_EQ(std::string::npos, raw(r.err))
+			        << echoed(r.err.substr(raw(r.err)));
 			for (char c : {'Z', '1', '0'}) {
-				EXPECT_LE(longest(r.out, c), ECHOCHARS) << c << " " << echoed(r.out);
-				EXPECT_LE(longest(r.err, c), ECHOCHARS) << c << " " << echoed(r.err);
+				EXPECT_LE(longest(r.out, c), ECHOCHARS)
+				        << c << " " << echoed(r.out);
+				EXPECT_LE(longest(r.err, c), ECHOCHARS)
+				        << c << " " << echoed(r.err);
 			}
 			EXPECT_EQ(0, r.sig);
 			EXPECT_FALSE(r.hung);
 		}
+}
+
+static const std::string RANGE = "\": outside every table: a thickness or diameter is from "
+                                 "0.000001 to 100 in (0.0000254 to 2540 mm)\n";
+static const std::string TINY = "0." + std::string(100000, '0') + "1";
+
+static const clicase SHOWN[] = {
+        // the escape sequence that retitled a terminal, shown as text in the miss
+        {{"tap", "-"},
+         nullptr,
+         "\x1b]0;pwned\x07\n",
+         "THREAD \\x1b]0;pwned\\x07 NOT FOUND\n",
+         "",
+         1},
+        {{"-t", "tap", "-"},
+         nullptr,
+         "M6\x1b[2J\n",
+         "\n",
+         "gage: stdin:1: THREAD M6\\x1b[2J NOT FOUND\n",
+         1},
+        {{"size", "wire", "a\tb\nc"}, FIX, "", "GAGE a\\tb\\nc NOT FOUND\n", "", 1},
+        {{"size", "wire", "16",
+          "\xff"
+          "16"},
+         FIX,
+         "",
+         "SIZE OF WIRE GAGE 16 = 0.0508 in\nGAGE \\xff16 NOT FOUND\n",
+         "",
+         1},
+        // UTF-8 is text: shown as typed
+        {{"size", "wire", "16\xc2\xb0"}, FIX, "", "GAGE 16\xc2\xb0 NOT FOUND\n", "", 1},
+        // cut to its first 60 characters
+        {{"tap", std::string(61, 'M')},
+         nullptr,
+         "",
+         "THREAD " + std::string(60, 'M') + "... NOT FOUND\n",
+         "",
+         1},
+        {{"tap", std::string(60, 'M')},
+         nullptr,
+         "",
+         "THREAD " + std::string(60, 'M') + " NOT FOUND\n",
+         "",
+         1},
+        {{std::string(100000, 'q')},
+         nullptr,
+         "",
+         "",
+         usage(("unknown command: " + std::string(60, 'q') + "...").c_str()),
+         2},
+        // past every table: refused with the range, the run's other questions answered
+        {{"closest", "wire", "0.05", "1e308", TINY},
+         FIX,
+         "",
+         "CLOSEST WIRE GAGE = 16 WITH SIZE 0.0508 in\n",
+         "gage: \"1e308" + RANGE + "gage: \"0." + std::string(58, '0') + "..." + RANGE,
+         1},
+        {{"1e308"}, nullptr, "", "", "gage: \"1e308" + RANGE, 1},
+        {{"--mm", "identify", "2541"}, nullptr, "", "", "gage: \"2541" + RANGE, 1},
+        {{"closest", "drill", "101in"}, nullptr, "", "", "gage: \"101in" + RANGE, 1},
+        {{"tap", "-"}, nullptr, "0\n", "THREAD 0 NOT FOUND\n", "", 1},
+        // a current or a run no table serves: a usage error with its limit
+        {{"circuit", "10001A", "100ft"},
+         nullptr,
+         "",
+         "",
+         usage("\"10001A\": a current is at most 10,000 A"),
+         2},
+        {{"circuit", "1A", "30481m"},
+         nullptr,
+         "",
+         "",
+         usage("\"30481m\": a length is at most 100,000 ft (30,480 m)"),
+         2},
+        {{"drop", "12", "20A", "100000.1ft"},
+         nullptr,
+         "",
+         "",
+         usage("\"100000.1ft\": a length is at most 100,000 ft (30,480 m)"),
+         2},
+        {{"circuit", "20A", "-100ft"},
+         nullptr,
+         "",
+         "",
+         usage("\"-100ft\": a length cannot be negative"),
+         2},
+        {{"circuit", "1A", "100000ft", "-t"}, nullptr, "", "750kcmil\n", "", 0},
+        // an empty word where a command or a question stands; after a kind, a designation
+        {{""}, nullptr, "", "", usage("empty argument"), 2},
+        {{"tap", ""}, nullptr, "", "", usage("empty argument"), 2},
+        {{"tap", "M6", ""}, nullptr, "", "", usage("empty argument"), 2},
+        {{"size", ""}, FIX, "", "", usage("empty argument"), 2},
+        {{"12awg", ""}, nullptr, "", "", usage("empty argument"), 2},
+        {{"amps", ""}, nullptr, "", "", usage("empty argument"), 2},
+        {{"size", "wire", ""}, FIX, "", "GAGE  NOT FOUND\n", "", 1},
+        // 0 is a gauge of awg and swg, and no thickness
+        {{"0"}, nullptr, "", "", usage("0: a gauge of which system? (gage 0 awg, gage 0 swg)"), 2},
+        {{"-t", "size", "0 awg", "0 swg"}, nullptr, "", "0.3249\n0.3240\n", "", 0},
+};
+
+TEST(Echo, Shown)
+{
+	runall(SHOWN);
 }
