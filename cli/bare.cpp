@@ -58,6 +58,27 @@ static bool piece(const std::string &text, bool mm, bool *sheet)
 	return *sheet || (parsedims(text.c_str(), 1, mm, d, &why) && !d[0].bare);
 }
 
+// sizeat -- how many operands from operand from are the size of a piece (0: none), as a
+// shell split it ("4" "x" "8" "ft", "500" "ft"), their text in *text; *sheet says whether
+// it is WIDTHxLENGTH.
+static std::size_t sizeat(const asking &a, std::size_t from, bool *sheet,
+                          std::string *text = nullptr)
+{
+	*sheet = false;
+	if (from >= a.ops.size())
+		return 0;
+	const char *const *words = a.ops.data() + from;
+	std::size_t n = a.ops.size() - from;
+	std::string joined;
+	std::size_t k = piecewords(words, n, 2, a.mm, &joined);
+	*sheet = k > 0;
+	if (k == 0)
+		k = piecewords(words, n, 1, a.mm, &joined);
+	if (text != nullptr)
+		*text = joined;
+	return k;
+}
+
 // misfit -- the message for the first word that is not of the question's kind.
 static bareq misfit(const std::string &word, const char *kind, const std::string &first)
 {
@@ -65,25 +86,20 @@ static bareq misfit(const std::string &word, const char *kind, const std::string
 	              " (a question asks of one kind: designations, thicknesses or threads)");
 }
 
-// weighing -- weight of the one designation items[0] (at operand at) and the size
-// items[1], with an optional count after it.
+// weighing -- weight of the one designation items[0] (at operand at) and the size of a
+// piece after it (in one word or several), with an optional count after that.
 static bareq weighing(const asking &a, std::size_t at, const std::vector<joined> &items,
                       const bareq &asked)
 {
-	const joined &size = items[1];
-	if (size.words > 1)
-		return refuse("\"" + echoed(size.text) +
-		              "\": a size is one word, its unit attached (" + "500ft, 4ftx8ft)");
 	bareq q = asked;
 	q.cmd = CMDWEIGHT;
 	q.first = at;
 	q.desigwords = items[0].words;
-	const char *dims = a.ops[at + items[0].words];
 	if (q.kind == KINDWIRE || q.kind == KINDSHEET) {
 		bool sheet = false;
 		// a system of wire and sheet both is the kind the size's shape says
 		if (q.sys >= 0 && SYSTEMS[q.sys].kinds == (WIREKIND | SHEETKIND) &&
-		    piece(dims, a.mm, &sheet))
+		    sizeat(a, at + items[0].words, &sheet) > 0)
 			q.kind = sheet ? KINDSHEET : KINDWIRE;
 	}
 	return q;
@@ -142,7 +158,7 @@ static bool leading(const asking &a, bareq *q)
 		return true;
 	}
 	bool sheet = false;
-	if (items.size() > 1 && piece(items[1].text, a.mm, &sheet)) {
+	if (sizeat(a, first + items[0].words, &sheet) > 0) {
 		*q = weighing(a, first, items, b);
 		return true;
 	}
@@ -159,11 +175,11 @@ static bool designations(const asking &a, bareq *q)
 	if (!namesown(items[0].text.c_str()))
 		return false;
 	bool sheet = false;
-	if (items.size() > 1 && piece(items[1].text, a.mm, &sheet)) {
+	std::string size;
+	if (sizeat(a, items[0].words, &sheet, &size) > 0) {
 		bareq b;
 		std::string why;
-		if (!weightof(items[0].text.c_str(), a.ops[items[0].words], a.mm, &b.kind, &b.sys,
-		              &why)) {
+		if (!weightof(items[0].text.c_str(), size.c_str(), a.mm, &b.kind, &b.sys, &why)) {
 			*q = refuse(why, systemnames());
 			return true;
 		}

@@ -11,6 +11,7 @@
 
 #include "cli/bare.h"
 #include "cli/scan.h"
+#include "cli/wordtable.h"
 #include "gauges/drills.h"
 #include "gauges/figures.h"
 #include "gauges/spell.h"
@@ -279,6 +280,33 @@ std::vector<joined> joinwords(const std::vector<const char *> &args, unsigned ki
 	return texts;
 }
 
+// spoken -- the operands with the word table's words as people put them read: a system's
+// name in two words one operand ("music" "wire": musicwire), a filler left out ("tap" "drill"
+// "for" "1/4-20"). Where each may stand is the command's, or a question's without one.
+static std::vector<const char *> spoken(const std::vector<const char *> &ops)
+{
+	const cmddef *c = ops.empty() ? nullptr : findcommand(ops[0]);
+	command cmd = c != nullptr ? c->cmd : CMDDIALOGUE;
+	std::vector<const char *> said;
+	for (std::size_t i = 0; i < ops.size(); i++) {
+		const placeword *w = nullptr;
+		if (i + 1 < ops.size()) {
+			std::string two = std::string(ops[i]) + " " + ops[i + 1];
+			w = findword(two.c_str(), cmd);
+		}
+		if (w != nullptr && w->role == WORDSYSTEM) {
+			said.push_back(SYSTEMWORDS[w->value]);
+			i++;
+			continue;
+		}
+		w = findword(ops[i], cmd);
+		if (w != nullptr && w->role == WORDFILLER && c != nullptr && i > 0)
+			continue;
+		said.push_back(ops[i]);
+	}
+	return said;
+}
+
 request parseargs(int argc, const char *const *argv)
 {
 	scan s;
@@ -304,7 +332,7 @@ request parseargs(int argc, const char *const *argv)
 		return usage(why);
 	if (!readconductoropts(&rq, &why))
 		return usage(why);
-	const std::vector<const char *> &ops = s.operands;
+	const std::vector<const char *> ops = spoken(s.operands);
 	if (ops.empty()) {
 		if (!s.needscommand.empty() || !s.chartopt.empty())
 			return usage((s.needscommand.empty() ? s.chartopt : s.needscommand) +

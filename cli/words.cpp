@@ -194,12 +194,18 @@ int tableword(const std::vector<const char *> &ops, std::size_t k, request *rq, 
 		rq->ownkinds = true;
 		rq->kind = KINDSHEET;
 		return 0;
-	case CMDWEIGHT:
-		if (weightof(a, k + 1 < ops.size() ? ops[k + 1] : nullptr, rq->mm, &kind, &sys,
-		             why)) {
+	case CMDWEIGHT: {
+		// a designation a shell split apart ("20" "mwg"), as a question without the
+		// command word reads it
+		joined d = joinwords(rest, ANYKIND, JOINDESIGNATIONS)[0];
+		std::size_t after = k + d.words;
+		if (weightof(d.text.c_str(), after < ops.size() ? ops[after] : nullptr, rq->mm,
+		             &kind, &sys, why)) {
 			settable(rq, kind, sys);
+			rq->desigwords = d.words;
 			return 0;
 		}
+	}
 		if (why->empty())
 			break;
 		*hint = systemnames();

@@ -46,9 +46,16 @@ int weightcmd(const request &rq)
 	if (ops.size() < 2)
 		return misuse(std::string("weight ") + (sheet ? "sheet" : "wire") +
 		              " needs a designation and " + what);
+	int n = sheet ? 2 : 1;
+	// a size a shell split apart ("4" "x" "8" "ft", "500" "ft") is one size, as joined
+	std::string spaced;
+	std::size_t took = piecewords(ops.data() + 1, ops.size() - 1, n, rq.mm, &spaced);
+	if (took > 1) {
+		ops.erase(ops.begin() + 2, ops.begin() + 1 + static_cast<std::ptrdiff_t>(took));
+		ops[1] = spaced.c_str();
+	}
 	if (ops.size() > 3)
 		return misuse("unexpected argument: " + echoed(ops[3]));
-	int n = sheet ? 2 : 1;
 	dimension dims[MAXDIMS];
 	std::string why;
 	if (!parsedims(ops[1], n, rq.mm, dims, &why))

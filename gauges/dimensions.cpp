@@ -154,3 +154,20 @@ std::string dimstext(const dimension *d, int n)
 	}
 	return s;
 }
+
+std::size_t piecewords(const char *const *words, std::size_t n, int dims, bool mm,
+                       std::string *joined)
+{
+	for (std::size_t k = n < PIECEWORDS ? n : PIECEWORDS; k > 0; k--) {
+		std::string text = words[0];
+		for (std::size_t i = 1; i < k; i++)
+			text += std::string(" ") + words[i];
+		dimension d[MAXDIMS];
+		std::string why;
+		if (parsedims(text.c_str(), dims, mm, d, &why) && (dims > 1 || !d[0].bare)) {
+			*joined = text;
+			return k;
+		}
+	}
+	return 0;
+}
