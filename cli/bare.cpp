@@ -230,6 +230,13 @@ static bool thicknesses(const asking &a, bareq *q)
 		return false;
 	for (std::size_t k = 1; k < items.size(); k++) {
 		const std::string &t = items[k].text;
+		// "1/4 20": a thread with its dash left out, not two thicknesses
+		std::string thread = items[k - 1].text + "-" + t;
+		if (!wholenumber(t.c_str()).empty() && isthread(thread.c_str())) {
+			*q = refuse(echoed(items[k - 1].text) + " " + echoed(t) +
+			            ": did you mean " + echoed(thread) + "?");
+			return true;
+		}
 		double inches;
 		bool area;
 		if (parsewire(t.c_str(), a.mm, &inches, &area) == THICKNOTNUM &&

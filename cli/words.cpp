@@ -188,7 +188,9 @@ int tableword(const std::vector<const char *> &ops, std::size_t k, request *rq, 
 	switch (rq->cmd) {
 	case CMDSIZE:
 	case CMDINFO:
-		if (!namesown(joinwords(rest, ANYKIND, JOINDESIGNATIONS)[0].text.c_str()))
+		// a last "-" alone: lines that each name their system, as arguments would
+		if (!namesown(joinwords(rest, ANYKIND, JOINDESIGNATIONS)[0].text.c_str()) &&
+		    !(std::strcmp(a, "-") == 0 && k + 1 == ops.size()))
 			break;
 		// the table of "16 ga", the one a designation may leave unnamed
 		rq->ownkinds = true;
