@@ -61,6 +61,8 @@ std::string joined(const request &rq)
 const int AWG = findsystem("awg");
 const int GALV = findsystem("galvanized");
 const int SWG = findsystem("swg");
+const int MUSICWIRE = findsystem("musicwire");
+const int STEELWIRE = findsystem("steelwire");
 const int ALU = findsystem("aluminium");
 
 } // namespace
@@ -345,6 +347,21 @@ static const struct {
          "--phase 2: the phase is 1 (single phase or DC) or 3"},
         {"--drop 3% circuit 1A 1ft", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "--drop 3%: a drop limit is a percentage over 0, to 100"},
+        // words as people say them: a system's name in two words, fillers before a thread
+        {"music wire 20", CMDINFO, KINDWIRE, "20", "", nullptr, MUSICWIRE, -1, ""},
+        {"size MUSIC WIRE 20", CMDSIZE, KINDWIRE, "20", "", nullptr, MUSICWIRE, -1, ""},
+        {"list steel wire", CMDLIST, KINDWIRE, "", "", nullptr, STEELWIRE, -1, ""},
+        {"20 music wire", CMDINFO, KINDSHEET, "20,musicwire", "", nullptr, -1, -1, ""},
+        {"tap drill for 1/4-20", CMDTAP, KINDWIRE, "1/4-20", "", nullptr, -1, -1, ""},
+        {"tap drill 1/4-20 drill", CMDTAP, KINDWIRE, "1/4-20", "", nullptr, -1, -1, ""},
+        {"tap M6 1.0 M8", CMDTAP, KINDWIRE, "M6,1.0,M8", "", nullptr, -1, -1, ""},
+        // "for" and "drill" are tap's alone; elsewhere they are what they always were
+        {"info drill for", CMDINFO, KINDDRILL, "for", "", nullptr, -1, -1, ""},
+        {"weight 20 mwg 1000ft", CMDWEIGHT, KINDWIRE, "20,mwg,1000ft", "", nullptr, -1, -1, ""},
+        {"1/4 20", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "1/4 20: did you mean 1/4-20?"},
+        {"info -", CMDINFO, KINDSHEET, "", "i", nullptr, -1, -1, ""},
+        {"size - -", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "unknown table: - (wire, sheet, drill, screw or a system: gage systems lists them)"},
 };
 
 TEST(Request, Table)
