@@ -4,8 +4,8 @@
 #include "clirun.h"
 #include "text/echo.h"
 
-// Every place a typed word stands, as a command takes it: X is the hostile word. A form
-// ending in "-" reads X as a line of standard input instead.
+// Every place a typed word stands, as a command takes it: X is the hostile word, @ where it
+// is part of an argument. A form ending in "-" reads X as a line of standard input instead.
 static const std::vector<std::vector<std::string>> FORMS = {
         {"X"},
         {"X", "1"},
@@ -62,6 +62,7 @@ static const std::vector<std::vector<std::string>> FORMS = {
         {"--ambient", "X", "amps", "12"},
         {"--paper", "X", "chart", "awg"},
         {"-o", "X", "chart", "awg"},
+        {"-o", "/nonexistent/@.pdf", "chart", "awg"},
         {"--X", "size", "wire", "12"},
         {"-f", "X", "size", "wire", "12"},
 };
@@ -122,8 +123,13 @@ TEST(Echo, NoRawByteNorWallOfText)
 	for (const auto &form : FORMS)
 		for (const auto &word : WORDS) {
 			gageopts o = optsfor(dat.c_str());
-			for (const auto &a : form)
-				o.args.push_back(a == "X" ? word : a);
+			for (const auto &a : form) {
+				std::string arg = a == "X" ? word : a;
+				std::size_t at = arg.find('@');
+				if (at != std::string::npos)
+					arg.replace(at, 1, word);
+				o.args.push_back(arg);
+			}
 			if (form.back() == "-")
 				o.input = word + "\n";
 			gagerun r;
