@@ -76,10 +76,8 @@ static const std::vector<std::string> WORDS = {
         "\x1b]0;pwned\x07",
         "a\x1b[2Jb",
         "12\x1b[31m",
-        "0.5\x9b"
-        "2J",
-        "M6\xc2\x9b"
-        "1m",
+        std::string("0.5\x9b") + "2J", // a hex escape would swallow the 2
+        std::string("M6\xc2\x9b") + "1m",
         "\x7f\x01\x02",
         "\xff\xfe",
         "16ga\xc0\xaf",
