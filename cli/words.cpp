@@ -226,9 +226,11 @@ int tableword(const std::vector<const char *> &ops, std::size_t k, request *rq, 
 	std::string n = echoed(wholenumber(a));
 	std::string shown = echoed(a);
 	if (!n.empty() && rq->cmd == CMDWEIGHT) {
-		*why = shown + ": weight takes its designation as one argument (\"" + shown +
-		       " ga galv\", quoted) or after a kind (gage weight sheet " + shown +
-		       " 4ftx8ft)";
+		*why = shown + ": a gauge of which system? (gage weight " + shown +
+		       " ga galv 4ftx8ft, gage weight " + shown +
+		       " awg 500ft, or after a kind: gage "
+		       "weight sheet " +
+		       shown + " 4ftx8ft)";
 		return -1;
 	}
 	if (!n.empty() &&
