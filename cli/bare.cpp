@@ -162,6 +162,17 @@ static bool leading(const asking &a, bareq *q)
 		*q = weighing(a, first, items, b);
 		return true;
 	}
+	// a second table's name is no designation of the first: "awg steel 12" asks of two
+	for (const joined &j : items) {
+		gagekind other = KINDWIRE;
+		int othersys = -1;
+		std::string ignored;
+		if (tableof(j.text.c_str(), &other, &othersys, &ignored) > 0) {
+			*q = refuse(echoed(j.text) + ": a second table after " + echoed(word) +
+			            "; a question asks of one table");
+			return true;
+		}
+	}
 	b.cmd = CMDINFO;
 	*q = b;
 	return true;

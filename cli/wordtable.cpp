@@ -64,6 +64,7 @@ static const placeword WORDS[] = {
         {"stainless steel", WORDSYSTEM, 2, GAUGED},
         {"galvanized steel", WORDSYSTEM, 3, GAUGED},
         {"galvanised steel", WORDSYSTEM, 3, GAUGED},
+        {"galv steel", WORDSYSTEM, 3, GAUGED},
 };
 
 const char *const SYSTEMWORDS[] = {"musicwire", "steelwire", "stainless", "galvanized"};

@@ -506,6 +506,7 @@ TEST(Asked, AsMeant)
 	         ""},
 	        {{"-t", "stainless", "steel", "16"}, {"-t", "stainless", "16"}, ""},
 	        {{"-t", "galvanized", "steel", "16"}, {"-t", "galv", "16"}, ""},
+	        {{"-t", "galv", "steel", "16"}, {"-t", "galv", "16"}, ""},
 	        {{"16", "ga", "galvanized", "steel"}, {"16 ga galvanized"}, ""},
 	        {{"list", "steel", "wire"}, {"list", "steelwire"}, ""},
 	        {{"-t", "weight", "20", "mwg", "1000ft"}, {"-t", "weight", "20 mwg", "1000ft"}, ""},
@@ -555,6 +556,12 @@ TEST(Asked, AsMeant)
 // separate, a miss in its place.
 static const clicase REFUSED[] = {
         {{"1/4", "20"}, nullptr, "", "", usage("1/4 20: did you mean 1/4-20?"), 2},
+        {{"awg", "steel", "12"},
+         nullptr,
+         "",
+         "",
+         usage("steel: a second table after awg; a question asks of one table"),
+         2},
         {{"0.5", "5/16", "18"}, nullptr, "", "", usage("5/16 18: did you mean 5/16-18?"), 2},
         {{"-t", "identify", "1/4", "20"},
          nullptr,
