@@ -258,7 +258,7 @@ bool scanargs(scan *s, int argc, const char *const *argv, std::string *why, std:
 		} else {
 			for (const char *p = a + 1; *p != '\0'; p++) {
 				const optdef *o = findshort(*p);
-				std::string spelt = {'-', *p};
+				std::string spelt = "-" + echoed(std::string(1, *p));
 				if (o == nullptr) {
 					*why = "unknown option: " + spelt;
 					return false;
