@@ -10,6 +10,7 @@
 #include "gauges/lookup.h"
 #include "gauges/nearer.h"
 #include "gauges/units.h"
+#include "text/echo.h"
 #include "wiring/conductors.h"
 
 constexpr double SLACK = 0.1; // beyond 10 % past a table's sizes, a closest gauge is a guess
@@ -154,7 +155,7 @@ static void answerclosest(void *ctx, const query &q, const char *where)
 		double other;
 		std::string spelt;
 		if (otherreading(text, a->rq->mm, &other, &spelt) && !outside(other, a->lo, a->hi))
-			warn += "; did you mean " + spelt + "?";
+			warn += "; did you mean " + echoed(spelt) + "?";
 		complain(where, warn);
 	}
 	out(said(a, i));

@@ -62,7 +62,7 @@ static void warnfar(const looked *l, const char *text, const char *where)
 	double other;
 	std::string spelt;
 	if (otherreading(text, mm, &other, &spelt) && withinany(l, other))
-		warn += "; did you mean " + spelt + "?";
+		warn += "; did you mean " + echoed(spelt) + "?";
 	complain(where, warn);
 }
 

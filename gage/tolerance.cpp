@@ -156,7 +156,7 @@ static std::string nobandwhy(const tolctx *c, const char *text, const measure &m
 	std::string spelt;
 	if (otherreading(text, mm, &other, &spelt) &&
 	    !tolrows(c->src, c->n, measured(spelt.c_str(), mm, other)).empty())
-		why += "; did you mean " + spelt + "?";
+		why += "; did you mean " + echoed(spelt) + "?";
 	return why;
 }
 

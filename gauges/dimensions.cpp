@@ -136,7 +136,7 @@ std::string feetguess(const dimension *d, int n)
 	for (int i = 0; i < n; i++) {
 		if (!d[i].bare || (n > 1 && d[i].value > FEETHINT))
 			return "";
-		s += (i > 0 ? "x" : "") + d[i].number + "ft";
+		s += (i > 0 ? "x" : "") + echoed(d[i].number) + "ft"; // as typed: cut
 	}
 	return s;
 }
@@ -148,7 +148,7 @@ std::string dimstext(const dimension *d, int n)
 		same = same && d[i].unit == d[0].unit;
 	std::string s;
 	for (int i = 0; i < n; i++) {
-		s += (i > 0 ? " x " : "") + d[i].number;
+		s += (i > 0 ? " x " : "") + echoed(d[i].number); // as typed: cut
 		if (!same || i == n - 1)
 			s += std::string(" ") + unitname(d[i].unit);
 	}

@@ -87,6 +87,10 @@ static const std::vector<std::string> WORDS = {
         "M6" + LONGZ,
         std::string(100000, '1'),
         "0." + std::string(100000, '0') + "1",
+        "20." + std::string(200, '0') + "1", // a number any reader takes, shown as typed
+        "20." + std::string(200, '0') + "1A",
+        "20." + std::string(200, '0') + "1ft",
+        "4." + std::string(200, '0') + "1x8ft",
 };
 
 // raw -- where text holds a byte a terminal would act on, or one that is not UTF-8: the

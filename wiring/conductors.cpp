@@ -515,7 +515,7 @@ bool parsecurrent(const char *text, exact *amps, std::string *number, std::strin
 		*why = q + "a current is at most 10,000 A";
 		return false;
 	}
-	*number = num;
+	*number = echoed(num); // shown as typed in the answer
 	return true;
 }
 
