@@ -269,9 +269,17 @@ static bool wholenumbers(const asking &a, bareq *q)
 	if (n.empty())
 		return false;
 	if (n.find_first_not_of('0') == std::string::npos) {
-		// no thickness and no sheet gauge is 0: only the wire gauges that have one
-		*q = refuse(echoed(t) + ": a gauge of which system? (gage " + n + " awg, gage " +
-		            n + " swg)");
+		// no thickness and no sheet gauge is 0: only the wire gauges that have this one
+		constexpr std::size_t AWGZEROS = 4; // data/awg.dat: 0000 (4/0) the thickest
+		constexpr std::size_t SWGZEROS = 7; // data/swg.dat: 0000000 (7/0) the thickest
+		std::string awg = n.size() <= AWGZEROS ? "gage " + n + " awg, " : "";
+		if (n.size() > SWGZEROS)
+			*q = refuse(echoed(t) +
+			            ": no gauge of any system (the thickest is swg's 0000000, "
+			            "7/0)");
+		else
+			*q = refuse(echoed(t) + ": a gauge of which system? (" + awg + "gage " + n +
+			            " swg)");
 		return true;
 	}
 	*q = refuse(echoed(t) + ": a gauge of which system? (gage " + n + " awg, gage " + n +

@@ -91,6 +91,8 @@ static const std::vector<std::string> WORDS = {
         "20." + std::string(200, '0') + "1A",
         "20." + std::string(200, '0') + "1ft",
         "4." + std::string(200, '0') + "1x8ft",
+        "0.06" + std::string(200, '0') + "1",
+        "1.6" + std::string(200, '0') + "1mm",
 };
 
 // raw -- where text holds a byte a terminal would act on, or one that is not UTF-8: the
@@ -248,6 +250,14 @@ static const clicase SHOWN[] = {
         // 0 is a gauge of awg and swg, and no thickness
         {{"0"}, nullptr, "", "", usage("0: a gauge of which system? (gage 0 awg, gage 0 swg)"), 2},
         {{"-t", "size", "0 awg", "0 swg"}, nullptr, "", "0.3249\n0.3240\n", "", 0},
+        {{"00000"}, nullptr, "", "", usage("00000: a gauge of which system? (gage 00000 swg)"), 2},
+        {{"-t", "size", "00000 swg"}, nullptr, "", "0.4320\n", "", 0},
+        {{"00000000"},
+         nullptr,
+         "",
+         "",
+         usage("00000000: no gauge of any system (the thickest is swg's 0000000, 7/0)"),
+         2},
 };
 
 TEST(Echo, Shown)
