@@ -67,7 +67,7 @@ static const placeword WORDS[] = {
         {"galv steel", WORDSYSTEM, 3, GAUGED},
 };
 
-const char *const SYSTEMWORDS[] = {"musicwire", "steelwire", "stainless", "galvanized"};
+const char *const SYSTEMWORDS[NSYSTEMWORDS] = {"musicwire", "steelwire", "stainless", "galvanized"};
 
 const placeword *findword(const char *text, command cmd)
 {

@@ -22,7 +22,8 @@ enum wordrole {
 };
 
 // SYSTEMWORDS: the name of the shipped system each WORDSYSTEM row stands for, by its value.
-extern const char *const SYSTEMWORDS[];
+constexpr int NSYSTEMWORDS = 4;
+extern const char *const SYSTEMWORDS[NSYSTEMWORDS];
 
 // cmdbit: the bit of command c in a word's commands.
 constexpr unsigned cmdbit(command c)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/request.h"
+#include "cli/wordtable.h"
 #include "gauges/drills.h"
 #include "gauges/lookup.h"
 #include "gauges/spell.h"
@@ -51,9 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 	constexpr std::size_t MESSAGEMOST = 1000;
 	check(echosafe(rq.message.data(), rq.message.size()) && rq.message.size() < MESSAGEMOST);
 	check(echosafe(rq.hint.data(), rq.hint.size()) && rq.hint.size() < MESSAGEMOST);
-	// every input is one of argv's words, never a pointer of the parser's own
+	// every input is one of argv's words, or the name a system's two words stand for (a
+	// static text), never a pointer of the parser's own that could die before it
 	for (const char *in : rq.inputs)
-		check(std::find(argv.begin() + 1, argv.begin() + argc, in) != argv.begin() + argc);
+		check(std::find(argv.begin() + 1, argv.begin() + argc, in) != argv.begin() + argc ||
+		      std::any_of(std::begin(SYSTEMWORDS), std::end(SYSTEMWORDS),
+		                  [in](const char *w) { return w == in; }));
 	int at = commandword(argc, argv.data());
 	check(at >= 0 && at < argc);
 	// a query of the arguments is asked as it is: its faults are usage errors
