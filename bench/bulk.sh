@@ -307,3 +307,51 @@ for kind in ("size", "closest", "infowire", "infosheet"):
     print("%-9s cost a line, %d to %d lines, largest/smallest (at most %.2f): %s" % (
         kind, sizes[0], sizes[-1], linear, ", ".join(said)))
 PY
+
+# bend: `gage -t bend -` on BULK_BENDLINES (default 1,000,000) lines, one question a line (a
+# sheet and an angle, or a profile of legs and bends), each answer checked against the same
+# question asked alone on gage's command line, then timed over BULK_RUNS runs.
+bendlines=${BULK_BENDLINES:-1000000}
+bendtarget=1000000 # answers a second, at least
+set -- $(python3 - "$gage" "$bendlines" "$out/bend.in" <<'PY'
+import hashlib, random, subprocess, sys
+gage, lines, path = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+questions = ["16ga 90", "16ga", "14ga 45", "10ga 1in 90 2in 90 1in", "16 ga galv 90",
+             "sheet 20 120", "1/8in 90", "3mm 90", "16ga 1in 90 2in", "18ga 2in 135 2in",
+             "12ga 25mm 90 50mm 90 25mm", "22ga 30", "16 ga ss 1in 90 1in 90 1in 90 1in",
+             "11ga 88.5", "0.0598 1.5in 45 1.5in"]
+answers = {}
+for q in questions:  # the one-line path's answer to each
+    run = subprocess.run([gage, "-t", "bend"] + q.split(), capture_output=True, text=True)
+    if run.returncode != 0 or run.stderr:
+        sys.exit("bulk.sh: gage -t bend %s: exit %d, %s" % (q, run.returncode, run.stderr))
+    answers[q] = run.stdout
+rng = random.Random(28)
+digest = hashlib.sha256()
+with open(path, "w") as f:
+    left = lines
+    while left > 0:
+        k = min(left, 100000)
+        pick = rng.choices(questions, k=k)
+        f.write("".join(q + "\n" for q in pick))
+        digest.update("".join(answers[q] for q in pick).encode())
+        left -= k
+print(digest.hexdigest())
+PY
+)
+if [ "$("$gage" -t bend - <"$out/bend.in" | sha256sum | cut -d' ' -f1)" != "$1" ]; then
+	echo "bulk.sh: bend on $bendlines lines: the answers differ from the one-line answers" >&2
+	exit 1
+fi
+echo "bend $bendlines: every answer as on the command line"
+hyperfine --style none --warmup "$warmup" --runs "$runs" --export-json "$out/bend.json" \
+	"'$gage' -t bend - <'$out/bend.in' >/dev/null" >/dev/null
+python3 - "$out/bend.json" "$bendlines" "$bendtarget" <<'PY'
+import json, statistics, sys
+t = json.load(open(sys.argv[1]))["results"][0]["times"]
+lines, target = int(sys.argv[2]), float(sys.argv[3])
+median = statistics.median(t)
+rate = lines / median
+print("%-9s %10d %9.4f s %11.0f %10.1f  >= %.0f/s: %s" % ("bend", lines, median, rate,
+      median / lines * 1e9, target, "met" if rate >= target else "MISSED"))
+PY

@@ -3,6 +3,7 @@
 
 #include <strings.h>
 
+#include "chart/bendchart.h"
 #include "chart/machinist.h"
 #include "gauges/drills.h"
 #include "gauges/figures.h"
@@ -214,7 +215,26 @@ bool chartsheets(const request &rq, std::vector<chartsheet> *out, std::string *w
 			return false;
 		}
 	}
-	for (const char *n : names) {
+	for (std::size_t j = 0; j < names.size(); j++) {
+		const char *n = names[j];
+		if (strcasecmp(n, BENDCHART) == 0) { // its system after it, msg without one
+			int sys = j + 1 < names.size() ? namedsystem(names[j + 1]) : -1;
+			if (bendchartsystem(sys))
+				j++;
+			else
+				sys = findsystem(BENDDEFAULT);
+			static GageTable bt;
+			GageTable *t = &bt;
+			loadfail failed;
+			loadstatus st = loadsystem(sys, t, &failed);
+			if (st != LOADOK) {
+				*why = failtext(st, failed);
+				return false;
+			}
+			matter m = rq.material != nullptr ? rq.mat : defaultmatter(sys, FIGSHEET);
+			out->push_back(bendsheet(*t, sys, m));
+			continue;
+		}
 		if (strcasecmp(n, TAPCHART) == 0 || strcasecmp(n, DRILLCHART) == 0) {
 			if (!machinist(n, out, why))
 				return false;

@@ -187,7 +187,11 @@ static bool designations(const asking &a, bareq *q)
 		return false;
 	bool sheet = false;
 	std::string size;
-	if (sizeat(a, items[0].words, &sheet, &size) > 0) {
+	mass w; // "14awg 2kg": the length of that weight of wire
+	if (sizeat(a, items[0].words, &sheet, &size) > 0 ||
+	    (items.size() > 1 && parsemass(items[1].text.c_str(), &w))) {
+		if (size.empty())
+			size = items[1].text;
 		bareq b;
 		std::string why;
 		if (!weightof(items[0].text.c_str(), size.c_str(), a.mm, &b.kind, &b.sys, &why)) {
@@ -230,6 +234,26 @@ static bool designations(const asking &a, bareq *q)
 	q->ownkinds = true;
 	q->kind = KINDSHEET; // the table of "16 ga", the one a designation may leave unnamed
 	q->first = 0;
+	return true;
+}
+
+// plates -- a thickness with its unit and a sheet's size: "3mm 1000x2000mm", weight of
+// that plate; two thicknesses stay identify's ("3mm 25mm").
+static bool plates(const asking &a, bareq *q)
+{
+	const std::vector<joined> &items = a.items;
+	double inches;
+	dimension d[MAXDIMS];
+	std::string why;
+	const std::string &t = items[0].text;
+	bool unit = t.find_first_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ\"") !=
+	            std::string::npos;
+	if (items.size() < 2 || !unit || !platethickness(t.c_str(), a.mm, &inches) ||
+	    !parsedims(items[1].text.c_str(), 2, a.mm, d, &why))
+		return false;
+	bareq b;
+	b.kind = KINDSHEET;
+	*q = weighing(a, 0, items, b);
 	return true;
 }
 
@@ -339,8 +363,8 @@ static bool threads(const asking &a, bareq *q)
 // question reads ("1/4-20", not a fraction); a conductor size of the code's table
 // ("250kcmil") is among the designations that name their system, where any other area is
 // identify's.
-static recogniser *const QUESTIONS[] = {threads,      leading,       designations, thicknesses,
-                                        wholenumbers, standardinput, unreadable};
+static recogniser *const QUESTIONS[] = {threads,     leading,      designations,  plates,
+                                        thicknesses, wholenumbers, standardinput, unreadable};
 
 bareq bareask(const std::vector<const char *> &ops, bool mm)
 {

@@ -29,6 +29,11 @@ enum optid {
 	OPTPHASE,
 	OPTDROP,
 	OPTCONTINUOUS,
+	// bend's
+	OPTRADIUS,
+	OPTK,
+	OPTDIE,
+	OPTLENGTH,
 	OPTHELP,
 	OPTVERSION
 };
@@ -61,6 +66,11 @@ static const struct optdef {
         {"phase", '\0', "a phase, 1 or 3", OPTPHASE},
         {"drop", '\0', "a percentage", OPTDROP},
         {"continuous", '\0', nullptr, OPTCONTINUOUS},
+        // bend's
+        {"radius", '\0', "an inside radius", OPTRADIUS},
+        {"k", '\0', "a K factor, 0.25 to 0.50", OPTK},
+        {"die", '\0', "a die opening", OPTDIE},
+        {"length", '\0', "the length of the bend", OPTLENGTH},
         {"help", 'h', nullptr, OPTHELP},
         {"version", '\0', nullptr, OPTVERSION},
 };
@@ -191,6 +201,18 @@ static bool setopt(scan *s, const optdef &o, const std::string &spelt, const cha
 	case OPTCONTINUOUS:
 		rq.continuous = true;
 		break;
+	case OPTRADIUS:
+		rq.radius = v;
+		break;
+	case OPTK:
+		rq.kfactor = v;
+		break;
+	case OPTDIE:
+		rq.die = v;
+		break;
+	case OPTLENGTH:
+		rq.bendlength = v;
+		break;
 	case OPTMM:
 		rq.mm = true;
 		break;
@@ -210,6 +232,9 @@ static bool setopt(scan *s, const optdef &o, const std::string &spelt, const cha
 		rq.cmd = CMDVERSION;
 		return true;
 	}
+	bool bend = o.id == OPTRADIUS || o.id == OPTK || o.id == OPTDIE || o.id == OPTLENGTH;
+	if (bend && s->bendopt.empty())
+		s->bendopt = spelt;
 	bool chart = o.id == OPTOUTPUT || o.id == OPTPAPER || o.id == OPTDPI;
 	std::string &first = chart ? s->chartopt : s->needscommand;
 	if (first.empty())

@@ -44,6 +44,7 @@ static const struct cmddef {
         {"circuit", CMDCIRCUIT, 0, nullptr},
         {"tap", CMDTAP, TAKESQUERIES, "thread"},
         {"chart", CMDCHART, 0, nullptr},
+        {"bend", CMDBEND, 0, nullptr}, // reads its own: a sheet, then angles and legs
 };
 
 static const struct {
@@ -130,7 +131,8 @@ static bool chartcheck(const request &rq, std::string *why, std::string *hint)
 	for (const char *name : rq.inputs) {
 		gagekind kind;
 		// tap and drills: the tap-drill and decimal-equivalents charts
-		bool machinist = strcasecmp(name, "tap") == 0 || strcasecmp(name, "drills") == 0;
+		bool machinist = strcasecmp(name, "tap") == 0 || strcasecmp(name, "drills") == 0 ||
+		                 strcasecmp(name, "bend") == 0; // the press brake's
 		if (namedsystem(name) < 0 && !(pickkind(name, &kind) && kind <= KINDSHEET) &&
 		    !machinist) {
 			*why = unknownsystem(name);
@@ -307,6 +309,38 @@ static std::vector<const char *> spoken(const std::vector<const char *> &ops)
 	return said;
 }
 
+// gradewords -- an alloy grade before a system or material word ("16 ga 304 stainless",
+// "5052 aluminium 16"): the grade is --material's, the system word stays the designation's,
+// a material word goes with the grade. cmd is the command word's, or CMDDIALOGUE for a
+// question without one (weight or info then). False and *why when --material says another.
+static bool gradewords(scan *s, command cmd, std::string *why)
+{
+	std::vector<const char *> &ops = s->operands;
+	request &rq = s->rq;
+	for (std::size_t i = 0; i + 1 < ops.size(); i++) {
+		const placeword *w = findword(ops[i], cmd == CMDDIALOGUE ? CMDWEIGHT : cmd);
+		if (w == nullptr && cmd == CMDDIALOGUE)
+			w = findword(ops[i], CMDINFO);
+		if (w == nullptr || w->role != WORDGRADE)
+			continue;
+		const char *next = ops[i + 1];
+		bool materialword = false;
+		if (gradeof(ops[i], next, &materialword) != w->value)
+			continue; // "304 awg": no grade's
+		if (rq.material != nullptr && (rq.mat.grade != w->value)) {
+			*why = echoed(ops[i]) + " " + echoed(next) + ": a grade, and --material " +
+			       echoed(rq.material) + " too";
+			return false;
+		}
+		rq.material = ops[i];
+		std::string ignored;
+		parsematter(ops[i], &rq.mat, &ignored);
+		ops.erase(ops.begin() + static_cast<std::ptrdiff_t>(i),
+		          ops.begin() + static_cast<std::ptrdiff_t>(i + (materialword ? 2 : 1)));
+	}
+	return true;
+}
+
 request parseargs(int argc, const char *const *argv)
 {
 	scan s;
@@ -332,6 +366,11 @@ request parseargs(int argc, const char *const *argv)
 		return usage(why);
 	if (!readconductoropts(&rq, &why))
 		return usage(why);
+	if (!s.operands.empty()) {
+		const cmddef *said = findcommand(s.operands[0]);
+		if (!gradewords(&s, said != nullptr ? said->cmd : CMDDIALOGUE, &why))
+			return usage(why);
+	}
 	const std::vector<const char *> ops = spoken(s.operands);
 	if (ops.empty()) {
 		if (!s.needscommand.empty() || !s.chartopt.empty())
@@ -380,6 +419,8 @@ request parseargs(int argc, const char *const *argv)
 		return usage(s.chartopt + " is an option of chart only");
 	if (rq.tolerance && rq.cmd != CMDIDENTIFY)
 		return usage("--tolerance is an option of identify only");
+	if (!s.bendopt.empty() && rq.cmd != CMDBEND)
+		return usage(s.bendopt + " is an option of bend only");
 	if (!conductorplace(rq, &why, &hint))
 		return usage(why, hint);
 

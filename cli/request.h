@@ -78,6 +78,10 @@ struct request {
 	const char *droplimit = nullptr;  // --drop, as typed, or nullptr
 	exact droppct;                    // --drop, read
 	bool continuous = false;          // --continuous
+	const char *radius = nullptr;     // bend's --radius, as typed, or nullptr
+	const char *kfactor = nullptr;    // bend's --k, as typed, or nullptr
+	const char *die = nullptr;        // bend's --die, as typed, or nullptr
+	const char *bendlength = nullptr; // bend's --length, as typed, or nullptr
 	std::vector<const char *> inputs; // the operands after the command (and its kind), a
 	                                  // last "-" left out
 	std::vector<query> queries;       // size, closest, info, identify: the inputs as queries

@@ -14,6 +14,7 @@ struct scan {
 	std::vector<const char *> operands;
 	std::string needscommand; // the first option given that means nothing to the dialogue
 	std::string chartopt;     // the first of -o, --paper and --dpi given
+	std::string bendopt;      // the first of bend's own options given
 };
 
 // scanargs: options applied to s, operands collected; false and *why (and *hint) at the

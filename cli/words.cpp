@@ -197,6 +197,14 @@ int tableword(const std::vector<const char *> &ops, std::size_t k, request *rq, 
 		rq->kind = KINDSHEET;
 		return 0;
 	case CMDWEIGHT: {
+		if (platethickness(a, rq->mm, &inches)) { // a plate, or with a length a rod
+			dimension d[MAXDIMS];
+			std::string ignored;
+			bool sheet =
+			        k + 1 < ops.size() && parsedims(ops[k + 1], 2, rq->mm, d, &ignored);
+			settable(rq, sheet ? KINDSHEET : KINDWIRE, -1);
+			return 0;
+		}
 		// a designation a shell split apart ("20" "mwg"), as a question without the
 		// command word reads it
 		joined d = joinwords(rest, ANYKIND, JOINDESIGNATIONS)[0];

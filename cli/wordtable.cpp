@@ -16,6 +16,7 @@ constexpr unsigned SUPPLY = cmdbit(CMDDROP) | cmdbit(CMDCIRCUIT);
 constexpr unsigned GAUGED = cmdbit(CMDDIALOGUE) | cmdbit(CMDSIZE) | cmdbit(CMDCLOSEST) |
                             cmdbit(CMDLIST) | cmdbit(CMDINFO) | cmdbit(CMDWEIGHT) |
                             cmdbit(CMDIDENTIFY) | cmdbit(CMDCHART);
+constexpr unsigned GRADED = cmdbit(CMDWEIGHT) | cmdbit(CMDINFO) | cmdbit(CMDBEND);
 
 static const placeword WORDS[] = {
         // insulation types (wiring/insulation.h names them all; these are the words typed)
@@ -52,7 +53,17 @@ static const placeword WORDS[] = {
         {"ccc", WORDCOUNT, 0, cmdbit(CMDAMPS) | cmdbit(CMDCIRCUIT)},
         // raceways (conduit)
         // box items (box)
-        // alloy grades (weight, info, bend)
+        // alloy grades (weight, info, bend), before a system or material word: "16 ga 304
+        // stainless"; value: the index in GRADES
+        {"304", WORDGRADE, 0, GRADED},
+        {"316", WORDGRADE, 1, GRADED},
+        {"430", WORDGRADE, 2, GRADED},
+        {"1100", WORDGRADE, 3, GRADED},
+        {"3003", WORDGRADE, 4, GRADED},
+        {"5052", WORDGRADE, 5, GRADED},
+        {"6061", WORDGRADE, 6, GRADED},
+        {"C110", WORDGRADE, 7, GRADED},
+        {"C260", WORDGRADE, 8, GRADED},
         // fillers
         // what a machinist says before a thread: the question is tap's all the same
         {"drill", WORDFILLER, 0, cmdbit(CMDTAP)},

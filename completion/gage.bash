@@ -1,7 +1,7 @@
 # gage.bash: bash completion for gage: commands, kinds, options, the shipped system names
 # (asked of gage itself, so a new data file needs no edit here) after --wire and --sheet and
-# after a gauge number, the charts, materials, paper sizes, ratings and phases, and file
-# names after -f and -o.
+# after a gauge number, the charts, materials and grades, paper sizes, ratings and phases,
+# and file names after -f and -o.
 
 # _gage_longopt -- the long option that word, a whole name or an unambiguous prefix, stands
 # for (gage takes prefixes); the word itself otherwise.
@@ -11,7 +11,7 @@ _gage_longopt()
 	[[ $w == --?* ]] || { printf '%s' "$w"; return; }
 	for o in --file --wire --sheet --mm --terse --long --material --temp --tolerance --output --paper \
 		--dpi --ambient --rating --solid --coated --volts --phase --drop --continuous --help \
-		--version; do
+		--version --radius --k --die --length; do
 		if [[ $o == "$w" ]]; then
 			match=$o
 			break
@@ -31,7 +31,7 @@ _gage_takesvalue()
 	local s head
 	case $(_gage_longopt "$1") in
 	--file | --wire | --sheet | --material | --temp | --output | --paper | --dpi | --ambient | \
-		--rating | --volts | --phase | --drop) return 0 ;;
+		--rating | --volts | --phase | --drop | --radius | --k | --die | --length) return 0 ;;
 	--*) return 1 ;;
 	esac
 	# a cluster: the first f or o takes the rest of the word, or the next word when it ends it
@@ -101,12 +101,14 @@ _gage()
 				awk -F'\t' -v k="$kind" 'index($2, k) { print $1 }')" -- "$cur"))
 			;;
 		--material)
-			COMPREPLY=($(compgen -W "steel stainless aluminium aluminum copper brass" -- "$cur"))
+			COMPREPLY=($(compgen -W "steel stainless aluminium aluminum copper brass 304 316 430 1100
+				3003 5052 6061 C110 C260" -- "$cur"))
 			;;
 		--paper) COMPREPLY=($(compgen -W "a4 letter" -- "$cur")) ;;
 		--rating) COMPREPLY=($(compgen -W "60 75 90" -- "$cur")) ;;
 		--phase) COMPREPLY=($(compgen -W "1 3" -- "$cur")) ;;
 		--temp | --dpi | --ambient | --volts | --drop) ;; # a number: nothing to offer
+		--radius | --k | --die | --length) ;;              # bend's: a number or a length
 		*)
 			# -f FILE, -o FILE, and a cluster that ends in either
 			compopt -o filenames 2>/dev/null
@@ -119,12 +121,12 @@ _gage()
 	if [[ -z $ended && $cur == -* && $cur != -[0-9.]* ]]; then
 		COMPREPLY=($(compgen -W "-f --file --wire --sheet --mm -t --terse -l --long --material
 			--temp --tolerance -o --output --paper --dpi --ambient --rating --solid --coated --volts --phase
-			--drop --continuous -h --help --version" -- "$cur"))
+			--drop --continuous -h --help --version --radius --k --die --length" -- "$cur"))
 		return 0
 	fi
 	if [[ -z $cmd ]]; then
 		COMPREPLY=($(compgen -W "size closest list info weight identify systems chart amps drop
-			circuit tap" -- "$cur"))
+			circuit tap bend" -- "$cur"))
 		return 0
 	fi
 	case $cmd in
@@ -142,7 +144,7 @@ _gage()
 		# any number of systems, the run's tables and the machinist's charts
 		prog=${COMP_WORDS[0]}
 		[[ $prog == */* && -x $prog ]] || prog=gage
-		COMPREPLY=($(compgen -W "wire sheet tap drills $("$prog" systems 2>/dev/null |
+		COMPREPLY=($(compgen -W "wire sheet tap drills bend $("$prog" systems 2>/dev/null |
 			awk -F'\t' '{ print $1 }')" -- "$cur"))
 		;;
 	esac

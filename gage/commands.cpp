@@ -12,6 +12,8 @@ int runcommand(const request &rq)
 {
 	switch (rq.cmd) {
 	case CMDHELP:
+		out(USAGE); // past one buffer of stdio: a write error must keep its reason
+		return 0;
 	case CMDVERSION:
 	case CMDUSAGE:
 		return plaincmd(rq);
@@ -37,10 +39,11 @@ int runcommand(const request &rq)
 		return circuitcmd(rq);
 	case CMDTAP:
 		return tapcmd(rq);
+	case CMDBEND:
+		return bendcmd(rq);
 	case CMDGROUND: // not yet a command word
 	case CMDCONDUIT:
 	case CMDBOX:
-	case CMDBEND:
 	case CMDCHART:    // main hands it to the chart printer, argv and all
 	case CMDDIALOGUE: // main holds the dialogue itself
 		break;

@@ -22,6 +22,7 @@ int systemscmd(const request &rq);  // the shipped systems
 int ampscmd(const request &rq);     // the ampacity of conductors
 int dropcmd(const request &rq);     // the voltage drop of a run
 int circuitcmd(const request &rq);  // the conductor a circuit needs
+int bendcmd(const request &rq);     // bend allowance, deduction, flat length, the press brake
 
 // drillclosest: closest about drills, with runcommand's contract: the nearest drill of
 // every series, or of the one named as the table.

@@ -49,7 +49,7 @@ static std::string basisof(const matter &m)
 		return std::string("(") + BASISTEXT + " lb/ft2 per inch, the gauge's own basis)";
 	if (m.index < 0)
 		return "(" + mattername(m) + ")";
-	return "(" + mattername(m) + ", " + MATERIALS[m.index].density + " g/cm3)";
+	return "(" + mattername(m) + ", " + densitytext(m) + " g/cm3)";
 }
 
 // nearline -- the size's line: inches, millimetres and the nearest 1/64.

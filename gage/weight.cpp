@@ -24,6 +24,52 @@ static bool parsecount(const char *text, long *count)
 	return *count > 0;
 }
 
+// mmguess -- a sheet's bare size whose numbers are both past the longest stock sheet in
+// inches (48x144, 60x144 are stock): millimetres, most likely ("1220mmx2440mm"); "" else.
+static std::string mmguess(const dimension *d, int n, bool mm)
+{
+	constexpr double LONGESTSHEET = 144; // in: 12 ft, the longest stock sheet
+	if (n != 2 || mm || !d[0].bare || !d[1].bare || d[0].value <= LONGESTSHEET ||
+	    d[1].value <= LONGESTSHEET)
+		return "";
+	return d[0].number + "mmx" + d[1].number + "mm";
+}
+
+// lengthofweight -- the length of a weight of wire (or of a rod, diameter >= 0): the inverse
+// of its weight line.
+static int lengthofweight(const request &rq, const char *typed, double diameter,
+                          const matter &rodmatter, const std::string &rodname, const mass &w)
+{
+	double size = diameter;
+	matter m = rodmatter;
+	std::string title = "ROD " + rodname;
+	if (diameter < 0) {
+		query q;
+		if (!readquery(rq, typed, &q))
+			return misuse(q.why);
+		const GageTable *t = q.sys >= 0 ? systemtable(q.sys) : tablefor(rq);
+		if (t == nullptr)
+			return 1;
+		int i = findshop(t, q.name.c_str());
+		if (i < 0) {
+			complain("", std::string("GAGE ") + typed + " NOT FOUND");
+			return 1;
+		}
+		size = t->entry[i].size;
+		m = matterfor(rq, q.sys);
+		title = std::string("WIRE GAGE ") + typed;
+	}
+	std::string ft = wirelength(size, m, w, false);
+	std::string metres = wirelength(size, m, w, true);
+	if (rq.terse) {
+		out((rq.mm ? metres : ft) + "\n");
+		return 0;
+	}
+	out("LENGTH OF " + title + ", " + w.number + " " + massname(w.unit) + " = " + ft + " ft (" +
+	    metres + " m)\n");
+	return 0;
+}
+
 int weightcmd(const request &rq)
 {
 	bool sheet = rq.kind == KINDSHEET;
@@ -46,6 +92,25 @@ int weightcmd(const request &rq)
 	if (ops.size() < 2)
 		return misuse(std::string("weight ") + (sheet ? "sheet" : "wire") +
 		              " needs a designation and " + what);
+	double plate = 0; // a plate's thickness, a rod's diameter: no table
+	bool isplate = platethickness(ops[0], rq.mm, &plate);
+	matter platematter;
+	if (isplate && rq.material != nullptr)
+		platematter = rq.mat;
+	else if (isplate) {
+		std::string ignored;
+		parsematter("steel", &platematter, &ignored); // carbon steel plate and rod
+	}
+	std::string platename = isplate ? echoed(platetext(ops[0], rq.mm)) + " (" +
+	                                          mattername(platematter) + ", " +
+	                                          densitytext(platematter) + " g/cm3)"
+	                                : "";
+	mass w;
+	if (!sheet && parsemass(ops[1], &w)) {
+		if (ops.size() > 2)
+			return misuse("unexpected argument: " + echoed(ops[2]));
+		return lengthofweight(rq, ops[0], isplate ? plate : -1, platematter, platename, w);
+	}
 	int n = sheet ? 2 : 1;
 	// a size a shell split apart ("4" "x" "8" "ft", "500" "ft") is one size, as joined
 	std::string spaced;
@@ -65,8 +130,26 @@ int weightcmd(const request &rq)
 		return misuse("\"" + echoed(ops[2]) +
 		              "\": a count is a whole number of pieces, 1 or more");
 	std::string guess = feetguess(dims, n);
+	if (guess.empty())
+		guess = mmguess(dims, n, rq.mm);
 	if (!guess.empty())
 		complain("", "warning: \"" + echoed(ops[1]) + "\": did you mean " + guess + "?");
+	if (isplate) {
+		std::string lb =
+		        sheet ? sheetweight(plate, platematter, dims[0], dims[1], count, false)
+		              : wireweight(plate, platematter, dims[0], count, false);
+		std::string kg =
+		        sheet ? sheetweight(plate, platematter, dims[0], dims[1], count, true)
+		              : wireweight(plate, platematter, dims[0], count, true);
+		if (rq.terse) {
+			out((rq.mm ? kg : lb) + "\n");
+			return 0;
+		}
+		std::string pieces = count > 1 ? ", " + std::to_string(count) + " pieces" : "";
+		out(std::string("WEIGHT OF ") + (sheet ? "PLATE " : "ROD ") + platename + ", " +
+		    dimstext(dims, n) + pieces + " = " + lb + " lb (" + kg + " kg)\n");
+		return 0;
+	}
 
 	query q; // "12awg": the designation in the system it names
 	if (!readquery(rq, ops[0], &q))

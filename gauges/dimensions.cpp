@@ -4,12 +4,15 @@
 #include "text/echo.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
 
 #include <strings.h>
+
+#include "gauges/units.h"
 
 static bool digit(char c)
 {
@@ -170,4 +173,57 @@ std::size_t piecewords(const char *const *words, std::size_t n, int dims, bool m
 		}
 	}
 	return 0;
+}
+
+// unitstart -- where the unit of a thickness text begins: its first letter or '"'.
+static std::size_t unitstart(const char *text)
+{
+	std::size_t n = std::strlen(text);
+	for (std::size_t i = 0; i < n; i++)
+		if (std::isalpha(static_cast<unsigned char>(text[i])) != 0 || text[i] == '"')
+			return i;
+	return n;
+}
+
+bool platethickness(const char *text, bool mm, double *inches)
+{
+	std::size_t n = std::strlen(text);
+	if (n == 0 || std::strspn(text, "0123456789") == n)
+		return false;
+	bool unit = unitstart(text) < n;
+	bool fraction = !unit && std::strchr(text, '/') != nullptr;
+	return parsethick(text, fraction ? false : mm, inches) == THICKOK;
+}
+
+std::string platetext(const char *text, bool mm)
+{
+	std::size_t u = unitstart(text);
+	std::string number(text, u);
+	while (!number.empty() && (number.back() == ' ' || number.back() == '\t'))
+		number.pop_back();
+	const char *unit = text + u;
+	bool inmm = *unit == '\0' ? mm && std::strchr(text, '/') == nullptr
+	                          : strncasecmp(unit, "mm", 2) == 0;
+	return number + (inmm ? " mm" : " in");
+}
+
+bool parsemass(const char *text, mass *out)
+{
+	static const struct {
+		const char *word;
+		massunit unit;
+	} UNITS[] = {{"lbs", MASSLB}, {"lb", MASSLB}, {"kg", MASSKG}, {"g", MASSG}, {"oz", MASSOZ}};
+	const char *p = text;
+	std::string number = numberat(&p);
+	if (number.empty())
+		return false;
+	blanks(&p);
+	for (const auto &u : UNITS)
+		if (strcasecmp(p, u.word) == 0) {
+			out->number = number;
+			out->unit = u.unit;
+			out->value = std::strtod(number.c_str(), nullptr);
+			return out->value > 0 && std::isfinite(out->value);
+		}
+	return false;
 }

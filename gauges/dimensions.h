@@ -36,4 +36,19 @@ std::string feetguess(const dimension *d, int n);
 // dimstext: the dimensions as an answer names them: "48 x 96 in", "4 ft x 96 in", "500 ft".
 std::string dimstext(const dimension *d, int n);
 
+// platethickness: a thickness typed where weight's designation stands, a plate's (or with a
+// length, a rod's diameter): a number with its unit (in, mm, "), a decimal ("0.25") or a
+// fraction or mixed number ("1/4", "1-1/2", in inches always). A whole number alone is a
+// gauge, and so is anything parsethick does not read ("16ga", "3/0"). *inches its size.
+bool platethickness(const char *text, bool mm, double *inches);
+
+// platetext: a plate thickness as an answer names it: its number, a blank, its unit ("1/4
+// in", "3 mm", "0.25 in").
+std::string platetext(const char *text, bool mm);
+
+// parsemass: a weight of wire as typed: a plain decimal, then lb (lbs), kg, g or oz in any
+// case, a blank allowed before it. False for any other text.
+// sample texts: "5lb", "2kg", "500 g", "8oz"
+bool parsemass(const char *text, mass *out);
+
 #endif

@@ -34,6 +34,47 @@ const material MATERIALS[NMATERIALS] = {
         {"brass", nullptr, "8.53", nullptr, nullptr, "cartridge brass C26000"},
 };
 
+// The grades, with the densities their alloy data sheets and associations print (the
+// densities survey, "grades"): stainless from the ASM data sheets (304 disputed: 7.90 to
+// 8.03 across sources), aluminium the association's nominal densities, copper the IACS
+// standard, brass three mill sheets against one.
+const grade GRADES[NGRADES] = {
+        {"304", 1, "8.00"},  {"316", 1, "8.00"},  {"430", 1, "7.75"},
+        {"1100", 2, "2.71"}, {"3003", 2, "2.73"}, {"5052", 2, "2.68"},
+        {"6061", 2, "2.70"}, {"C110", 3, "8.89"}, {"C260", 4, "8.53"},
+};
+
+int findgrade(const char *name)
+{
+	for (int i = 0; i < NGRADES; i++) {
+		const char *g = GRADES[i].name;
+		if (strcasecmp(name, g) == 0)
+			return i;
+		// the UNS form of a copper alloy: C11000, C26000
+		std::size_t n = std::strlen(g);
+		if (g[0] == 'C' && strncasecmp(name, g, n) == 0 && std::strcmp(name + n, "00") == 0)
+			return i;
+	}
+	return -1;
+}
+
+int gradeof(const char *word, const char *next, bool *material)
+{
+	int g = findgrade(word);
+	if (g < 0)
+		return -1;
+	const char *own = MATERIALS[GRADES[g].material].name;
+	int sys = namedsystem(next);
+	*material = false;
+	if (sys >= 0 && std::strcmp(SYSTEMS[sys].name, own) == 0)
+		return g;
+	matter m;
+	std::string ignored;
+	*material = parsematter(next, &m, &ignored) && m.grade < 0 && m.index >= 0 &&
+	            std::strcmp(MATERIALS[m.index].name, own) == 0;
+	return *material ? g : -1;
+}
+
 // 41.82 lb/ft2 per inch: the Manufacturers' Standard Gauge is the 1893 gauge weight divided
 // by it, so weight = thickness x 41.82 is the gauge's own figure (galvanized likewise).
 const char BASISTEXT[] = "41.82";
@@ -124,6 +165,12 @@ static bool plainnumber(const char *text, double *v)
 bool parsematter(const char *text, matter *out, std::string *why)
 {
 	matter m;
+	m.grade = findgrade(text);
+	if (m.grade >= 0) {
+		m.index = GRADES[m.grade].material;
+		*out = m;
+		return true;
+	}
 	m.index = typedmaterial(text);
 	if (m.index >= 0) {
 		*out = m;
@@ -153,7 +200,19 @@ std::string materialnames()
 		if (MATERIALS[i].alias != nullptr)
 			s += std::string(" (") + MATERIALS[i].alias + ")";
 	}
-	return s + ", or a density in g/cm3 (0.5 to 25)";
+	s += "; grades:";
+	for (int i = 0; i < NGRADES; i++)
+		s += std::string(i > 0 ? ", " : " ") + GRADES[i].name;
+	return s + "; or a density in g/cm3 (0.5 to 25)";
+}
+
+std::string densitytext(const matter &m)
+{
+	if (m.grade >= 0)
+		return GRADES[m.grade].density;
+	if (m.index >= 0)
+		return MATERIALS[m.index].density;
+	return m.basis ? "" : m.typed;
 }
 
 bool parsetemp(const char *text, double *celsius, std::string *why)
@@ -187,6 +246,8 @@ matter defaultmatter(int sys, figkind kind)
 
 std::string mattername(const matter &m)
 {
+	if (m.grade >= 0)
+		return std::string(GRADES[m.grade].name) + " " + MATERIALS[m.index].name;
 	if (m.index >= 0)
 		return MATERIALS[m.index].name;
 	return m.basis ? "" : m.typed + " g/cm3";
@@ -216,6 +277,8 @@ static bool exactsize(double inches, exact *d)
 
 static exact densityof(const matter &m)
 {
+	if (m.grade >= 0)
+		return constant(GRADES[m.grade].density);
 	if (m.index >= 0)
 		return constant(MATERIALS[m.index].density);
 	exact d;
@@ -466,6 +529,25 @@ std::string wireweight(double inches, const matter &m, const dimension &len, lon
 	bool ok = lbkft(inches, m, &perkft) && inchesof(len, &li);
 	exact lb = quot(mul(perkft, li), constant("12000"));
 	return pieces(ok, lb, count, kg);
+}
+
+const char *massname(massunit u)
+{
+	static const char *const NAMES[] = {"lb", "kg", "g", "oz"};
+	return NAMES[u];
+}
+
+std::string wirelength(double inches, const matter &m, const mass &w, bool metres)
+{
+	// units per pound: by the pound's definition in kilograms, and 16 ounces a pound
+	static const char *const DEN[] = {"1", POUNDKG, "453.59237", "16"};
+	exact perkft, v;
+	if (!lbkft(inches, m, &perkft) || iszero(perkft) || !decimal(w.number.c_str(), &v) ||
+	    iszero(v))
+		return "-";
+	exact lb = quot(v, constant(DEN[w.unit]));
+	exact ft = quot(mul(lb, constant("1000")), perkft);
+	return sigtext(metres ? mul(ft, constant(FOOTM)) : ft, FIGSIG);
 }
 
 // cmilarea -- an area in circular mils as mm2: a circular mil is a circle one mil across.

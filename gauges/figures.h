@@ -24,6 +24,26 @@ struct material {
 constexpr int NMATERIALS = 5; // entries of MATERIALS
 extern const material MATERIALS[NMATERIALS];
 
+// An alloy grade a shop names its sheet, plate or rod by ("304", "5052", "C260"): its
+// material (an index in MATERIALS, for its resistance and its name) and its own density.
+struct grade {
+	const char *name;
+	int material;
+	const char *density; // g/cm3, exact decimal text
+};
+
+constexpr int NGRADES = 9; // entries of GRADES
+extern const grade GRADES[NGRADES];
+
+// findgrade: the index in GRADES of a grade's name (any case, "C26000" for "C260"), or -1.
+int findgrade(const char *name);
+
+// gradeof: a grade typed before a word that names its own material, as a system or a
+// material ("304 stainless", "5052 aluminum", "C260 brass"; "304 awg" is none): its index in
+// GRADES, and *material whether the next word is a material word only (no system, so the
+// grade's words are both), or -1.
+int gradeof(const char *word, const char *next, bool *material);
+
 // BASISTEXT: the Manufacturers' Standard Gauge weight basis, lb/ft2 per inch of thickness,
 // that msg, galvanized and the sheet table of GAGE.DAT are defined by.
 extern const char BASISTEXT[];
@@ -35,6 +55,7 @@ extern const char PIDIGITS[];
 // gauge's own 41.82 lb/ft2 per inch basis.
 struct matter {
 	int index = -1;     // in MATERIALS, or -1
+	int grade = -1;     // in GRADES, or -1; index is then its material
 	bool basis = false; // the 41.82 basis (index -1)
 	double density = 0; // g/cm3 when index is -1 and basis is false
 	std::string typed;  // the density as typed, for the text that names it
@@ -50,11 +71,14 @@ constexpr double MINTEMP = -50;    // C: the coldest conductor --temp takes
 constexpr double MAXTEMP = 250;    // C: the hottest
 constexpr double ROOMTEMP = 20;    // C: the temperature resistivities are given at
 
-// parsematter: --material's text: a name or alias of MATERIALS (any case), shop shorthand
-// (ss, al, cu) or the beginning of one name of three letters or more (stain, alu, cop,
+// parsematter: --material's text: a grade of GRADES, a name or alias of MATERIALS (any case), shop
+// shorthand (ss, al, cu) or the beginning of one name of three letters or more (stain, alu, cop,
 // bra), or a density in g/cm3 between MINDENSITY and MAXDENSITY. False and *why (what is
 // wrong) otherwise.
 bool parsematter(const char *text, matter *out, std::string *why);
+
+// densitytext: m's density in g/cm3 as text ("7.85", "8.00", "7.9"); "" for the basis.
+std::string densitytext(const matter &m);
 
 // materialnames: "materials: steel, stainless, ..., or a density in g/cm3 (0.5 to 25)".
 std::string materialnames();
@@ -67,7 +91,7 @@ bool parsetemp(const char *text, double *celsius, std::string *why);
 // shipped system sys's (an index in SYSTEMS), or for -1 (GAGE.DAT, -f FILE) the kind's.
 matter defaultmatter(int sys, figkind kind);
 
-// mattername: "copper", "7.9 g/cm3", or "" for the basis.
+// mattername: "copper", "304 stainless", "7.9 g/cm3", or "" for the basis.
 std::string mattername(const matter &m);
 
 // resists: whether m has a resistivity (copper and aluminium).
@@ -119,5 +143,20 @@ const char *unitname(lengthunit u);
 std::string sheetweight(double inches, const matter &m, const dimension &w, const dimension &l,
                         long count, bool kg);
 std::string wireweight(double inches, const matter &m, const dimension &len, long count, bool kg);
+
+// A weight of wire as typed, for the length it is: its number and its unit.
+enum massunit { MASSLB, MASSKG, MASSG, MASSOZ };
+struct mass {
+	double value = 0; // in unit
+	massunit unit = MASSLB;
+	std::string number; // as typed: "5", "0.5"
+};
+
+// massname: "lb", "kg", "g" or "oz".
+const char *massname(massunit u);
+
+// wirelength: the length of a weight of round wire (the inverse of wireweight), in ft or
+// (metres) in m, 4 significant figures; "-" as for the row figures.
+std::string wirelength(double inches, const matter &m, const mass &w, bool metres);
 
 #endif

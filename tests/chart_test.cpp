@@ -470,6 +470,45 @@ TEST(Chart, MachinistCharts)
 	}
 }
 
+// The press brake chart: a row a gauge, thinnest first, with bend's own figures; msg without
+// a system, and each sheet system's material class and force factor.
+TEST(Chart, BendChart)
+{
+	NEEDPOPPLER();
+	scratch tmp;
+	static const struct {
+		std::vector<std::string> args; // after "chart"
+		std::vector<const char *> want;
+	} CASES[] = {
+	        {{"bend"},
+	         {"bend: msg", "Inches, 90\u00b0 air bend: die V = 8 T",
+	          "16 0.0598 0.5000 0.0781 0.45 0.1650 0.1109 4.112 120.0 0.3500\n",
+	          "3 0.2391 2.0000 0.3125 0.45 0.6599 0.4433 16.44 479.7 1.4000\n", "msg.dat"}},
+	        {{"bend", "stainless"}, {"bend: stainless", "16 0.0625 0.5000 0.0781 0.45 "}},
+	        {{"bend", "aluminium"}, {"bend: aluminium", " 0.41 "}},
+	        {{"bend", "galvanized", "--material", "304"},
+	         {"(304 stainless)", // stainless's force: 1.5 x mild steel's
+	          "16 0.0635 0.6250 0.0977 0.45 0.1983 0.1240 5.565 162.4 0.4375\n"}},
+	};
+	for (const auto &c : CASES) {
+		std::vector<std::string> args = {"chart"};
+		args.insert(args.end(), c.args.begin(), c.args.end());
+		args.insert(args.end(), {"-o", tmp / "bend.pdf"});
+		SCOPED_TRACE(c.args[c.args.size() - 1]);
+		gagerun r = chart(args);
+		ASSERT_EQ(0, r.status) << r.err;
+		EXPECT_EQ(1, pages(tmp / "bend.pdf"));
+		std::string text;
+		for (char ch : tool({"pdftotext", "-layout", tmp / "bend.pdf", "-"}))
+			if (ch != ' ' || text.empty() || text.back() != ' ')
+				text += ch;
+		for (const char *want : c.want)
+			EXPECT_NE(std::string::npos, text.find(want)) << want << "\n" << text;
+		// thinnest first: 38 (or 30 for galvanized) before 3
+		EXPECT_LT(text.find("\n3"), text.find("\n3 0.2"));
+	}
+}
+
 // Standard output takes the PDF when it is no terminal; a terminal is refused.
 TEST(Chart, StandardOutput)
 {

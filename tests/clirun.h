@@ -220,8 +220,8 @@ inline gagerun shippedrun(const std::vector<std::string> &args, const std::strin
 	           "most 20 A\n"
 
 static const std::string MATERIALLINE =
-        "gage: materials: steel, stainless, aluminium (aluminum), copper, brass, or a density in "
-        "g/cm3 (0.5 to 25)\n";
+        "gage: materials: steel, stainless, aluminium (aluminum), copper, brass; grades: 304, 316, "
+        "430, 1100, 3003, 5052, 6061, C110, C260; or a density in g/cm3 (0.5 to 25)\n";
 
 // The tolerance line of MSG 16, which GAGE.DAT's 16 at msg's own size shares.
 #define MSG16BAND                                                                                  \

@@ -334,8 +334,8 @@ TEST(Materials, Parse)
 		}
 		EXPECT_EQ(c.why, why);
 	}
-	EXPECT_EQ("materials: steel, stainless, aluminium (aluminum), copper, brass, or a "
-	          "density in g/cm3 (0.5 to 25)",
+	EXPECT_EQ("materials: steel, stainless, aluminium (aluminum), copper, brass; grades: 304, "
+	          "316, 430, 1100, 3003, 5052, 6061, C110, C260; or a density in g/cm3 (0.5 to 25)",
 	          materialnames());
 	EXPECT_TRUE(resists(named("copper")));
 	EXPECT_TRUE(resists(named("aluminium")));

@@ -311,7 +311,7 @@ static const struct {
         {"--p a4 chart", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "ambiguous option: --p (--paper, --phase)"},
         {"--d 300 chart", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
-         "ambiguous option: --d (--dpi, --drop)"},
+         "ambiguous option: --d (--dpi, --drop, --die)"},
         {"--wi swg size w 1", CMDSIZE, KINDWIRE, "1", "", nullptr, SWG, -1, ""},
         // each option where it means something, and amps, drop and circuit's own conditions
         {"--ambient 40 size w 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
@@ -599,8 +599,8 @@ TEST(Systems, NearMisses)
 
 TEST(Request, MaterialErrorsListTheMaterials)
 {
-	EXPECT_EQ("materials: steel, stainless, aluminium (aluminum), copper, brass, or a density "
-	          "in g/cm3 (0.5 to 25)",
+	EXPECT_EQ("materials: steel, stainless, aluminium (aluminum), copper, brass; grades: 304, "
+	          "316, 430, 1100, 3003, 5052, 6061, C110, C260; or a density in g/cm3 (0.5 to 25)",
 	          parse("--material gold info w 12").hint);
 	EXPECT_EQ(parse("--material 30 info w 12").hint, parse("--material gold info w 12").hint);
 	EXPECT_EQ("", parse("--temp 500 info w 12").hint);

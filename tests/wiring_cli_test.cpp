@@ -647,7 +647,7 @@ static const clicase CONDUCTORS[] = {
          nullptr,
          "",
          "",
-         usage("ambiguous option: --d (--dpi, --drop)"),
+         usage("ambiguous option: --d (--dpi, --drop, --die)"),
          2},
         {{"--cont", "circuit", "20A", "100ft"},
          nullptr,

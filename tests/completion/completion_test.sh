@@ -52,10 +52,10 @@ candidates()
 	printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | sort | tr '\n' ' ' | sed 's/ $//'
 }
 
-cmds="amps chart circuit closest drop identify info list size systems tap weight"
+cmds="amps bend chart circuit closest drop identify info list size systems tap weight"
 kinds="drill fraction metric screw sheet wire"
 weightkinds="drill screw sheet wire"
-longs="--ambient --coated --continuous --dpi --drop --file --help --long --material --mm --output --paper --phase --rating --sheet --solid --temp --terse --tolerance --version --volts --wire"
+longs="--ambient --coated --continuous --die --dpi --drop --file --help --k --length --long --material --mm --output --paper --phase --radius --rating --sheet --solid --temp --terse --tolerance --version --volts --wire"
 shorts="-f -h -l -o -t"
 # ofkind KIND: the systems gage systems lists with that kind, sorted on one line
 ofkind()
@@ -66,7 +66,7 @@ wires=$(ofkind wire)
 sheets=$(ofkind sheet)
 everyga=$({ "$GAGE" systems | cut -f1; echo ga; } | sort | tr '\n' ' ' | sed 's/ $//')
 tables=$( ("$GAGE" systems | cut -f1; printf '%s\n' wire sheet drill screw) | sort -u | tr '\n' ' ' | sed 's/ $//')
-charts=$( ("$GAGE" systems | cut -f1; printf '%s\n' wire sheet tap drills) | sort | tr '\n' ' ' | sed 's/ $//')
+charts=$( ("$GAGE" systems | cut -f1; printf '%s\n' wire sheet tap drills bend) | sort | tr '\n' ' ' | sed 's/ $//')
 [ -n "$wires" ] && [ -n "$sheets" ] || { echo "FAIL: $GAGE systems lists no wire or no sheet system"; failures=$((failures + 1)); }
 
 # line|candidates
@@ -99,10 +99,16 @@ cases=(
 	"gage --c|--coated --continuous"
 	"gage --v|--version --volts"
 	"gage --p|--paper --phase"
-	"gage --d|--dpi --drop"
+	"gage --d|--die --dpi --drop"
 	"gage a|amps"
 	"gage c|chart circuit closest"
 	"gage d|drop"
+	"gage b|bend"
+	"gage bend 16 |$everyga"
+	"gage bend 16ga --r|--radius --rating"
+	"gage --l|--length --long"
+	"gage bend --radius |"
+	"gage --material 5|5052"
 	"gage amps |"
 	"gage drop |"
 	"gage circuit 20A |"
@@ -131,7 +137,7 @@ cases=(
 	"gage --she g|galvanized"
 	"gage --sheet alu|aluminium"
 	"gage --material al|aluminium aluminum"
-	"gage --material |aluminium aluminum brass copper stainless steel"
+	"gage --material |$(printf '%s\n' 304 316 430 1100 3003 5052 6061 C110 C260 aluminium aluminum brass copper stainless steel | sort | tr '\n' ' ' | sed 's/ $//')"
 	"gage --mat=c|copper"
 	"gage --paper |a4 letter"
 	"gage --temp |"
