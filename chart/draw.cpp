@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "cli/request.h"
+#include "text/echo.h"
 
 constexpr double METREPERINCH = 0.0254;         // exactly: a PNG counts pixels per metre
 constexpr unsigned long CRCPOLY = 0xedb88320UL; // PNG's CRC-32, bits reversed (ISO 3309)
@@ -189,11 +190,11 @@ static bool finish(cairo_surface_t *surface, sink *s, const std::string &name, s
 	if (s->f != stdout && std::fclose(s->f) != 0 && s->err == 0)
 		s->err = errno != 0 ? errno : EIO;
 	if (s->err != 0) {
-		*why = "cannot write " + name + ": " + std::strerror(s->err);
+		*why = "cannot write " + echoed(name) + ": " + std::strerror(s->err);
 		return false;
 	}
 	if (st != CAIRO_STATUS_SUCCESS) {
-		*why = "cannot draw " + name + ": " + statuswhy(st);
+		*why = "cannot draw " + echoed(name) + ": " + statuswhy(st);
 		return false;
 	}
 	return true;
@@ -275,7 +276,8 @@ bool writechart(const std::vector<page> &pages, const paper &p, int format, int 
 		sink s;
 		s.f = opentemp(&files.back());
 		if (s.f == nullptr) {
-			*why = "cannot write " + files.back().path + ": " + std::strerror(errno);
+			*why = "cannot write " + echoed(files.back().path) + ": " +
+			       std::strerror(errno);
 			ok = false;
 		} else if (format == FMTPDF) {
 			ok = pdfto(pages, p, &s, files.back().path, why);
@@ -285,7 +287,7 @@ bool writechart(const std::vector<page> &pages, const paper &p, int format, int 
 	}
 	for (auto &o : files) {
 		if (ok && std::rename(o.temp.c_str(), o.path.c_str()) != 0) {
-			*why = "cannot write " + o.path + ": " + std::strerror(errno);
+			*why = "cannot write " + echoed(o.path) + ": " + std::strerror(errno);
 			ok = false;
 		}
 		if (!ok && !o.temp.empty())

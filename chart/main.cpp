@@ -12,6 +12,7 @@
 #include "chart/paper.h"
 #include "chart/rows.h"
 #include "cli/request.h"
+#include "text/echo.h"
 
 #ifndef GAGE_VERSION
 #define GAGE_VERSION "unknown"
@@ -21,7 +22,7 @@ constexpr int DEFAULTDPI = 300; // a PNG's resolution without --dpi: a printer's
 
 static int fail(const std::string &why)
 {
-	std::fprintf(stderr, "gage: %s\n", why.c_str());
+	std::fprintf(stderr, "gage: %s\n", unraw(why).c_str()); // typed parts echoed already
 	return 1;
 }
 

@@ -13,6 +13,7 @@
 #include "gauges/systems.h"
 #include "gauges/threads.h"
 #include "gauges/units.h"
+#include "text/echo.h"
 
 // The operands of one question, and its words as one designation's or thickness's words
 // are put together ("16" "ga" "galv", "2.5" "mm").
@@ -58,32 +59,48 @@ static bool piece(const std::string &text, bool mm, bool *sheet)
 	return *sheet || (parsedims(text.c_str(), 1, mm, d, &why) && !d[0].bare);
 }
 
+// sizeat -- how many operands from operand from are the size of a piece (0: none), as a
+// shell split it ("4" "x" "8" "ft", "500" "ft"), their text in *text; *sheet says whether
+// it is WIDTHxLENGTH.
+static std::size_t sizeat(const asking &a, std::size_t from, bool *sheet,
+                          std::string *text = nullptr)
+{
+	*sheet = false;
+	if (from >= a.ops.size())
+		return 0;
+	const char *const *words = a.ops.data() + from;
+	std::size_t n = a.ops.size() - from;
+	std::string joined;
+	std::size_t k = piecewords(words, n, 2, a.mm, &joined);
+	*sheet = k > 0;
+	if (k == 0)
+		k = piecewords(words, n, 1, a.mm, &joined);
+	if (text != nullptr)
+		*text = joined;
+	return k;
+}
+
 // misfit -- the message for the first word that is not of the question's kind.
 static bareq misfit(const std::string &word, const char *kind, const std::string &first)
 {
-	return refuse(word + ": not a " + kind + " like " + first +
+	return refuse(echoed(word) + ": not a " + kind + " like " + echoed(first) +
 	              " (a question asks of one kind: designations, thicknesses or threads)");
 }
 
-// weighing -- weight of the one designation items[0] (at operand at) and the size
-// items[1], with an optional count after it.
+// weighing -- weight of the one designation items[0] (at operand at) and the size of a
+// piece after it (in one word or several), with an optional count after that.
 static bareq weighing(const asking &a, std::size_t at, const std::vector<joined> &items,
                       const bareq &asked)
 {
-	const joined &size = items[1];
-	if (size.words > 1)
-		return refuse("\"" + size.text + "\": a size is one word, its unit attached (" +
-		              "500ft, 4ftx8ft)");
 	bareq q = asked;
 	q.cmd = CMDWEIGHT;
 	q.first = at;
 	q.desigwords = items[0].words;
-	const char *dims = a.ops[at + items[0].words];
 	if (q.kind == KINDWIRE || q.kind == KINDSHEET) {
 		bool sheet = false;
 		// a system of wire and sheet both is the kind the size's shape says
 		if (q.sys >= 0 && SYSTEMS[q.sys].kinds == (WIREKIND | SHEETKIND) &&
-		    piece(dims, a.mm, &sheet))
+		    sizeat(a, at + items[0].words, &sheet) > 0)
 			q.kind = sheet ? KINDSHEET : KINDWIRE;
 	}
 	return q;
@@ -115,7 +132,7 @@ static bool leading(const asking &a, bareq *q)
 	}
 	const char *word = a.ops[first - 1];
 	if (a.ops.size() == first) {
-		*q = refuse(std::string(word) + ": which of its gauges? (gage list " + word +
+		*q = refuse(echoed(word) + ": which of its gauges? (gage list " + echoed(word) +
 		            " lists them)");
 		return true;
 	}
@@ -142,9 +159,20 @@ static bool leading(const asking &a, bareq *q)
 		return true;
 	}
 	bool sheet = false;
-	if (items.size() > 1 && piece(items[1].text, a.mm, &sheet)) {
+	if (sizeat(a, first + items[0].words, &sheet) > 0) {
 		*q = weighing(a, first, items, b);
 		return true;
+	}
+	// a second table's name is no designation of the first: "awg steel 12" asks of two
+	for (const joined &j : items) {
+		gagekind other = KINDWIRE;
+		int othersys = -1;
+		std::string ignored;
+		if (tableof(j.text.c_str(), &other, &othersys, &ignored) > 0) {
+			*q = refuse(echoed(j.text) + ": a second table after " + echoed(word) +
+			            "; a question asks of one table");
+			return true;
+		}
 	}
 	b.cmd = CMDINFO;
 	*q = b;
@@ -159,13 +187,15 @@ static bool designations(const asking &a, bareq *q)
 	if (!namesown(items[0].text.c_str()))
 		return false;
 	bool sheet = false;
+	std::string size;
 	mass w; // "14awg 2kg": the length of that weight of wire
-	if (items.size() > 1 &&
-	    (piece(items[1].text, a.mm, &sheet) || parsemass(items[1].text.c_str(), &w))) {
+	if (sizeat(a, items[0].words, &sheet, &size) > 0 ||
+	    (items.size() > 1 && parsemass(items[1].text.c_str(), &w))) {
+		if (size.empty())
+			size = items[1].text;
 		bareq b;
 		std::string why;
-		if (!weightof(items[0].text.c_str(), a.ops[items[0].words], a.mm, &b.kind, &b.sys,
-		              &why)) {
+		if (!weightof(items[0].text.c_str(), size.c_str(), a.mm, &b.kind, &b.sys, &why)) {
 			*q = refuse(why, systemnames());
 			return true;
 		}
@@ -177,9 +207,9 @@ static bool designations(const asking &a, bareq *q)
 		if (namesown(t.c_str()) || (stdinword(t) && k + 1 == items.size()))
 			continue;
 		if (piece(t, a.mm, &sheet)) {
-			std::string why = t;
+			std::string why = echoed(t);
 			why += ": a size after several designations; a weight is of one (gage ";
-			why += items[k - 1].text + " " + t + ")";
+			why += echoed(items[k - 1].text) + " " + echoed(t) + ")";
 			*q = refuse(why);
 			return true;
 		}
@@ -189,12 +219,12 @@ static bool designations(const asking &a, bareq *q)
 			int sys = -1;
 			std::string ignored;
 			weightof(items[0].text.c_str(), nullptr, a.mm, &kind, &sys, &ignored);
-			std::string why = t;
+			std::string why = echoed(t);
 			if (kind == KINDSHEET)
 				why += ": a sheet's size needs its units, WIDTHxLENGTH (4ftx8ft, "
 				       "1200x2400mm)";
 			else
-				why += ": a length needs its unit (" + t + "ft?)";
+				why += ": a length needs its unit (" + echoed(t) + "ft?)";
 			*q = refuse(why);
 			return true;
 		}
@@ -236,6 +266,13 @@ static bool thicknesses(const asking &a, bareq *q)
 		return false;
 	for (std::size_t k = 1; k < items.size(); k++) {
 		const std::string &t = items[k].text;
+		// "1/4 20": a thread with its dash left out, not two thicknesses
+		std::string thread = items[k - 1].text + "-" + t;
+		if (!wholenumber(t.c_str()).empty() && isthread(thread.c_str())) {
+			*q = refuse(echoed(items[k - 1].text) + " " + echoed(t) +
+			            ": did you mean " + echoed(thread) + "?");
+			return true;
+		}
 		double inches;
 		bool area;
 		if (parsewire(t.c_str(), a.mm, &inches, &area) == THICKNOTNUM &&
@@ -253,11 +290,25 @@ static bool thicknesses(const asking &a, bareq *q)
 static bool wholenumbers(const asking &a, bareq *q)
 {
 	const std::string &t = a.items[0].text;
-	std::string n = wholenumber(t.c_str());
+	std::string n = echoed(wholenumber(t.c_str()));
 	if (n.empty())
 		return false;
-	*q = refuse(t + ": a gauge of which system? (gage " + n + " awg, gage " + n + " ga, gage " +
-	            n + " swg) or a thickness (gage " + n + "mm)");
+	if (n.find_first_not_of('0') == std::string::npos) {
+		// no thickness and no sheet gauge is 0: only the wire gauges that have this one
+		constexpr std::size_t AWGZEROS = 4; // data/awg.dat: 0000 (4/0) the thickest
+		constexpr std::size_t SWGZEROS = 7; // data/swg.dat: 0000000 (7/0) the thickest
+		std::string awg = n.size() <= AWGZEROS ? "gage " + n + " awg, " : "";
+		if (n.size() > SWGZEROS)
+			*q = refuse(echoed(t) +
+			            ": no gauge of any system (the thickest is swg's 0000000, "
+			            "7/0)");
+		else
+			*q = refuse(echoed(t) + ": a gauge of which system? (" + awg + "gage " + n +
+			            " swg)");
+		return true;
+	}
+	*q = refuse(echoed(t) + ": a gauge of which system? (gage " + n + " awg, gage " + n +
+	            " ga, gage " + n + " swg) or a thickness (gage " + n + "mm)");
 	return true;
 }
 
@@ -277,7 +328,8 @@ static bool unreadable(const asking &a, bareq *q)
 	const std::string &t = a.items[0].text;
 	if (t.empty() || std::strchr("0123456789.#", t[0]) == nullptr)
 		return false;
-	*q = refuse(t + ": neither a gauge that names its system (12awg, 16 ga) nor a thickness " +
+	*q = refuse(echoed(t) +
+	            ": neither a gauge that names its system (12awg, 16 ga) nor a thickness " +
 	            "(0.064, 1.6mm)");
 	return true;
 }

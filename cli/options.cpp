@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "gauges/systems.h"
+#include "text/echo.h"
 
 enum optid {
 	OPTFILE,
@@ -119,7 +120,7 @@ static const optdef *findlong(const char *name, std::size_t n, std::string *why)
 	}
 	if (matches == 1)
 		return found;
-	std::string typed = "--" + std::string(name, n);
+	std::string typed = "--" + echoed(std::string(name, n));
 	*why = matches == 0 ? "unknown option: " + typed
 	                    : "ambiguous option: " + typed + " (" + all + ")";
 	return nullptr;
@@ -305,7 +306,7 @@ bool scanargs(scan *s, int argc, const char *const *argv, std::string *why, std:
 		} else {
 			for (const char *p = a + 1; *p != '\0'; p++) {
 				const optdef *o = findshort(*p);
-				std::string spelt = {'-', *p};
+				std::string spelt = "-" + echoed(std::string(1, *p));
 				if (o == nullptr) {
 					*why = "unknown option: " + spelt;
 					return false;

@@ -2,6 +2,7 @@
 // its kind and its queries, read here.
 #include "cli/request.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "gauges/threads.h"
 #include "gauges/tolerance.h"
 #include "gauges/units.h"
+#include "text/echo.h"
 #include "text/text.h"
 
 // What a command takes after its word: a kind, queries (at least one, or a last "-").
@@ -78,7 +80,7 @@ static const cmddef *commandof(command cmd)
 // with the command it is one slip from, as a system's near miss is given.
 static std::string unknowncommand(const char *word)
 {
-	std::string why = std::string("unknown command: ") + word;
+	std::string why = "unknown command: " + echoed(word);
 	constexpr std::size_t SHORTEST = 3; // as for the names of systems
 	if (std::strlen(word) < SHORTEST)
 		return why;
@@ -118,7 +120,7 @@ static bool chartcheck(const request &rq, std::string *why, std::string *hint)
 		long dpi = std::strtol(rq.dpi, &end, 10);
 		if (end == rq.dpi || *end != '\0' || dpi < 1 || dpi > MAXDPI) {
 			*why = std::string("--dpi must be a whole number from 1 to ") +
-			       std::to_string(MAXDPI) + ": " + rq.dpi;
+			       std::to_string(MAXDPI) + ": " + echoed(rq.dpi);
 			return false;
 		}
 	}
@@ -128,11 +130,11 @@ static bool chartcheck(const request &rq, std::string *why, std::string *hint)
 	for (const char *name : PAPERNAMES)
 		known = known || strcasecmp(rq.paper, name) == 0;
 	if (!known) {
-		*why = std::string("unknown paper: ") + rq.paper + " (" + PAPERLIST + ")";
+		*why = "unknown paper: " + echoed(rq.paper) + " (" + PAPERLIST + ")";
 		return false;
 	}
 	if (rq.output != nullptr && chartformat(rq.output) < 0) {
-		*why = std::string("-o needs a file ending in .pdf, .svg or .png: ") + rq.output;
+		*why = "-o needs a file ending in .pdf, .svg or .png: " + echoed(rq.output);
 		return false;
 	}
 	for (const char *name : rq.inputs) {
@@ -212,6 +214,7 @@ static bool takesdesignations(command cmd)
 bool readquery(const request &rq, const char *text, query *q)
 {
 	q->text = text;
+	echointo(&q->shown, q->text.data(), q->text.size());
 	q->name = text;
 	q->sys = -1;
 	q->kind = rq.kind;
@@ -232,7 +235,7 @@ bool readquery(const request &rq, const char *text, query *q)
 		return true;
 	spelt sp = spell(text, kindbits(rq.kind));
 	if (!sp.why.empty()) {
-		q->why = "\"" + q->text + "\": " + sp.why;
+		q->why = "\"" + q->shown + "\": " + sp.why;
 		return false;
 	}
 	q->name = sp.name;
@@ -240,12 +243,14 @@ bool readquery(const request &rq, const char *text, query *q)
 	return true;
 }
 
-// barenumber -- a thickness typed without a unit: one more word may be its unit.
+// barenumber -- a thickness typed without a unit, even one past every table: one more word
+// may be its unit.
 static bool barenumber(const char *text)
 {
 	double in;
-	return parsethick(text, false, &in) == THICKOK &&
-	       parsethick((std::string(text) + "in").c_str(), false, &in) == THICKOK;
+	thickerr e = parsethick(text, false, &in);
+	thickerr u = parsethick((std::string(text) + "in").c_str(), false, &in);
+	return (e == THICKOK || e == THICKRANGE) && (u == THICKOK || u == THICKRANGE);
 }
 
 std::vector<joined> joinwords(const std::vector<const char *> &args, unsigned kinds, unsigned joins)
@@ -286,6 +291,33 @@ std::vector<joined> joinwords(const std::vector<const char *> &args, unsigned ki
 	return texts;
 }
 
+// spoken -- the operands with the word table's words as people put them read: a system's
+// name in two words one operand ("music" "wire": musicwire), a filler left out ("tap" "drill"
+// "for" "1/4-20"). Where each may stand is the command's, or a question's without one.
+static std::vector<const char *> spoken(const std::vector<const char *> &ops)
+{
+	const cmddef *c = ops.empty() ? nullptr : findcommand(ops[0]);
+	command cmd = c != nullptr ? c->cmd : CMDDIALOGUE;
+	std::vector<const char *> said;
+	for (std::size_t i = 0; i < ops.size(); i++) {
+		const placeword *w = nullptr;
+		if (i + 1 < ops.size()) {
+			std::string two = std::string(ops[i]) + " " + ops[i + 1];
+			w = findword(two.c_str(), cmd);
+		}
+		if (w != nullptr && w->role == WORDSYSTEM) {
+			said.push_back(SYSTEMWORDS[w->value]);
+			i++;
+			continue;
+		}
+		w = findword(ops[i], cmd);
+		if (w != nullptr && w->role == WORDFILLER && c != nullptr && i > 0)
+			continue;
+		said.push_back(ops[i]);
+	}
+	return said;
+}
+
 // gradewords -- an alloy grade before a system or material word ("16 ga 304 stainless",
 // "5052 aluminium 16"): the grade is --material's, the system word stays the designation's,
 // a material word goes with the grade. cmd is the command word's, or CMDDIALOGUE for a
@@ -305,8 +337,8 @@ static bool gradewords(scan *s, command cmd, std::string *why)
 		if (gradeof(ops[i], next, &materialword) != w->value)
 			continue; // "304 awg": no grade's
 		if (rq.material != nullptr && (rq.mat.grade != w->value)) {
-			*why = std::string(ops[i]) + " " + next + ": a grade, and --material " +
-			       rq.material + " too";
+			*why = echoed(ops[i]) + " " + echoed(next) + ": a grade, and --material " +
+			       echoed(rq.material) + " too";
 			return false;
 		}
 		rq.material = ops[i];
@@ -327,6 +359,15 @@ request parseargs(int argc, const char *const *argv)
 	request &rq = s.rq;
 	if (rq.cmd == CMDHELP || rq.cmd == CMDVERSION)
 		return rq;
+	// A number an answer shows as typed is read only when it can be shown whole.
+	const struct {
+		const char *name, *value;
+	} SHOWN[] = {{"--temp", rq.temp},   {"--ambient", rq.ambient}, {"--rating", rq.rating},
+	             {"--volts", rq.volts}, {"--phase", rq.phase},     {"--drop", rq.droplimit}};
+	for (const auto &o : SHOWN)
+		if (o.value != nullptr && std::strlen(o.value) > ECHOCHARS)
+			return usage(std::string(o.name) + " " + echoed(o.value) +
+			             ": too long to be read");
 	// Read here, once, so a bad one is a usage error at once.
 	if (rq.material != nullptr && !parsematter(rq.material, &rq.mat, &why))
 		return usage(why, materialnames());
@@ -339,7 +380,7 @@ request parseargs(int argc, const char *const *argv)
 		if (!gradewords(&s, said != nullptr ? said->cmd : CMDDIALOGUE, &why))
 			return usage(why);
 	}
-	const std::vector<const char *> &ops = s.operands;
+	const std::vector<const char *> ops = spoken(s.operands);
 	if (ops.empty()) {
 		if (!s.needscommand.empty() || !s.chartopt.empty())
 			return usage((s.needscommand.empty() ? s.chartopt : s.needscommand) +
@@ -347,8 +388,15 @@ request parseargs(int argc, const char *const *argv)
 		return rq; // the dialogue
 	}
 
+	// An empty word where a command or a question stands asks nothing: said so, not as an
+	// unknown command of no name. After a kind it is a designation, as the dialogue takes one.
+	auto empty = [](const char *w) { return *w == '\0'; };
 	const char *word = ops[0];
+	if (empty(word))
+		return usage("empty argument");
 	const cmddef *c = findcommand(word);
+	if (c == nullptr && !rq.tolerance && std::any_of(ops.begin(), ops.end(), empty))
+		return usage("empty argument");
 	bool said = c != nullptr; // a command word was given
 	std::size_t k = 1;
 	if (said) {
@@ -392,17 +440,21 @@ request parseargs(int argc, const char *const *argv)
 		if (k >= ops.size())
 			return usage(std::string(word) +
 			             " needs a table: wire, sheet, drill, screw or a system");
+		if (empty(ops[k]))
+			return usage("empty argument");
 		int took = tableword(ops, k, &rq, &why, &hint);
 		if (took < 0)
 			return usage(why, hint);
 		k += static_cast<std::size_t>(took);
 	}
 	rq.inputs.assign(ops.begin() + static_cast<std::ptrdiff_t>(k), ops.end());
+	if ((takes & TAKESKIND) == 0 && std::any_of(rq.inputs.begin(), rq.inputs.end(), empty))
+		return usage("empty argument"); // no kind to take it as a designation of
 	if (!conditionwords(&rq, &why))
 		return usage(why);
 	if (rq.cmd == CMDLIST || rq.cmd == CMDSYSTEMS) {
 		if (!rq.inputs.empty())
-			return usage(std::string("unexpected argument: ") + rq.inputs[0]);
+			return usage("unexpected argument: " + echoed(rq.inputs[0]));
 		return rq;
 	}
 	if ((takes & TAKESQUERIES) == 0) { // weight, drop, circuit and chart read their own

@@ -37,9 +37,10 @@ enum gagekind { KINDWIRE, KINDSHEET, KINDDRILL, KINDSCREW };
 
 // One query of size, closest, info or identify, as the parser reads it.
 struct query {
-	std::string text; // as typed; words a shell split apart joined again ("12 AWG", "2.5 mm")
-	std::string name; // a designation to look up, its spelling taken apart ("12"); else text
-	int sys = -1;     // the shipped system the designation names (index in SYSTEMS), or -1
+	std::string text;  // as typed; words a shell split apart joined again ("12 AWG", "2.5 mm")
+	std::string shown; // text as a message or an answer shows it: echoed (text/echo.h)
+	std::string name;  // a designation to look up, its spelling taken apart ("12"); else text
+	int sys = -1;      // the shipped system the designation names (index in SYSTEMS), or -1
 	gagekind kind = KINDWIRE; // the kind of table it asks of: the request's, or without a
 	                          // kind given, that of the system it names ("16 ga": sheet)
 	std::string why;          // not empty: the query cannot be asked, and why (a line of stdin)

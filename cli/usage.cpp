@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "cli/request.h"
+#include "text/echo.h"
 
 #ifndef GAGE_VERSION
 #define GAGE_VERSION "unknown"
@@ -121,9 +122,10 @@ int plaincmd(const request &rq)
 	case CMDUSAGE:
 		// What is wrong, what is allowed, and where to read more: no screenful of usage
 		// burying the one line that matters.
-		std::fprintf(stderr, "gage: %s\n", rq.message.c_str());
+		// typed words in them are echoed already; unraw keeps out any byte missed
+		std::fprintf(stderr, "gage: %s\n", unraw(rq.message).c_str());
 		if (!rq.hint.empty())
-			std::fprintf(stderr, "gage: %s\n", rq.hint.c_str());
+			std::fprintf(stderr, "gage: %s\n", unraw(rq.hint).c_str());
 		std::fprintf(stderr, "%s\n", TRYHELP);
 		return 2;
 	default:

@@ -9,6 +9,7 @@
 #include "gauges/spell.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
+#include "text/echo.h"
 #include "wiring/conductors.h"
 
 gagekind systemkind(int sys)
@@ -70,7 +71,7 @@ bool ownquery(const char *text, query *q)
 {
 	spelt sp = spell(text, ANYKIND);
 	if (!sp.why.empty()) {
-		q->why = "\"" + q->text + "\": " + sp.why;
+		q->why = "\"" + q->shown + "\": " + sp.why;
 		return false;
 	}
 	q->name = sp.name;
@@ -99,12 +100,12 @@ bool ownquery(const char *text, query *q)
 		q->kind = KINDWIRE;
 		return q->sys >= 0;
 	}
-	std::string n = wholenumber(text);
+	std::string n = echoed(wholenumber(text));
 	if (!n.empty())
-		q->why = "\"" + q->text + "\": a gauge of which system? (" + n + " awg, " + n +
+		q->why = "\"" + q->shown + "\": a gauge of which system? (" + n + " awg, " + n +
 		         " ga, " + n + " swg)";
 	else
-		q->why = "\"" + q->text +
+		q->why = "\"" + q->shown +
 		         "\": names no gauge system; without a kind each designation names its "
 		         "own (12awg, 16 ga galv)";
 	return false;
@@ -116,7 +117,7 @@ bool weightof(const char *designation, const char *dims, bool mm, gagekind *kind
 	*sys = -1;
 	spelt sp = spell(designation, ANYKIND);
 	if (!sp.why.empty()) {
-		*why = std::string("\"") + designation + "\": " + sp.why;
+		*why = "\"" + echoed(designation) + "\": " + sp.why;
 		return false;
 	}
 	unsigned kinds = 0;
@@ -150,8 +151,10 @@ static std::string identifyhint(const std::vector<const char *> &ops, std::size_
 	std::string s = "closest needs a kind (wire, sheet, drill, screw); to look in every "
 	                "system: gage ";
 	s += mm ? "--mm identify" : "identify";
-	for (std::size_t i = k; i < ops.size(); i++)
-		s += std::string(" ") + ops[i];
+	for (std::size_t i = k; i < ops.size() && s.size() < ECHOCHARS * 2; i++)
+		s += " " + echoed(ops[i]);
+	if (ops.size() > k + 1 && s.size() >= ECHOCHARS * 2)
+		s += " ...";
 	return s;
 }
 
@@ -185,13 +188,15 @@ int tableword(const std::vector<const char *> &ops, std::size_t k, request *rq, 
 	switch (rq->cmd) {
 	case CMDSIZE:
 	case CMDINFO:
-		if (!namesown(joinwords(rest, ANYKIND, JOINDESIGNATIONS)[0].text.c_str()))
+		// a last "-" alone: lines that each name their system, as arguments would
+		if (!namesown(joinwords(rest, ANYKIND, JOINDESIGNATIONS)[0].text.c_str()) &&
+		    !(std::strcmp(a, "-") == 0 && k + 1 == ops.size()))
 			break;
 		// the table of "16 ga", the one a designation may leave unnamed
 		rq->ownkinds = true;
 		rq->kind = KINDSHEET;
 		return 0;
-	case CMDWEIGHT:
+	case CMDWEIGHT: {
 		if (platethickness(a, rq->mm, &inches)) { // a plate, or with a length a rod
 			dimension d[MAXDIMS];
 			std::string ignored;
@@ -200,11 +205,17 @@ int tableword(const std::vector<const char *> &ops, std::size_t k, request *rq, 
 			settable(rq, sheet ? KINDSHEET : KINDWIRE, -1);
 			return 0;
 		}
-		if (weightof(a, k + 1 < ops.size() ? ops[k + 1] : nullptr, rq->mm, &kind, &sys,
-		             why)) {
+		// a designation a shell split apart ("20" "mwg"), as a question without the
+		// command word reads it
+		joined d = joinwords(rest, ANYKIND, JOINDESIGNATIONS)[0];
+		std::size_t after = k + d.words;
+		if (weightof(d.text.c_str(), after < ops.size() ? ops[after] : nullptr, rq->mm,
+		             &kind, &sys, why)) {
 			settable(rq, kind, sys);
+			rq->desigwords = d.words;
 			return 0;
 		}
+	}
 		if (why->empty())
 			break;
 		*hint = systemnames();
@@ -220,19 +231,23 @@ int tableword(const std::vector<const char *> &ops, std::size_t k, request *rq, 
 		break;
 	}
 	const char *cmd = k > 0 ? ops[k - 1] : "info";
-	std::string n = wholenumber(a);
+	std::string n = echoed(wholenumber(a));
+	std::string shown = echoed(a);
 	if (!n.empty() && rq->cmd == CMDWEIGHT) {
-		*why = std::string(a) + ": weight takes its designation as one argument (\"" + a +
-		       " ga galv\", quoted) or after a kind (gage weight sheet " + a + " 4ftx8ft)";
+		*why = shown + ": a gauge of which system? (gage weight " + shown +
+		       " ga galv 4ftx8ft, gage weight " + shown +
+		       " awg 500ft, or after a kind: gage "
+		       "weight sheet " +
+		       shown + " 4ftx8ft)";
 		return -1;
 	}
 	if (!n.empty() &&
 	    (rq->cmd == CMDSIZE || rq->cmd == CMDINFO)) { // "info 12": of which table?
-		*why = std::string(a) + ": a gauge of which system? (gage " + cmd + " " + n +
-		       "awg, gage " + cmd + " " + n + "ga, gage " + cmd + " wire " + n + ")";
+		*why = shown + ": a gauge of which system? (gage " + cmd + " " + n + "awg, gage " +
+		       cmd + " " + n + "ga, gage " + cmd + " wire " + n + ")";
 		return -1;
 	}
-	*why = std::string("unknown table: ") + a +
+	*why = "unknown table: " + shown +
 	       " (wire, sheet, drill, screw or a system: gage systems lists them)";
 	return -1;
 }

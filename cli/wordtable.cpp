@@ -13,6 +13,10 @@ constexpr unsigned CONDITIONS = cmdbit(CMDAMPS) | cmdbit(CMDCIRCUIT) | cmdbit(CM
 constexpr unsigned METALS = CONDITIONS | cmdbit(CMDDROP);
 constexpr unsigned INSULATED = CONDITIONS | cmdbit(CMDCONDUIT);
 constexpr unsigned SUPPLY = cmdbit(CMDDROP) | cmdbit(CMDCIRCUIT);
+// the commands of the gauge systems, and a question asked without a command word
+constexpr unsigned GAUGED = cmdbit(CMDDIALOGUE) | cmdbit(CMDSIZE) | cmdbit(CMDCLOSEST) |
+                            cmdbit(CMDLIST) | cmdbit(CMDINFO) | cmdbit(CMDWEIGHT) |
+                            cmdbit(CMDIDENTIFY) | cmdbit(CMDCHART);
 constexpr unsigned GRADED = cmdbit(CMDWEIGHT) | cmdbit(CMDINFO) | cmdbit(CMDBEND);
 
 static const placeword WORDS[] = {
@@ -90,7 +94,20 @@ static const placeword WORDS[] = {
         {"C110", WORDGRADE, 7, GRADED},
         {"C260", WORDGRADE, 8, GRADED},
         // fillers
+        // what a machinist says before a thread: the question is tap's all the same
+        {"drill", WORDFILLER, 0, cmdbit(CMDTAP)},
+        {"for", WORDFILLER, 0, cmdbit(CMDTAP)},
+        // a system's name in two words, as people say it: where a system may stand, and in
+        // a question without a command word (CMDDIALOGUE's bit)
+        {"music wire", WORDSYSTEM, 0, GAUGED},
+        {"steel wire", WORDSYSTEM, 1, GAUGED},
+        {"stainless steel", WORDSYSTEM, 2, GAUGED},
+        {"galvanized steel", WORDSYSTEM, 3, GAUGED},
+        {"galvanised steel", WORDSYSTEM, 3, GAUGED},
+        {"galv steel", WORDSYSTEM, 3, GAUGED},
 };
+
+const char *const SYSTEMWORDS[NSYSTEMWORDS] = {"musicwire", "steelwire", "stainless", "galvanized"};
 
 const placeword *findword(const char *text, command cmd)
 {

@@ -16,8 +16,14 @@ enum wordrole {
 	WORDRACEWAY,    // value: a raceway, conduit's RACEWAY
 	WORDBOXITEM,    // value: a box item, box's ITEM
 	WORDGRADE,      // value: an alloy grade, as --material
-	WORDFILLER      // a word people put in that asks nothing more ("tap drill for 1/4-20")
+	WORDFILLER,     // a word people put in that asks nothing more ("tap drill for 1/4-20")
+	WORDSYSTEM      // two words that name one shipped system ("music wire"): value indexes
+	                // SYSTEMWORDS
 };
+
+// SYSTEMWORDS: the name of the shipped system each WORDSYSTEM row stands for, by its value.
+constexpr int NSYSTEMWORDS = 4;
+extern const char *const SYSTEMWORDS[NSYSTEMWORDS];
 
 // cmdbit: the bit of command c in a word's commands.
 constexpr unsigned cmdbit(command c)

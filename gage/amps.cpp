@@ -91,7 +91,7 @@ static void answeramps(void *ctx, const query &q, const char *where)
 		a->missed++;
 		if (rq.terse)
 			outnote(std::fputc('\n', stdout) != EOF);
-		complain(where, "\"" + q.text + "\": " + why);
+		complain(where, "\"" + q.shown + "\": " + why);
 		return;
 	}
 	std::string values = c != nullptr ? ampacities(rq, *a->t, *c, a->m) : "";
@@ -112,7 +112,7 @@ static void answeramps(void *ctx, const query &q, const char *where)
 	if (rq.terse)
 		outnote(std::fputc('\n', stdout) != EOF);
 	// the table's answer for a size it has: named as typed, as the lookup's errors are
-	complain(where, c != nullptr ? "\"" + q.text + "\": " + why : why);
+	complain(where, c != nullptr ? "\"" + q.shown + "\": " + why : why);
 }
 
 int ampscmd(const request &rq)

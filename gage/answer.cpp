@@ -10,6 +10,7 @@
 #include "gauges/lookup.h"
 #include "gauges/nearer.h"
 #include "gauges/units.h"
+#include "text/echo.h"
 #include "wiring/conductors.h"
 
 constexpr double SLACK = 0.1; // beyond 10 % past a table's sizes, a closest gauge is a guess
@@ -94,7 +95,7 @@ static void answersize(void *ctx, const query &q, const char *where)
 		unanswered(a, where, q.why);
 		return;
 	}
-	const char *typed = q.text.c_str();
+	const char *typed = q.shown.c_str(); // as the answer shows it: echoed
 	// A designation that names its system is looked up there, whatever the run's table.
 	const GageTable *t = q.sys >= 0 ? systemtable(q.sys) : a->t;
 	if (t == nullptr) {
@@ -112,7 +113,8 @@ static void answersize(void *ctx, const query &q, const char *where)
 		}
 		long kcmil; // no gauge, but info tells it
 		if (q.kind == KINDWIRE && conductorsize(q.name.c_str(), &kcmil))
-			complain(where, q.text + " is a conductor size: gage info wire " + q.text);
+			complain(where,
+			         q.shown + " is a conductor size: gage info wire " + q.shown);
 		return;
 	}
 	std::string other; // the texts of the run's table are made once, another's each time
@@ -147,13 +149,13 @@ static void answerclosest(void *ctx, const query &q, const char *where)
 	exactly.inches = inches;
 	int i = nearestrow(a->t, exactly);
 	if (outside(inches, a->lo, a->hi)) {
-		std::string warn = std::string("warning: \"") + text + "\": outside the " +
-		                   a->tword + " table's range, " + sizetext(a->lo, a->rq->mm) +
-		                   " to " + sizetext(a->hi, a->rq->mm) + a->unit;
+		std::string warn = "warning: \"" + q.shown + "\": outside the " + a->tword +
+		                   " table's range, " + sizetext(a->lo, a->rq->mm) + " to " +
+		                   sizetext(a->hi, a->rq->mm) + a->unit;
 		double other;
 		std::string spelt;
 		if (otherreading(text, a->rq->mm, &other, &spelt) && !outside(other, a->lo, a->hi))
-			warn += "; did you mean " + spelt + "?";
+			warn += "; did you mean " + echoed(spelt) + "?";
 		complain(where, warn);
 	}
 	out(said(a, i));

@@ -12,6 +12,7 @@
 #include "gauges/sense.h"
 #include "gauges/spell.h"
 #include "gauges/systems.h"
+#include "text/echo.h"
 
 constexpr std::size_t LABELWIDTH = 14;  // as info's other lines: "resistance" and a space
 constexpr std::size_t SIZEWIDTH = 15;   // "6530 cmil" and the spaces after it, as info's
@@ -154,7 +155,7 @@ metal runmetal(const request &rq)
 
 bool conductorquery(const query &q, std::string *why)
 {
-	const std::string said = "\"" + q.text + "\": ";
+	const std::string said = "\"" + q.shown + "\": ";
 	if (q.sys >= 0 && std::strcmp(SYSTEMS[q.sys].name, "awg") != 0) {
 		*why = said + "conductors are sized in AWG and kcmil, not " + SYSTEMS[q.sys].name;
 		return false;
@@ -171,10 +172,11 @@ bool conductortext(const std::string &text, query *q, std::string *why)
 {
 	spelt sp = spell(text.c_str(), WIREKIND);
 	q->text = text;
+	q->shown = echoed(text);
 	q->name = sp.name;
 	q->sys = sp.sys;
 	if (!sp.why.empty()) {
-		*why = "\"" + text + "\": " + sp.why;
+		*why = "\"" + q->shown + "\": " + sp.why;
 		return false;
 	}
 	return conductorquery(*q, why);
@@ -197,7 +199,7 @@ exact circuitvolts(const request &rq, std::string *text)
 int conductorfor(const conductortables &t, const query &q, bool solid, bool ampacities, metal m,
                  std::string *why)
 {
-	return findrow(t, q.name, q.text, solid, ampacities, m, why);
+	return findrow(t, q.name, q.shown, solid, ampacities, m, why);
 }
 
 std::string ampacities(const request &rq, const conductortables &t, const conductor &c, metal m)
@@ -390,10 +392,10 @@ kcmilanswer kcmilblock(const request &rq, const query &q, const GageTable *t,
 		return KCMILNONE;
 	std::string why;
 	if (!servedby(rq, q.sys, t, nullptr, &why)) {
-		complain(where, "GAGE " + q.text + " NOT FOUND");
+		complain(where, "GAGE " + q.shown + " NOT FOUND");
 		if (why.empty())
-			why = q.text + " is a conductor size of awg: gage --wire awg info wire " +
-			      q.text;
+			why = q.shown + " is a conductor size of awg: gage --wire awg info wire " +
+			      q.shown;
 		complain(where, why);
 		return KCMILMISSED;
 	}
@@ -402,7 +404,7 @@ kcmilanswer kcmilblock(const request &rq, const query &q, const GageTable *t,
 		return KCMILMISSED;
 	int i = findconductor(*ct, q.name.c_str(), false);
 	if (i < 0) {
-		complain(where, "GAGE " + q.text + " NOT FOUND");
+		complain(where, "GAGE " + q.shown + " NOT FOUND");
 		complain(where,
 		         std::to_string(kcmil) +
 		                 " kcmil is not in the conductor table; its kcmil sizes are " +

@@ -11,6 +11,7 @@
 #include "gauges/drills.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
+#include "text/echo.h"
 
 constexpr double DRILLSLACK = 0.1; // as closest: 10 % past the drills' sizes is a guess
 
@@ -45,13 +46,13 @@ static void answerdrill(void *ctx, const query &q, const char *where)
 	}
 	const char *unit = rq.mm ? " mm" : " in";
 	if (outside(*r, inches)) {
-		std::string warn = std::string("warning: \"") + text +
+		std::string warn = "warning: \"" + q.shown +
 		                   "\": outside the drill table's range, " +
 		                   sizetext(r->lo, rq.mm) + " to " + sizetext(r->hi, rq.mm) + unit;
 		double other;
 		std::string spelt;
 		if (otherreading(text, rq.mm, &other, &spelt) && !outside(*r, other))
-			warn += "; did you mean " + spelt + "?";
+			warn += "; did you mean " + echoed(spelt) + "?";
 		complain(where, warn);
 	}
 	drillseries form = thicknessseries(text, rq.mm);

@@ -56,10 +56,13 @@ static bool answer(const droprun &k, const dropq &d, std::string *why)
 	if (i < 0)
 		return false;
 	const conductor &c = k.t->rows[static_cast<std::size_t>(i)];
+	if (rq.solid && !c.solid)
+		complain("", "warning: --solid: the table has no solid " + conductorname(c, true) +
+		                     "; the figures are the stranded conductor's");
 	exact v, pct;
 	if (!rundrop(c, k.col, k.warm ? &k.celsius : nullptr, d.amps, d.feet, rq.phasen, k.volts,
 	             &v, &pct)) {
-		*why = "\"" + d.q.text + "\": no resistance for " + conductorname(c, true) +
+		*why = "\"" + d.q.shown + "\": no resistance for " + conductorname(c, true) +
 		       " in the conductor table";
 		return false;
 	}

@@ -14,6 +14,7 @@
 #include "gauges/nearer.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
+#include "text/echo.h"
 
 constexpr int IDNAMEWIDTH = 12; // identify's columns on a terminal
 constexpr int IDKINDWIDTH = 13; // "wire, sheet" and two blanks
@@ -55,13 +56,13 @@ static bool withinany(const looked *l, double inches)
 static void warnfar(const looked *l, const char *text, const char *where)
 {
 	bool mm = l->rq->mm;
-	std::string warn = std::string("warning: \"") + text + "\": outside every " + l->of +
+	std::string warn = "warning: \"" + echoed(text) + "\": outside every " + l->of +
 	                   " system's range, " + sizetext(l->lo, mm) + " to " +
 	                   sizetext(l->hi, mm) + (mm ? " mm" : " in");
 	double other;
 	std::string spelt;
 	if (otherreading(text, mm, &other, &spelt) && withinany(l, other))
-		warn += "; did you mean " + spelt + "?";
+		warn += "; did you mean " + echoed(spelt) + "?";
 	complain(where, warn);
 }
 
@@ -155,7 +156,7 @@ static void answerid(void *ctx, const query &q, const char *where)
 	}
 	std::string block;
 	if (l->blocks)
-		block = (l->printed > 0 ? "\n" : "") + q.text + ":\n";
+		block = (l->printed > 0 ? "\n" : "") + q.shown + ":\n";
 	exact measure;
 	const exact *measured = exactvalue(rd, &measure) ? &measure : nullptr;
 	for (int k = 0; k < n; k++)

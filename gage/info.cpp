@@ -162,7 +162,7 @@ static void answerinfo(void *ctx, const query &q, const char *where)
 		one.name = tablename(*c->rq, q.sys);
 		one.m = matterfor(*c->rq, q.sys, q.kind);
 	}
-	const char *typed = q.text.c_str();
+	const char *typed = q.shown.c_str(); // as the answer shows it: echoed
 	int i = findshop(one.t, q.name.c_str());
 	std::string kcmil; // a conductor size past 4/0: no gauge, and its own block
 	kcmilanswer k =

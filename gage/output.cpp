@@ -21,7 +21,9 @@ constexpr std::size_t LINEWHERE = 40; // "stdin:N: " and its NUL
 
 void complain(const char *where, const std::string &what)
 {
-	std::fprintf(stderr, "gage: %s%s\n", where, what.c_str());
+	// the typed parts of what are echoed where the message is made; a byte they missed
+	// still reaches no terminal raw
+	std::fprintf(stderr, "gage: %s%s\n", where, unraw(what).c_str());
 }
 
 int misuse(const std::string &what)
@@ -73,7 +75,7 @@ std::string tablename(const request &rq, int sys)
 		sys = tablesystem(rq);
 	if (sys >= 0)
 		return SYSTEMS[sys].name;
-	return rq.file != nullptr ? rq.file : DATAFILE;
+	return rq.file != nullptr ? echoed(rq.file) : DATAFILE;
 }
 
 void out(const std::string &s)
@@ -181,6 +183,8 @@ const GageTable *tablefor(const request &rq)
 	loadfail failed;
 	loadplan plan = planfor(rq);
 	loadstatus st = loadrun(plan, &w, &s, &failed);
+	if (st != LOADOK && rq.file != nullptr && failed.file == rq.file)
+		failed.file = echoed(rq.file); // typed: shown as any typed text is
 	if (st != LOADOK) {
 		complain("", failtext(st, failed));
 		return nullptr;

@@ -134,6 +134,10 @@ static std::string block(const tapctx &c, const tapanswer &a)
 		s += "  " + column("clearance", LABELWIDTH, false) + "fine " + r.f[MCFINE] +
 		     " mm, medium " + r.f[MCMEDIUM] + " mm, coarse " + r.f[MCCOARSE] +
 		     " mm (ISO 273)\n";
+	} else {
+		// a missing line would read as an oversight; the table simply stops short of it
+		s += "  " + column("clearance", LABELWIDTH, false) +
+		     "the table has none for this size\n";
 	}
 	return s;
 }
@@ -142,10 +146,10 @@ static void answertap(void *ctx, const query &q, const char *where)
 {
 	auto *c = static_cast<tapctx *>(ctx);
 	const request &rq = *c->rq;
-	const char *typed = q.text.c_str();
+	const char *typed = q.shown.c_str(); // as the answer shows it: echoed
 	tapanswer a;
 	std::string why;
-	tapstatus st = tapfor(*c->tt, c->d, typed, &a, &why);
+	tapstatus st = tapfor(*c->tt, c->d, q.text.c_str(), &a, &why);
 	if (st != TAPOK) {
 		c->missed++;
 		std::string miss = std::string("THREAD ") + typed + " NOT FOUND";

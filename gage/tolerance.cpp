@@ -19,6 +19,7 @@
 #include "gauges/systems.h"
 #include "gauges/tolerance.h"
 #include "gauges/units.h"
+#include "text/echo.h"
 
 constexpr int TOLNAMEWIDTH = 12;   // the columns of a row on a terminal: identify's first three
 constexpr int TOLKINDWIDTH = 13;   // "wire, sheet" and two blanks
@@ -170,7 +171,7 @@ static std::string pairs(const tolctx *c, const std::vector<tolrow> &rows)
 static std::string nobandwhy(const tolctx *c, const char *text, const measure &m)
 {
 	bool mm = c->rq->mm;
-	std::string why = std::string(text) + ": within no tolerance band";
+	std::string why = echoed(text) + ": within no tolerance band";
 	tolrow near;
 	if (nearestband(c->src, c->n, m, &near)) {
 		const tolsource &s = c->src[near.src];
@@ -182,7 +183,7 @@ static std::string nobandwhy(const tolctx *c, const char *text, const measure &m
 	std::string spelt;
 	if (otherreading(text, mm, &other, &spelt) &&
 	    !tolrows(c->src, c->n, measured(spelt.c_str(), mm, other)).empty())
-		why += "; did you mean " + spelt + "?";
+		why += "; did you mean " + echoed(spelt) + "?";
 	return why;
 }
 
@@ -212,7 +213,7 @@ static void answertol(void *ctx, const query &q, const char *where)
 	}
 	std::string block;
 	if (c->blocks)
-		block = (c->printed > 0 ? "\n" : "") + q.text + ":\n";
+		block = (c->printed > 0 ? "\n" : "") + q.shown + ":\n";
 	for (const tolrow &r : rows)
 		block += rowtext(c, r);
 	out(block);

@@ -9,6 +9,7 @@
 #include "gauges/dimensions.h"
 #include "gauges/figures.h"
 #include "gauges/lookup.h"
+#include "text/echo.h"
 #include "wiring/conductors.h"
 
 constexpr std::size_t COUNTDIGITS = 9; // a count of pieces up to 999999999
@@ -91,8 +92,6 @@ int weightcmd(const request &rq)
 	if (ops.size() < 2)
 		return misuse(std::string("weight ") + (sheet ? "sheet" : "wire") +
 		              " needs a designation and " + what);
-	if (ops.size() > 3)
-		return misuse(std::string("unexpected argument: ") + ops[3]);
 	double plate = 0; // a plate's thickness, a rod's diameter: no table
 	bool isplate = platethickness(ops[0], rq.mm, &plate);
 	matter platematter;
@@ -102,31 +101,39 @@ int weightcmd(const request &rq)
 		std::string ignored;
 		parsematter("steel", &platematter, &ignored); // carbon steel plate and rod
 	}
-	std::string platename = isplate ? platetext(ops[0], rq.mm) + " (" +
+	std::string platename = isplate ? echoed(platetext(ops[0], rq.mm)) + " (" +
 	                                          mattername(platematter) + ", " +
 	                                          densitytext(platematter) + " g/cm3)"
 	                                : "";
 	mass w;
 	if (!sheet && parsemass(ops[1], &w)) {
 		if (ops.size() > 2)
-			return misuse(std::string("unexpected argument: ") + ops[2]);
+			return misuse("unexpected argument: " + echoed(ops[2]));
 		return lengthofweight(rq, ops[0], isplate ? plate : -1, platematter, platename, w);
 	}
 	int n = sheet ? 2 : 1;
+	// a size a shell split apart ("4" "x" "8" "ft", "500" "ft") is one size, as joined
+	std::string spaced;
+	std::size_t took = piecewords(ops.data() + 1, ops.size() - 1, n, rq.mm, &spaced);
+	if (took > 1) {
+		ops.erase(ops.begin() + 2, ops.begin() + 1 + static_cast<std::ptrdiff_t>(took));
+		ops[1] = spaced.c_str();
+	}
+	if (ops.size() > 3)
+		return misuse("unexpected argument: " + echoed(ops[3]));
 	dimension dims[MAXDIMS];
 	std::string why;
 	if (!parsedims(ops[1], n, rq.mm, dims, &why))
 		return misuse(why);
 	long count = 1;
 	if (ops.size() == 3 && !parsecount(ops[2], &count))
-		return misuse(std::string("\"") + ops[2] +
+		return misuse("\"" + echoed(ops[2]) +
 		              "\": a count is a whole number of pieces, 1 or more");
 	std::string guess = feetguess(dims, n);
 	if (guess.empty())
 		guess = mmguess(dims, n, rq.mm);
 	if (!guess.empty())
-		complain("",
-		         std::string("warning: \"") + ops[1] + "\": did you mean " + guess + "?");
+		complain("", "warning: \"" + echoed(ops[1]) + "\": did you mean " + guess + "?");
 	if (isplate) {
 		std::string lb =
 		        sheet ? sheetweight(plate, platematter, dims[0], dims[1], count, false)
@@ -152,14 +159,14 @@ int weightcmd(const request &rq)
 		return 1;
 	int i = findshop(t, q.name.c_str());
 	if (i < 0) {
-		complain("", std::string("GAGE ") + ops[0] + " NOT FOUND");
+		complain("", "GAGE " + q.shown + " NOT FOUND");
 		long kcmil; // a conductor past 4/0: the code's table gives it no weight
 		if (!sheet && conductorsize(q.name.c_str(), &kcmil))
-			complain("", q.text +
+			complain("", q.shown +
 			                     " is a stranded conductor size, which the code's "
 			                     "table gives "
 			                     "no weight; gage info wire " +
-			                     q.text + " tells what it gives");
+			                     q.shown + " tells what it gives");
 		return 1;
 	}
 	matter m = matterfor(rq, q.sys);
@@ -173,7 +180,7 @@ int weightcmd(const request &rq)
 		return 0;
 	}
 	std::string pieces = count > 1 ? ", " + std::to_string(count) + " pieces" : "";
-	out(std::string("WEIGHT OF ") + (sheet ? "SHEET" : "WIRE") + " GAGE " + ops[0] + ", " +
+	out(std::string("WEIGHT OF ") + (sheet ? "SHEET" : "WIRE") + " GAGE " + q.shown + ", " +
 	    dimstext(dims, n) + pieces + " = " + lb + " lb (" + kg + " kg)\n");
 	return 0;
 }

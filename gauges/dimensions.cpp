@@ -1,6 +1,7 @@
 // dimensions.cpp: reading "48x96"-style sizes. Numbers are plain decimals in the C locale:
 // no sign, no exponent, so "1e3x2" is refused rather than read as a thousand.
 #include "gauges/dimensions.h"
+#include "text/echo.h"
 
 #include <algorithm>
 #include <cctype>
@@ -76,7 +77,7 @@ static std::string numberat(const char **p)
 
 bool parsedims(const char *text, int n, bool mm, dimension *out, std::string *why)
 {
-	std::string q = std::string("\"") + text + "\": ";
+	std::string q = "\"" + echoed(text) + "\": ";
 	const char *what = n == 1 ? "a length (a number, then in, ft, mm, cm or m: 500ft)"
 	                          : "WIDTHxLENGTH (as 48x96, 4ftx8ft or 1200x2400mm)";
 	const char *p = text;
@@ -138,7 +139,7 @@ std::string feetguess(const dimension *d, int n)
 	for (int i = 0; i < n; i++) {
 		if (!d[i].bare || (n > 1 && d[i].value > FEETHINT))
 			return "";
-		s += (i > 0 ? "x" : "") + d[i].number + "ft";
+		s += (i > 0 ? "x" : "") + echoed(d[i].number) + "ft"; // as typed: cut
 	}
 	return s;
 }
@@ -150,11 +151,28 @@ std::string dimstext(const dimension *d, int n)
 		same = same && d[i].unit == d[0].unit;
 	std::string s;
 	for (int i = 0; i < n; i++) {
-		s += (i > 0 ? " x " : "") + d[i].number;
+		s += (i > 0 ? " x " : "") + echoed(d[i].number); // as typed: cut
 		if (!same || i == n - 1)
 			s += std::string(" ") + unitname(d[i].unit);
 	}
 	return s;
+}
+
+std::size_t piecewords(const char *const *words, std::size_t n, int dims, bool mm,
+                       std::string *joined)
+{
+	for (std::size_t k = n < PIECEWORDS ? n : PIECEWORDS; k > 0; k--) {
+		std::string text = words[0];
+		for (std::size_t i = 1; i < k; i++)
+			text += std::string(" ") + words[i];
+		dimension d[MAXDIMS];
+		std::string why;
+		if (parsedims(text.c_str(), dims, mm, d, &why) && (dims > 1 || !d[0].bare)) {
+			*joined = text;
+			return k;
+		}
+	}
+	return 0;
 }
 
 // unitstart -- where the unit of a thickness text begins: its first letter or '"'.

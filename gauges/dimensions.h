@@ -19,6 +19,16 @@ constexpr double FEETHINT = 12; // bare sizes up to this many are likely feet ("
 // sample texts: "48x96", "4ft x 8ft", "1200x2400mm", "4'x96\"", "500ft", "100 m"
 bool parsedims(const char *text, int n, bool mm, dimension *out, std::string *why);
 
+constexpr std::size_t PIECEWORDS = 5; // the most words one size is split into: "4 ft x 8 ft"
+
+// piecewords: how many of the n words a shell split from one size make it, the most that
+// do (at most PIECEWORDS), with *joined their text: dims dimensions (2: WIDTHxLENGTH) as
+// parsedims reads them, a length (1) with its unit; 0 when none do. A unit after a spaced
+// size or number applies as it does joined.
+// sample words: "4" "x" "8" "ft" (4); "500" "ft" "3" (2); "4ftx8ft" (1)
+std::size_t piecewords(const char *const *words, std::size_t n, int dims, bool mm,
+                       std::string *joined);
+
 // feetguess: for n dimensions all bare and each FEETHINT or less, the same in feet, as the
 // user probably meant ("4ftx8ft", "500ft" for a bare length of any size); "" otherwise.
 std::string feetguess(const dimension *d, int n);

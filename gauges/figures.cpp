@@ -12,6 +12,7 @@
 #include "gauges/exact.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
+#include "text/echo.h"
 
 // The materials, each value with its source (the chart constants' survey, by section).
 const material MATERIALS[NMATERIALS] = {
@@ -178,16 +179,15 @@ bool parsematter(const char *text, matter *out, std::string *why)
 	double v;
 	if (!plainnumber(text, &v)) {
 		*why = std::string(m.index == -2 ? "ambiguous material: " : "unknown material: ") +
-		       text;
+		       echoed(text);
 		return false;
 	}
 	if (v < MINDENSITY || v > MAXDENSITY) {
-		*why = std::string("--material ") + text +
-		       ": a density must be from 0.5 to 25 g/cm3";
+		*why = "--material " + echoed(text) + ": a density must be from 0.5 to 25 g/cm3";
 		return false;
 	}
 	m.density = v;
-	m.typed = text;
+	m.typed = echoed(text); // shown in answers: a 100,000-digit density cut short
 	*out = m;
 	return true;
 }
@@ -219,7 +219,7 @@ bool parsetemp(const char *text, double *celsius, std::string *why)
 {
 	double v;
 	if (!plainnumber(text, &v)) {
-		*why = std::string("--temp ") + text + ": not a temperature (degrees C, as 75)";
+		*why = "--temp " + echoed(text) + ": not a temperature (degrees C, as 75)";
 		return false;
 	}
 	// compared exactly where the text is short enough: 250.0000000000000000001 is past 250
@@ -229,7 +229,7 @@ bool parsetemp(const char *text, double *celsius, std::string *why)
 	    ofdouble(MAXTEMP, &hi))
 		outside = compare(x, lo) < 0 || compare(x, hi) > 0;
 	if (outside) {
-		*why = std::string("--temp ") + text +
+		*why = "--temp " + echoed(text) +
 		       ": a conductor temperature must be from -50 to 250 C";
 		return false;
 	}

@@ -59,7 +59,7 @@ bool kcmilword(const char *word)
 
 bool gaugesuffix(const char *name)
 {
-	static const char *const WORDS[] = {"ga", "gage", "gauge"};
+	static const char *const WORDS[] = {"ga", "ga.", "gage", "gauge", "guage"};
 	std::size_t n = std::strlen(name);
 	for (const char *w : WORDS) {
 		std::size_t k = std::strlen(w);

@@ -37,7 +37,7 @@ std::string shopname(const char *name)
 	std::string s = name;
 	if (!s.empty() && s[0] == '#')
 		s.erase(0, 1);
-	static const char *const SUFFIXES[] = {"gauge", "gage", "ga"};
+	static const char *const SUFFIXES[] = {"gauge", "guage", "gage", "ga.", "ga"};
 	for (const char *suffix : SUFFIXES)
 		if (cutsuffix(&s, suffix))
 			break;

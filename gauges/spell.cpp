@@ -25,10 +25,13 @@ static bool blank(char c)
 	return c == ' ' || c == '\t';
 }
 
+// gaugeword -- the word for a gauge after its number, as written: "guage" as often as not,
+// "ga." with its full stop.
 static bool gaugeword(const char *word)
 {
 	return strcasecmp(word, "ga") == 0 || strcasecmp(word, "gage") == 0 ||
-	       strcasecmp(word, "gauge") == 0;
+	       strcasecmp(word, "gauge") == 0 || strcasecmp(word, "guage") == 0 ||
+	       strcasecmp(word, "ga.") == 0;
 }
 
 // cutnumbersign -- "No. 12", "No.12", "no 12" and "no12" to "12": only before a digit, so a
@@ -139,6 +142,8 @@ bool gaugeform(const char *text)
 {
 	std::string s = text;
 	std::size_t end = s.size(), k = end;
+	if (k > 0 && s[k - 1] == '.') // "16 ga."
+		k--;
 	while (k > 0 && isletter(s[k - 1]))
 		k--;
 	if (k == end || k == 0 || !gaugeword(s.c_str() + k))

@@ -7,6 +7,7 @@
 
 #include <strings.h>
 
+#include "text/echo.h"
 #include "text/text.h"
 
 const gagesystem SYSTEMS[NSYSTEMS] = {
@@ -124,10 +125,10 @@ std::string unknownsystem(const char *word)
 		std::string all;
 		for (int k = 0; k < n; k++)
 			all += std::string(k > 0 ? ", " : "") + names[k];
-		return std::string("ambiguous gauge system: ") + word + " (" + all + ")";
+		return "ambiguous gauge system: " + echoed(word) + " (" + all + ")";
 	}
 	std::string near = nearsystems(word);
-	std::string why = std::string("unknown gauge system: ") + word;
+	std::string why = "unknown gauge system: " + echoed(word);
 	return near.empty() ? why : why + "; did you mean " + near + "?";
 }
 

@@ -268,11 +268,14 @@ static threadform metricthread(const char *p, threadspec *t)
 	std::string d, pitch;
 	if (!number(&p, &d) || !positive(d))
 		return NOTHREAD;
+	const char *after = p;
 	while (blank(*p))
 		p++;
 	bool times = std::strncmp(p, "\xc3\x97", 2) == 0; // U+00D7, the multiplication sign
-	if (*p == 'x' || *p == 'X' || times) {
-		p += times ? 2 : 1;
+	// "M6-1.0" and "M6 1.0": the pitch after a dash or a blank alone, as people write it too
+	bool spaced = p != after && (digit(*p) || *p == '.');
+	if (*p == 'x' || *p == 'X' || times || (*p == '-' && p == after) || spaced) {
+		p += times ? 2 : spaced ? 0 : 1;
 		while (blank(*p))
 			p++;
 		if (!number(&p, &pitch) || !positive(pitch))

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "text/echo.h"
+
 constexpr int MAXDIGITS = 17; // significant digits that always read back as the same double
 constexpr int INPLACES = 4;   // decimals of a size in inches, as the dialogue prints them
 
@@ -80,6 +82,7 @@ thickerr parsewire(const char *text, bool mm, double *inches, bool *area)
 		p++;
 	const char *start = p;
 	double v;
+	bool nonzero = false; // a decimal's digits: not all zero
 	int whole = digits(&p);
 	// a mixed number, "1-1/8": whole inches and a fraction of one, as a rule and a tape say
 	bool mixed = false;
@@ -112,6 +115,9 @@ thickerr parsewire(const char *text, bool mm, double *inches, bool *area)
 			return THICKNOTNUM;
 		if (*p == ',' && digit(p[1]))
 			return THICKCOMMA;
+		// a digit other than 0 makes a number that is not zero, however small
+		for (const char *d = start; d < p && !nonzero; d++)
+			nonzero = *d >= '1' && *d <= '9';
 		const char *e = p;
 		if (*e == 'e' || *e == 'E') { // an exponent only when digits follow
 			e++;
@@ -130,26 +136,31 @@ thickerr parsewire(const char *text, bool mm, double *inches, bool *area)
 	if (neg && v != 0)
 		return THICKNEG;
 	*area = unit == 'a' || unit == 'c' || unit == 'k';
+	bool inmm = !*area && (unit == 'm' || (unit == ' ' && mm && !mixed)); // mixed: inches
+	if (v == 0 && !nonzero) // zero, or a fraction of zero
+		return THICKZERO;
+	if (inmm && (v > MAXTHICKMM || v < MINTHICKMM))
+		return THICKRANGE;
 	if (*area)
 		v = diameterof(v, unit);
-	else if (unit == 'm' || (unit == ' ' && mm && !mixed)) // a mixed number is inches
+	else if (inmm)
 		v /= MMPERINCH;
-	if (v == 0) // also a thickness so small that it is no number in inches
-		return THICKZERO;
+	if (!inmm && (v > MAXTHICK || v < MINTHICK))
+		return THICKRANGE;
 	*inches = v;
 	return THICKOK;
 }
 
 std::string thickwhy(thickerr e, const char *text)
 {
-	std::string q = std::string("\"") + text + "\": ";
+	std::string q = "\"" + echoed(text) + "\": ";
 	switch (e) {
 	case THICKOK:
 		break;
 	case THICKCOMMA: {
 		std::string fixed = text;
 		fixed[fixed.find(',')] = '.';
-		return q + "a decimal comma; write " + fixed;
+		return q + "a decimal comma; write " + echoed(fixed);
 	}
 	case THICKZERO:
 		return q + "a thickness must be more than zero";
@@ -159,6 +170,10 @@ std::string thickwhy(thickerr e, const char *text)
 		return q + "not a finite thickness";
 	case THICKAREA:
 		return q + "an area: areas are for wire sizes; a sheet needs a thickness";
+	case THICKRANGE:
+		return q +
+		       "outside every table: a thickness or diameter is from 0.000001 to 100 in "
+		       "(0.0000254 to 2540 mm)";
 	case THICKNOTNUM:
 		return q + "not a thickness (a number or a fraction, then in, \" or mm)";
 	}

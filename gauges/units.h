@@ -13,8 +13,16 @@ enum thickerr {
 	THICKZERO,   // zero, which no gauge is
 	THICKNEG,    // below zero
 	THICKINF,    // too large to be a number, or a zero denominator
-	THICKAREA    // a wire's cross-section ("2.5mm2") where only a thickness will do
+	THICKAREA,   // a wire's cross-section ("2.5mm2") where only a thickness will do
+	THICKRANGE   // a number no gauge, drill or wire is near: above MAXTHICK, below MINTHICK
 };
+
+// What a thickness or a diameter may be, inches: past these no table has an answer, and a
+// difference from one would be a figure of no use (1e308 in, 62 digits of it).
+constexpr double MAXTHICK = 100;      // 100 in, 2540 mm: past any plate or bar stock gauged
+constexpr double MINTHICK = 0.000001; // 0.000001 in, 0.0000254 mm: below any foil gauged
+constexpr double MAXTHICKMM = 2540;   // the same in millimetres, compared as typed
+constexpr double MINTHICKMM = 0.0000254;
 
 // parsethick: a trimmed thickness text in inches. A decimal number ("0.05", ".05", "1e-3"),
 // a fraction ("1/16") or a mixed number ("1-1/8", 1.125), then optionally a unit, with or

@@ -1,5 +1,7 @@
 // asked_cli_test.cpp: questions as people say them, without a command word or a kind,
 // each answered as the command it becomes.
+#include <gtest/gtest-spi.h>
+
 #include "clirun.h"
 
 // Asked as people say it, on the shipped tables (no GAGE.DAT of the test's own: the
@@ -510,4 +512,122 @@ TEST(Asked, AsTheCommandItBecomes)
 		EXPECT_EQ(full.err, bare.err);
 		EXPECT_EQ(full.status, bare.status);
 	}
+}
+
+// Words as people put them, each read as the form beside it says: two-word system names,
+// a filler before a thread, a gauge word misspelt or with its full stop, a designation or a
+// size the shell split, a metric pitch after a dash or a blank, and standard input of
+// designations that name their system.
+TEST(Asked, AsMeant)
+{
+	static const struct {
+		std::vector<std::string> typed, meant;
+		const char *in;
+	} MEANT[] = {
+	        {{"music", "wire", "20"}, {"musicwire", "20"}, ""},
+	        {{"Music", "Wire", "20"}, {"musicwire", "20"}, ""},
+	        {{"20", "music", "wire"}, {"20 musicwire"}, ""},
+	        {{"9", "ga", "steel", "wire"}, {"9 ga steelwire"}, ""},
+	        {{"-t", "size", "9", "ga", "steel"},
+	         {"-t", "--sheet", "msg", "size", "sheet", "9"},
+	         ""},
+	        {{"-t", "stainless", "steel", "16"}, {"-t", "stainless", "16"}, ""},
+	        {{"-t", "galvanized", "steel", "16"}, {"-t", "galv", "16"}, ""},
+	        {{"-t", "galv", "steel", "16"}, {"-t", "galv", "16"}, ""},
+	        {{"16", "ga", "galvanized", "steel"}, {"16 ga galvanized"}, ""},
+	        {{"list", "steel", "wire"}, {"list", "steelwire"}, ""},
+	        {{"-t", "weight", "20", "mwg", "1000ft"}, {"-t", "weight", "20 mwg", "1000ft"}, ""},
+	        {{"-t", "20", "mwg", "100m"}, {"-t", "weight", "20 mwg", "100m"}, ""},
+	        {{"tap", "drill", "1/4-20"}, {"tap", "1/4-20"}, ""},
+	        {{"tap", "drill", "for", "1/4-20"}, {"tap", "1/4-20"}, ""},
+	        {{"M6-1.0"}, {"tap", "M6x1.0"}, ""},
+	        {{"M6", "1.0"}, {"tap", "M6x1.0"}, ""},
+	        {{"tap", "M6", "1.0", "M8"}, {"tap", "M6x1.0", "M8"}, ""},
+	        {{"m6"}, {"tap", "M6"}, ""},
+	        {{"-t", "size", "16", "guage"}, {"-t", "size", "16", "ga"}, ""},
+	        {{"16", "guage"}, {"16 guage"}, ""},
+	        {{"-t", "size", "16", "ga."}, {"-t", "size", "16", "ga"}, ""},
+	        {{"-t", "size", "16ga."}, {"-t", "size", "16", "ga"}, ""},
+	        {{"-t", "16ga", "4", "x", "8", "ft"}, {"-t", "16ga", "4ftx8ft"}, ""},
+	        {{"-t", "16ga", "4'", "x", "8'"}, {"-t", "16ga", "4'x8'"}, ""},
+	        {{"-t", "weight", "sheet", "16", "4", "ft", "x", "8", "ft"},
+	         {"-t", "weight", "sheet", "16", "4ftx8ft"},
+	         ""},
+	        {{"-t", "12", "awg", "500", "ft"}, {"-t", "12awg", "500ft"}, ""},
+	        {{"-t", "12", "awg", "500", "ft", "3"}, {"-t", "12awg", "500ft", "3"}, ""},
+	        {{"-t", "16", "swg", "4", "x", "8", "ft"},
+	         {"-t", "weight", "sheet", "16swg", "4ftx8ft"},
+	         ""},
+	        {{"-t", "size", "-"}, {"-t", "size", "16ga", "12awg"}, "16ga\n12awg\n"},
+	        {{"info", "-"}, {"info", "12awg"}, "12awg\n"},
+	};
+	for (const auto &c : MEANT) {
+		SCOPED_TRACE(argline(c.typed) + " as " + argline(c.meant));
+		gageopts o = optsfor(FIX);
+		o.args = c.typed;
+		o.input = c.in;
+		gagerun typed, meant;
+		ASSERT_TRUE(rungage(o, &typed)) << typed.err;
+		o.args = c.meant;
+		o.input = "";
+		ASSERT_TRUE(rungage(o, &meant)) << meant.err;
+		EXPECT_FALSE(typed.out.empty());
+		EXPECT_EQ(meant.out, typed.out);
+		EXPECT_EQ("", typed.err);
+		EXPECT_EQ(0, typed.status);
+		nosplit(typed);
+	}
+}
+
+// Words that cannot be read as meant are refused naming them; separate questions stay
+// separate, a miss in its place.
+static const clicase REFUSED[] = {
+        {{"1/4", "20"}, nullptr, "", "", usage("1/4 20: did you mean 1/4-20?"), 2},
+        {{"awg", "steel", "12"},
+         nullptr,
+         "",
+         "",
+         usage("steel: a second table after awg; a question asks of one table"),
+         2},
+        {{"0.5", "5/16", "18"}, nullptr, "", "", usage("5/16 18: did you mean 5/16-18?"), 2},
+        {{"-t", "identify", "1/4", "20"},
+         nullptr,
+         "",
+         "stainless\t3\nswg\t0000000\n",
+         "gage: warning: \"20\": outside every wire and sheet system's range, 0.0010 to 0.5000 "
+         "in\n",
+         0},
+        {{"-t", "tap", "1/4-20", "abc", "M6"},
+         nullptr,
+         "",
+         "#7\n\n5.0mm\n",
+         "gage: THREAD abc NOT FOUND\n",
+         1},
+        {{"-t", "size", "wire", "10a", "10", "41"},
+         FIX,
+         "",
+         "\n0.1019\n\n",
+         "gage: GAGE 10a NOT FOUND\ngage: GAGE 41 NOT FOUND\n",
+         1},
+};
+
+TEST(Asked, Refused)
+{
+	runall(REFUSED);
+}
+
+// The check that runs with every case of the suite can fail: a miss of words split off a
+// question, then that question answered as another, as music wire 20 once was.
+TEST(Asked, SplitIsCaught)
+{
+	gagerun r;
+	r.out = "WIRE GAGE 20 (musicwire, steel, solid)\n";
+	r.err = "gage: GAGE wire NOT FOUND\n";
+	EXPECT_NONFATAL_FAILURE(nosplit(r), "missed, then answered");
+	r.out = "THREAD drill NOT FOUND\n\nTHREAD 1/4-20 UNC\n";
+	r.err = "";
+	EXPECT_NONFATAL_FAILURE(nosplit(r), "missed, then answered");
+	r.out = "\n5.0mm\n"; // a question of its own: abc
+	r.err = "gage: THREAD abc NOT FOUND\n";
+	nosplit(r);
 }

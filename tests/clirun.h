@@ -20,6 +20,9 @@
 #include <unistd.h>
 
 #include "cli/request.h"
+#include "cli/scan.h"
+#include "cli/wordtable.h"
+#include "gauges/spell.h"
 #include "gauges/systems.h"
 #include "rungage.h"
 
@@ -104,6 +107,55 @@ inline gageopts optsfor(const char *dat)
 	return o;
 }
 
+// partword -- whether a word is one that only ever stands in a question with others: a
+// system's name, a kind, a unit, a gauge word, a word of the word table ("wire", "steel",
+// "drill", "for", "ga", "ft").
+inline bool partword(const std::string &w)
+{
+	gagekind kind;
+	return designationword(w.c_str()) || pickkind(w.c_str(), &kind) || unitword(w.c_str()) ||
+	       roundnumberword(w.c_str()) || anyword(w.c_str()) != nullptr || w == "x" ||
+	       w == "ft" || w == "m";
+}
+
+// nosplit -- no miss in r is of words split off a question that was then answered as
+// another: a NOT FOUND of nothing but such words, with an answer beside it, is one.
+inline void nosplit(const gagerun &r)
+{
+	bool answered = false;
+	std::vector<std::string> missed;
+	for (const std::string *s : {&r.out, &r.err}) {
+		std::size_t at = 0;
+		while (at < s->size()) {
+			std::size_t nl = s->find('\n', at);
+			std::string line = s->substr(at, nl == std::string::npos ? nl : nl - at);
+			at = nl == std::string::npos ? s->size() : nl + 1;
+			std::size_t miss = line.find(" NOT FOUND");
+			std::size_t head = line.find("GAGE ") == std::string::npos
+			                           ? line.find("THREAD ")
+			                           : line.find("GAGE ");
+			if (miss != std::string::npos && head != std::string::npos && head < miss) {
+				std::size_t from = line.find(' ', head) + 1;
+				missed.push_back(line.substr(from, miss - from));
+			} else if (s == &r.out && !line.empty()) {
+				answered = true;
+			}
+		}
+	}
+	for (const std::string &m : missed) {
+		bool parts = !m.empty();
+		std::size_t at = 0;
+		while (parts && at < m.size()) {
+			std::size_t sp = m.find(' ', at);
+			std::string w = m.substr(at, sp == std::string::npos ? sp : sp - at);
+			parts = partword(w);
+			at = sp == std::string::npos ? m.size() : sp + 1;
+		}
+		EXPECT_FALSE(parts && answered)
+		        << "\"" << m << "\" missed, then answered: " << r.out;
+	}
+}
+
 // runall -- every case run and checked whole.
 template <std::size_t N> inline void runall(const clicase (&cases)[N])
 {
@@ -119,6 +171,7 @@ template <std::size_t N> inline void runall(const clicase (&cases)[N])
 		if (at != std::string::npos)
 			err.replace(at, 7, r.share);
 		check(r, c.out, err, c.status);
+		nosplit(r);
 	}
 }
 
@@ -145,6 +198,7 @@ inline gagerun shippedrun(const std::vector<std::string> &args, const std::strin
 	o.input = input;
 	gagerun r;
 	EXPECT_TRUE(rungage(o, &r)) << r.err;
+	nosplit(r);
 	return r;
 }
 

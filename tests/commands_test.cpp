@@ -514,8 +514,8 @@ static const clicase FIGURES[] = {
          nullptr,
          "",
          "",
-         usage("3: weight takes its designation as one argument (\"3 ga galv\", quoted) or "
-               "after a kind (gage weight sheet 3 4ftx8ft)"),
+         usage("3: a gauge of which system? (gage weight 3 ga galv 4ftx8ft, gage weight 3 awg "
+               "500ft, or after a kind: gage weight sheet 3 4ftx8ft)"),
          2},
         {{"--mm", "-t", "weight", "3.0", "1000x2000", "--material", "5052"},
          nullptr,
@@ -948,6 +948,6 @@ TEST(Commands, HostileInput)
 		EXPECT_EQ(1, r.status);
 		EXPECT_NE(std::string::npos, r.err.find("gage: stdin:1: warning: \"0.777"));
 		EXPECT_NE(std::string::npos,
-		          r.err.find("gage: stdin:3: \"\xff\xfe\": not a thickness"));
+		          r.err.find("gage: stdin:3: \"\\xff\\xfe\": not a thickness"));
 	}
 }

@@ -450,7 +450,8 @@ TEST(Pieces, Dimensions)
 	dimension d[MAXDIMS];
 	std::string why;
 	EXPECT_FALSE(parsedims(huge.c_str(), 1, false, d, &why));
-	EXPECT_EQ("\"" + huge + "\": too large to be a size", why);
+	// named as typed text is shown: its first 60 characters
+	EXPECT_EQ("\"" + huge.substr(0, 60) + "...\": too large to be a size", why);
 }
 
 TEST(Areas, AsDiameters)
@@ -485,6 +486,6 @@ TEST(Areas, AsDiameters)
 	EXPECT_FALSE(area);
 	EXPECT_EQ("\"2.5mm2\": an area: areas are for wire sizes; a sheet needs a thickness",
 	          thickwhy(THICKAREA, "2.5mm2"));
-	EXPECT_EQ(THICKOK, parsewire("1e308 mm2", false, &in, &area)); // no square overflows
-	EXPECT_TRUE(std::isfinite(in));
+	// no square overflows: the diameter of so large an area is past every table
+	EXPECT_EQ(THICKRANGE, parsewire("1e308 mm2", false, &in, &area));
 }

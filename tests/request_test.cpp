@@ -61,6 +61,8 @@ std::string joined(const request &rq)
 const int AWG = findsystem("awg");
 const int GALV = findsystem("galvanized");
 const int SWG = findsystem("swg");
+const int MUSICWIRE = findsystem("musicwire");
+const int STEELWIRE = findsystem("steelwire");
 const int ALU = findsystem("aluminium");
 
 } // namespace
@@ -372,6 +374,21 @@ static const struct {
          "--temp -50.0000000000000000001: a conductor temperature must be from -50 to 250 C"},
         {"--drop 100.0000000000000000001 circuit 1A 1ft", CMDUSAGE, KINDWIRE, "", "", nullptr, -1,
          -1, "--drop 100.0000000000000000001: a drop limit is a percentage over 0, to 100"},
+        // words as people say them: a system's name in two words, fillers before a thread
+        {"music wire 20", CMDINFO, KINDWIRE, "20", "", nullptr, MUSICWIRE, -1, ""},
+        {"size MUSIC WIRE 20", CMDSIZE, KINDWIRE, "20", "", nullptr, MUSICWIRE, -1, ""},
+        {"list steel wire", CMDLIST, KINDWIRE, "", "", nullptr, STEELWIRE, -1, ""},
+        {"20 music wire", CMDINFO, KINDSHEET, "20,musicwire", "", nullptr, -1, -1, ""},
+        {"tap drill for 1/4-20", CMDTAP, KINDWIRE, "1/4-20", "", nullptr, -1, -1, ""},
+        {"tap drill 1/4-20 drill", CMDTAP, KINDWIRE, "1/4-20", "", nullptr, -1, -1, ""},
+        {"tap M6 1.0 M8", CMDTAP, KINDWIRE, "M6,1.0,M8", "", nullptr, -1, -1, ""},
+        // "for" and "drill" are tap's alone; elsewhere they are what they always were
+        {"info drill for", CMDINFO, KINDDRILL, "for", "", nullptr, -1, -1, ""},
+        {"weight 20 mwg 1000ft", CMDWEIGHT, KINDWIRE, "20,mwg,1000ft", "", nullptr, -1, -1, ""},
+        {"1/4 20", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1, "1/4 20: did you mean 1/4-20?"},
+        {"info -", CMDINFO, KINDSHEET, "", "i", nullptr, -1, -1, ""},
+        {"size - -", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "unknown table: - (wire, sheet, drill, screw or a system: gage systems lists them)"},
 };
 
 TEST(Request, Table)
@@ -695,7 +712,20 @@ static const struct {
         {"0.000mm", false, THICKZERO, 0},
         {"-0", false, THICKZERO, 0},
         {"0/5", false, THICKZERO, 0},
-        {"1e-400", false, THICKZERO, 0}, // underflows to nothing
+        {"1e-400", false, THICKRANGE, 0}, // no zero, though it underflows to nothing
+        // the sizes any table can be about: 0.000001 in to 100 in, 0.0000254 to 2540 mm
+        {"100", false, THICKOK, 100},
+        {"100.000001", false, THICKRANGE, 0},
+        {"1e308", false, THICKRANGE, 0},
+        {"0.000001", false, THICKOK, 0.000001},
+        {"0.00000099", false, THICKRANGE, 0},
+        {"1/10000000", false, THICKRANGE, 0},
+        {"2540mm", false, THICKOK, 100},
+        {"2540", true, THICKOK, 100},
+        {"2540.01 mm", false, THICKRANGE, 0},
+        {"0.0000254mm", false, THICKOK, 0.0000254 / 25.4},
+        {"0.0000253mm", false, THICKRANGE, 0},
+        {"101-1/2", false, THICKRANGE, 0},
         {"-0.05", false, THICKNEG, 0},
         {"-1/16", false, THICKNEG, 0},
         {"1e999", false, THICKINF, 0},
@@ -752,6 +782,12 @@ TEST(Thickness, Messages)
 	EXPECT_EQ("\"2,5mm\": a decimal comma; write 2.5mm", thickwhy(THICKCOMMA, "2,5mm"));
 	EXPECT_EQ("\"0\": a thickness must be more than zero", thickwhy(THICKZERO, "0"));
 	EXPECT_EQ("\"-1\": a thickness cannot be negative", thickwhy(THICKNEG, "-1"));
+	EXPECT_EQ("\"1e308\": outside every table: a thickness or diameter is from 0.000001 to "
+	          "100 in (0.0000254 to 2540 mm)",
+	          thickwhy(THICKRANGE, "1e308"));
+	// typed text is shown escaped and cut, however it came
+	EXPECT_EQ("\"\\x1b[2J,5\": a decimal comma; write \\x1b[2J.5",
+	          thickwhy(THICKCOMMA, "\x1b[2J,5"));
 	EXPECT_EQ("\"abc\": not a thickness (a number or a fraction, then in, \" or mm)",
 	          thickwhy(THICKNOTNUM, "abc"));
 }
@@ -1024,13 +1060,19 @@ static const struct {
          "-: not a designation like 12awg "
          "(a question asks of one kind: designations, thicknesses or threads)"},
         {"12awg 500", false, "500: a length needs its unit (500ft?)"},
-        {"12awg 500 ft", false, "500: a length needs its unit (500ft?)"},
+        // a unit after a spaced size or number applies as it does joined
+        {"12awg 500 ft", false, "weight wire from 0"},
+        {"12 awg 500 ft 3", false, "weight wire from 0 words 2"},
+        {"16ga 4 x 8 ft", false, "weight sheet from 0"},
+        {"16ga 4' x 8'", false, "weight sheet from 0"},
+        {"16 swg 4 x 8 ft", false, "weight sheet from 0 words 2"},
+        {"16 swg 500 ft", false, "weight wire from 0 words 2"},
+        {"galv 16 4 ft x 8 ft", false, "weight sheet@galvanized given from 1"},
         {"16ga 48", false,
          "48: a sheet's size needs its units, WIDTHxLENGTH (4ftx8ft, 1200x2400mm)"},
         {"12awg 14awg 500ft", false,
          "500ft: a size after several designations; a weight is of one (gage 14awg 500ft)"},
-        {"12awg 500 mm", false,
-         "\"500 mm\": a size is one word, its unit attached (500ft, 4ftx8ft)"},
+        {"12awg 500 mm", false, "weight wire from 0"},
         {"-", false, "-: no kind to read standard input by (gage info wire -, gage identify -)"},
         {"- 12awg", false,
          "-: no kind to read standard input by (gage info wire -, gage identify -)"},

@@ -91,7 +91,8 @@ static const clicase TAPRUNS[] = {
          "  clearance     fine 6.4 mm, medium 6.6 mm, coarse 7.0 mm (ISO 273)\n\n"
          "THREAD 1-1/8-7 UNC  (major 1.1250 in, 7 threads per inch)\n"
          "  tap drill     63/64    0.9844 in    25.003 mm   76 % thread\n"
-         "  metric drill  25.0 mm  0.9843 in                76 % thread\n",
+         "  metric drill  25.0 mm  0.9843 in                76 % thread\n"
+         "  clearance     the table has none for this size\n",
          "",
          0},
         // threads the tables do not hold: by rule
@@ -107,7 +108,8 @@ static const clicase TAPRUNS[] = {
          "  clearance     fine 6.4 mm, medium 6.6 mm, coarse 7.0 mm (ISO 273)\n\n"
          "THREAD #7-32 (by rule)  (major 0.1510 in, 32 threads per inch)\n"
          "  tap drill     #31     0.1200 in    3.048 mm    76 % thread\n"
-         "  metric drill  3.1 mm  0.1220 in                71 % thread\n",
+         "  metric drill  3.1 mm  0.1220 in                71 % thread\n"
+         "  clearance     the table has none for this size\n",
          "",
          0},
         // misses on stdout as size reports them; a pitch too coarse is an error

@@ -133,7 +133,12 @@ static const struct {
         {"M6x", NOTHREAD, ""},
         {"M6x0", NOTHREAD, ""},
         {"M6 x 1 mm", NOTHREAD, ""},
-        {"M6-1", NOTHREAD, ""},
+        // the pitch after a dash or a blank alone, as people write it too
+        {"M6-1", THREADFULL, "M6|1|"},
+        {"M6-1.0", THREADFULL, "M6|1|"},
+        {"M6 1.0", THREADFULL, "M6|1|"},
+        {"M6 - 1", NOTHREAD, ""},
+        {"M6--1", NOTHREAD, ""},
         {"M1234567890", NOTHREAD, ""},
         {"", NOTHREAD, ""},
         {"abc", NOTHREAD, ""},

@@ -358,7 +358,9 @@ static const clicase CONDUCTORS[] = {
          "",
          "VOLTAGE DROP OF WIRE GAGE 6, 20 A over 100 ft (single phase, copper, 75 C) = 1.964 V, "
          "1.637 % of 120 V\n",
-         "",
+         // no solid 6 in the table: the answer is the stranded one's, and says so
+         "gage: warning: --solid: the table has no solid 6 AWG; the figures are the stranded "
+         "conductor's\n",
          0},
         {{"drop", "12", "20A", "100ft", "--coated", "--temp", "90"},
          nullptr,

@@ -53,34 +53,55 @@ static void hex(std::string *out, unsigned char b)
 	*out += DIGITS[b & 0xf];
 }
 
-std::string echoed(const char *text, std::size_t len)
+// escape -- text as echoed shows it, appended to *out: its first most characters.
+static void escape(std::string *out, const char *text, std::size_t len, std::size_t most)
 {
 	const auto *p = reinterpret_cast<const unsigned char *>(text);
-	std::string out;
 	std::size_t at = 0, chars = 0;
 	while (at < len) {
-		if (chars == ECHOCHARS) {
-			out += "...";
+		if (chars == most) {
+			*out += "...";
 			break;
 		}
 		unsigned cp = 0;
 		std::size_t n = seqlen(p + at, len - at, &cp);
 		if (n == 0) {
-			hex(&out, p[at]);
+			hex(out, p[at]);
 			n = 1;
 		} else if (cp == '\t') {
-			out += "\\t";
+			*out += "\\t";
 		} else if (cp == '\n') {
-			out += "\\n";
+			*out += "\\n";
 		} else if (control(cp)) {
 			for (std::size_t i = 0; i < n; i++)
-				hex(&out, p[at + i]);
+				hex(out, p[at + i]);
 		} else {
-			out.append(text + at, n);
+			out->append(text + at, n);
 		}
 		at += n;
 		chars++;
 	}
+}
+
+std::string echoed(const char *text, std::size_t len)
+{
+	std::string out;
+	escape(&out, text, len, ECHOCHARS);
+	return out;
+}
+
+void echointo(std::string *out, const char *text, std::size_t len)
+{
+	out->clear();
+	escape(out, text, len, ECHOCHARS);
+}
+
+std::string unraw(const std::string &text)
+{
+	if (echosafe(text.data(), text.size()))
+		return text;
+	std::string out;
+	escape(&out, text.data(), text.size(), text.size());
 	return out;
 }
 

@@ -16,6 +16,14 @@ constexpr std::size_t ECHOCHARS = 60; // characters of typed text a message show
 std::string echoed(const char *text, std::size_t len);
 std::string echoed(const std::string &text);
 
+// echointo: echoed(text, len) into *out, which keeps its room: for a line of a long input.
+void echointo(std::string *out, const char *text, std::size_t len);
+
+// unraw: text with every byte echoed escapes escaped as it does, and nothing cut: a whole
+// message as it is written, its typed parts echoed already (unraw leaves echoed's own
+// output as it is).
+std::string unraw(const std::string &text);
+
 // echosafe: whether text holds nothing echoed would change (no control byte, valid UTF-8).
 bool echosafe(const char *text, std::size_t len);
 

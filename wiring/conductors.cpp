@@ -14,6 +14,7 @@
 #include "gauges/files.h"
 #include "gauges/lookup.h"
 #include "gauges/spell.h"
+#include "text/echo.h"
 #include "text/text.h"
 #include "wiring/tabsense.h"
 
@@ -447,7 +448,7 @@ bool parseambient(const char *text, int *celsius, std::string *why)
 	long v = std::strtol(text, nullptr, 10);
 	if (n == 0 || n > 3 || std::strspn(p, "0123456789") != n || v < MINAMBIENT ||
 	    v > MAXAMBIENT) {
-		*why = std::string("--ambient ") + text +
+		*why = "--ambient " + echoed(text) +
 		       ": an ambient temperature is a whole number of degrees C from -50 to 85";
 		return false;
 	}
@@ -462,7 +463,7 @@ bool parserating(const char *text, int *rating, std::string *why)
 			*rating = r;
 			return true;
 		}
-	*why = std::string("--rating ") + text + ": a temperature rating is 60, 75 or 90 (C)";
+	*why = "--rating " + echoed(text) + ": a temperature rating is 60, 75 or 90 (C)";
 	return false;
 }
 
@@ -470,7 +471,7 @@ bool parsevolts(const char *text, exact *volts, std::string *why)
 {
 	if (positive(text, MAXVOLTS, volts))
 		return true;
-	*why = std::string("--volts ") + text + ": a voltage is a number of volts over 0, to 2000";
+	*why = "--volts " + echoed(text) + ": a voltage is a number of volts over 0, to 2000";
 	return false;
 }
 
@@ -480,7 +481,7 @@ bool parsephase(const char *text, int *phase, std::string *why)
 		*phase = text[0] - '0';
 		return true;
 	}
-	*why = std::string("--phase ") + text + ": the phase is 1 (single phase or DC) or 3";
+	*why = "--phase " + echoed(text) + ": the phase is 1 (single phase or DC) or 3";
 	return false;
 }
 
@@ -488,7 +489,7 @@ bool parsedroplimit(const char *text, exact *pct, std::string *why)
 {
 	if (positive(text, MAXPCT, pct))
 		return true;
-	*why = std::string("--drop ") + text + ": a drop limit is a percentage over 0, to 100";
+	*why = "--drop " + echoed(text) + ": a drop limit is a percentage over 0, to 100";
 	return false;
 }
 
@@ -499,9 +500,14 @@ static bool currentunit(const char *word)
 	       strcasecmp(word, "amps") == 0;
 }
 
+// The largest current and run a circuit's answer can be about: past them no conductor of the
+// tables serves, and the figures would say nothing of use.
+static const char MAXAMPS[] = "10000";  // A: beyond the largest service a table sizes
+static const char MAXFEET[] = "100000"; // ft: about 19 miles one way
+
 bool parsecurrent(const char *text, exact *amps, std::string *number, std::string *why)
 {
-	std::string q = std::string("\"") + text + "\": ";
+	std::string q = "\"" + echoed(text) + "\": ";
 	const char *p = text;
 	bool neg = *p == '-';
 	if (*p == '-' || *p == '+')
@@ -520,18 +526,27 @@ bool parsecurrent(const char *text, exact *amps, std::string *number, std::strin
 		*why = q + "a current must be more than zero";
 		return false;
 	}
-	*number = num;
+	if (compare(*amps, constant(MAXAMPS)) > 0) {
+		*why = q + "a current is at most 10,000 A";
+		return false;
+	}
+	*number = echoed(num); // shown as typed in the answer
 	return true;
 }
 
 bool parserun(const char *text, exact *feet, std::string *shown, std::string *why)
 {
 	dimension d;
+	std::string q = "\"" + echoed(text) + "\": ";
+	if (*text == '-') {
+		*why = q + "a length cannot be negative";
+		return false;
+	}
 	if (!parsedims(text, 1, false, &d, why))
 		return false;
 	if (d.bare) {
-		*why = std::string("\"") + text + "\": a run needs its unit (" + d.number +
-		       "ft or " + d.number + "m)";
+		*why = q + "a run needs its unit (" + echoed(d.number) + "ft or " +
+		       echoed(d.number) + "m)";
 		return false;
 	}
 	// feet per unit: in, ft, mm, cm, m
@@ -539,10 +554,14 @@ bool parserun(const char *text, exact *feet, std::string *shown, std::string *wh
 	static const char *const DEN[] = {"12", "1", "304.8", "304.8", "304.8"};
 	exact v;
 	if (!decimal(d.number.c_str(), &v)) {
-		*why = std::string("\"") + text + "\": not a length";
+		*why = q + "not a length";
 		return false;
 	}
 	*feet = quot(mul(v, constant(NUM[d.unit])), constant(DEN[d.unit]));
+	if (compare(*feet, constant(MAXFEET)) > 0) {
+		*why = q + "a length is at most 100,000 ft (30,480 m)";
+		return false;
+	}
 	*shown = dimstext(&d, 1);
 	return true;
 }

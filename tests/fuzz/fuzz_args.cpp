@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/request.h"
+#include "cli/wordtable.h"
 #include "gauges/drills.h"
 #include "gauges/lookup.h"
 #include "gauges/spell.h"
@@ -20,6 +21,7 @@
 #include "gauges/threads.h"
 #include "gauges/tolerance.h"
 #include "gauges/units.h"
+#include "text/echo.h"
 
 static void check(bool ok)
 {
@@ -46,9 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 	int argc = static_cast<int>(args.size());
 	request rq = parseargs(argc, argv.data());
 	check((rq.cmd == CMDUSAGE) == !rq.message.empty());
-	// every input is one of argv's words, never a pointer of the parser's own
+	// a usage error shows typed words echoed: nothing raw, and no wall of text
+	constexpr std::size_t MESSAGEMOST = 1000;
+	check(echosafe(rq.message.data(), rq.message.size()) && rq.message.size() < MESSAGEMOST);
+	check(echosafe(rq.hint.data(), rq.hint.size()) && rq.hint.size() < MESSAGEMOST);
+	// every input is one of argv's words, or the name a system's two words stand for (a
+	// static text), never a pointer of the parser's own that could die before it
 	for (const char *in : rq.inputs)
-		check(std::find(argv.begin() + 1, argv.begin() + argc, in) != argv.begin() + argc);
+		check(std::find(argv.begin() + 1, argv.begin() + argc, in) != argv.begin() + argc ||
+		      std::any_of(std::begin(SYSTEMWORDS), std::end(SYSTEMWORDS),
+		                  [in](const char *w) { return w == in; }));
 	int at = commandword(argc, argv.data());
 	check(at >= 0 && at < argc);
 	// a query of the arguments is asked as it is: its faults are usage errors
@@ -74,8 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 				exact room = mul(d, constant("0.000000001"));
 				check(compare(off, room) <= 0 &&
 				      compare(diff(constant("0"), off), room) <= 0);
-			} else
-				check(!thickwhy(e, text).empty());
+			} else {
+				std::string why = thickwhy(e, text);
+				check(!why.empty() && echosafe(why.data(), why.size()));
+			}
 		}
 		check(shopname(text).size() <=
 		      std::strlen(text) + 7); // "7/0" grows by four at most
@@ -89,13 +100,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 		}
 		std::string near = nearsystems(text);
 		check(near.empty() || (std::strlen(text) >= 3 && findsystem(text) < 0));
-		check(unknownsystem(text).size() >= std::strlen(text));
+		std::string unknown = unknownsystem(text);
+		check(unknown.size() >= echoed(text).size() &&
+		      echosafe(unknown.data(), unknown.size()));
 		// a word after a number is a unit or a system's, never both
 		check(!(unitword(text) && designationword(text)));
 		check(!(numberword(text) && unitword(text)));
 		query q;
 		if (!readquery(rq, text, &q))
-			check(!q.why.empty() && q.sys == -1);
+			check(!q.why.empty() && q.sys == -1 &&
+			      echosafe(q.why.data(), q.why.size()));
+		check(q.shown == echoed(text));
 		// a thread and a drill by its form: read apart whatever the text
 		threadspec ts;
 		threadform tf = parsethread(text, &ts);

@@ -164,6 +164,20 @@ def want_drop(t, size, amps, length, o):
         ", solid" if solid else "", o.get("temp", "75"), sig4(v), sig4(pct), volts), "", 0
 
 
+def want_drop_err(t, size, o):
+    """--solid where the table has no solid conductor of the size: said on stderr."""
+    if not o.get("solid") or t.r.get((size, True)) is not None:
+        return ""
+    return ("gage: warning: --solid: the table has no solid %s; the figures are the "
+            "stranded conductor's\n" % t.name(size, True))
+
+
+def with_warning(answer, warning):
+    """An answer (stdout, stderr, status) with a warning said before anything else."""
+    out, err, status = answer
+    return out, warning + err, status
+
+
 def want_amps(t, size, o, terse):
     metal = "al" if o.get("material") == "aluminium" else "cu"
     cols = t.amps[(size, metal)]
@@ -465,7 +479,8 @@ def main():
             amps, length = currents[(k + j) % 4], lengths[(k + 2 * j) % 4]
             name = t.readback(size)
             cases.append((["drop", name, amps + "A", length] + argv_of(o),
-                          *want_drop(t, size, amps, length, o)))
+                          *with_warning(want_drop(t, size, amps, length, o),
+                                        want_drop_err(t, size, o))))
     ampsopts = [{}, {"material": "aluminium"}, {"rating": 75}, {"ambient": 40},
                 {"ambient": 25, "rating": 75}, {"ambient": -10}, {"ambient": 50, "rating": 90},
                 {"insulation": "tw"}, {"insulation": "thw", "conductors": 9, "ambient": "104F"},
