@@ -25,6 +25,7 @@ struct asked {
 	const char *unit;          // " in" or " mm"
 	double lo, hi;             // the smallest and largest size, inches
 	int missed;                // queries not answered
+	nearindex near;            // t's sizes in order, for closest
 };
 
 // put -- the pieces of one answer, joined in a buffer kept from line to line and written at
@@ -75,6 +76,7 @@ static void prepare(asked *a, const request &rq, const GageTable *t)
 		a->lo = std::min(a->lo, t->entry[i].size);
 		a->hi = std::max(a->hi, t->entry[i].size);
 	}
+	indexof(t, &a->near);
 }
 
 // unanswered -- a query without an answer: in terse output an empty line keeps the lines in
@@ -145,7 +147,7 @@ static void answerclosest(void *ctx, const query &q, const char *where)
 	exactly.text = text;
 	exactly.mm = a->rq->mm;
 	exactly.inches = inches;
-	int i = nearestrow(a->t, exactly);
+	int i = nearestin(a->near, exactly);
 	if (outside(inches, a->lo, a->hi)) {
 		std::string warn = std::string("warning: \"") + text + "\": outside the " +
 		                   a->tword + " table's range, " + sizetext(a->lo, a->rq->mm) +

@@ -8,18 +8,25 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 
 #include <strings.h>
 
 #include "gauges/exact.h"
 #include "gauges/figures.h"
 
-constexpr double CLEARLY = 1e-12;      // relative to the sizes: distances that differ by more are
-                                       // ordered rightly in doubles (their errors are near 1e-15)
-constexpr double AGREE = 1e-9;         // relative: how near the exact value must come to
-                                       // parsewire's, or the text is read some other way
-constexpr std::size_t MAXTEXT = 400;   // characters of a number read exactly
-constexpr std::size_t MAXEXPONENT = 3; // digits of an exponent: a double has no more
+constexpr double AGREE = 1e-9; // relative: how near the exact value must come to
+                               // parsewire's, or the text is read some other way
+// CLEARLY, relative to the largest of the sizes and the reading: two distances, or a reading
+// and a midpoint, that differ by more are ordered in doubles as they are exactly. The exact
+// reading lies within AGREE of its double (targetof checks it); a stored size within half an
+// ulp (1.1e-16) of its decimal, and a difference or a midpoint of them is rounded once more:
+// the errors add to at most 2 AGREE and a few ulp. A near tie falls to the exact values, so
+// the bound costs only how often that happens, and decimals that tie tie exactly anyway.
+constexpr double CLEARLY = 3 * AGREE;
+constexpr std::size_t KEPTSIZES = 4096; // stored sizes kept as exact values, at most
+constexpr std::size_t MAXTEXT = 400;    // characters of a number read exactly
+constexpr std::size_t MAXEXPONENT = 3;  // digits of an exponent: a double has no more
 
 // What the reading's exact value is.
 struct target {
@@ -207,7 +214,52 @@ static int side(const exact &m, const target &t)
 		return compare(m, t.q);
 	if (sgn(m) <= 0)
 		return -1;
-	return compare(m * m, t.q); // both sides positive: compare their squares
+	static exact square; // kept: its limbs are reused, not allocated, from tie to tie
+	mpq_mul(square.get_mpq_t(), m.get_mpq_t(), m.get_mpq_t());
+	return compare(square, t.q); // both sides positive: compare their squares
+}
+
+// sizeexact -- a stored size as its shortest decimal, kept for the run: the same few sizes
+// meet in every near tie, and making one costs a snprintf and a strtod or more. False for
+// an infinity or a NaN.
+static const exact *sizeexact(double v)
+{
+	static std::unordered_map<double, exact> kept;
+	static exact scratch; // once KEPTSIZES are kept: made each time
+	if (!std::isfinite(v))
+		return nullptr;
+	auto it = kept.find(v);
+	if (it != kept.end())
+		return &it->second;
+	exact *e = kept.size() < KEPTSIZES ? &kept[v] : &scratch;
+	ofdouble(v, e);
+	return e;
+}
+
+// midside -- the sign of (x + y) / 2 - t.
+static int midside(const exact &x, const exact &y, const target &t)
+{
+	static exact mid; // kept, as side's square
+	mpq_add(mid.get_mpq_t(), x.get_mpq_t(), y.get_mpq_t());
+	mpq_div_2exp(mid.get_mpq_t(), mid.get_mpq_t(), 1);
+	return side(mid, t);
+}
+
+// exactorder -- nearer's answer from the exact values of a and b, or from the doubles when
+// one of them has none.
+static int exactorder(double a, double b, const reading &r)
+{
+	const exact *x = sizeexact(a), *y = x != nullptr ? sizeexact(b) : nullptr;
+	if (x == nullptr || y == nullptr) {
+		double da = std::fabs(a - r.inches), db = std::fabs(b - r.inches);
+		return da < db ? -1 : da > db ? 1 : 0;
+	}
+	// |x - t|^2 - |y - t|^2 = (x - y)(x + y - 2t): the sign of x - y times that of the
+	// midpoint less t
+	int c = compare(*x, *y);
+	if (c == 0)
+		return 0;
+	return c * midside(*x, *y, readingof(r));
 }
 
 bool exactvalue(const reading &r, exact *v)
@@ -227,15 +279,12 @@ int nearer(double a, double b, const reading &r)
 	double scale = std::max(std::max(std::fabs(a), std::fabs(b)), std::fabs(r.inches));
 	if (std::fabs(da - db) > CLEARLY * scale)
 		return da < db ? -1 : 1;
-	exact x, y;
-	if (!ofdouble(a, &x) || !ofdouble(b, &y))
-		return da < db ? -1 : da > db ? 1 : 0;
-	// |x - t|^2 - |y - t|^2 = (x - y)(x + y - 2t): the sign of x - y times that of the
-	// midpoint less t
-	int c = compare(x, y);
-	if (c == 0)
-		return 0;
-	return c * side((x + y) / 2, readingof(r));
+	return exactorder(a, b, r);
+}
+
+int nearerexact(double a, double b, const reading &r)
+{
+	return a == b ? 0 : exactorder(a, b, r);
 }
 
 int nearestrow(const GageTable *t, const reading &r)
@@ -245,4 +294,123 @@ int nearestrow(const GageTable *t, const reading &r)
 		if (nearer(t->entry[i].size, t->entry[best].size, r) < 0) // a tie keeps the earlier
 			best = i;
 	return best;
+}
+
+int nearestexact(const GageTable *t, const reading &r)
+{
+	int best = 0;
+	for (int i = 1; i < t->count; i++)
+		if (nearerexact(t->entry[i].size, t->entry[best].size, r) < 0)
+			best = i;
+	return best;
+}
+
+void indexof(const GageTable *t, nearindex *x)
+{
+	x->v.clear();
+	x->mid.clear();
+	x->first.clear();
+	x->ex.clear();
+	x->known.clear();
+	x->t = t;
+	x->linear = false;
+	std::vector<int> order;
+	for (int i = 0; i < t->count; i++) {
+		x->linear = x->linear || !std::isfinite(t->entry[i].size);
+		order.push_back(i);
+	}
+	if (x->linear)
+		return;
+	std::stable_sort(order.begin(), order.end(), [t](int a, int b) {
+		return t->entry[a].size < t->entry[b].size; // equal sizes keep the first first
+	});
+	for (int i : order) {
+		double v = t->entry[i].size;
+		if (!x->v.empty() && x->v.back() == v)
+			continue;
+		if (!x->v.empty())
+			x->mid.push_back(x->v.back() + (v - x->v.back()) / 2);
+		x->v.push_back(v);
+		x->first.push_back(i);
+	}
+	x->ex.resize(x->v.size());
+	x->known.assign(x->v.size(), 0);
+}
+
+// valueof -- x.v[i] as an exact decimal, made the first time a near tie needs it.
+static const exact &valueof(const nearindex &x, std::size_t i)
+{
+	if (x.known[i] == 0) {
+		ofdouble(x.v[i], &x.ex[i]); // finite: an index of other sizes is linear
+		x.known[i] = 1;
+	}
+	return x.ex[i];
+}
+
+int nearestin(const nearindex &x, const reading &r)
+{
+	if (x.linear)
+		return nearestrow(x.t, r);
+	std::size_t n = x.v.size();
+	if (n == 0)
+		return 0;
+	double in = r.inches;
+	// j: the reading's cell in doubles, mid[j - 1] < in <= mid[j]
+	auto j = static_cast<std::size_t>(std::lower_bound(x.mid.begin(), x.mid.end(), in) -
+	                                  x.mid.begin());
+	auto near = [&x, in](std::size_t m) {
+		double scale = std::max(std::fabs(x.v[m + 1]), std::fabs(in));
+		return !(std::fabs(in - x.mid[m]) > CLEARLY * scale);
+	};
+	if (!(j > 0 && near(j - 1)) && !(j + 1 < n && near(j)))
+		return x.first[j];
+	// A near tie: walk to the exact cell; on a midpoint the first of its two entries.
+	const target &t = readingof(r);
+	while (j > 0) {
+		int s = midside(valueof(x, j - 1), valueof(x, j), t);
+		if (s == 0)
+			return std::min(x.first[j - 1], x.first[j]);
+		if (s < 0)
+			break;
+		j--; // the reading is below the midpoint: the smaller size is nearer
+	}
+	while (j + 1 < n) {
+		int s = midside(valueof(x, j), valueof(x, j + 1), t);
+		if (s == 0)
+			return std::min(x.first[j], x.first[j + 1]);
+		if (s > 0)
+			break;
+		j++;
+	}
+	return x.first[j];
+}
+
+bool fixdiff(double size, double inches, double factor, int places, std::string *text)
+{
+	constexpr double MAXCOUNT = 1e15; // the rounded count stays exact in a double
+	double scale = factor;
+	for (int i = 0; i < places; i++)
+		scale *= 10;
+	double x = std::fabs(size - inches) * scale;
+	// what the doubles may be off by, scaled as x is: the reading's exact value within
+	// AGREE of its double, the size and each operation within an ulp or two
+	double err = CLEARLY * std::max(std::fabs(size), std::fabs(inches)) * scale;
+	double whole = std::floor(x);
+	if (!(x < MAXCOUNT) || std::fabs(x - whole - 0.5) <= err || places > 9)
+		return false;
+	auto n = static_cast<unsigned long long>(whole) + (x - whole > 0.5 ? 1 : 0);
+	char digits[24];
+	int len = 0;
+	do {
+		digits[len++] = static_cast<char>('0' + n % 10);
+		n /= 10;
+	} while (n > 0 || len < places + 1);
+	text->clear();
+	text->push_back(size < inches && !(x - whole < 0.5 && whole == 0) ? '-' : '+');
+	for (int i = len - 1; i >= 0; i--) {
+		text->push_back(digits[i]);
+		if (i == places && places > 0)
+			text->push_back('.');
+	}
+	return true;
 }
