@@ -12,6 +12,7 @@
 #include "console/console.h"
 #include "console/tty.h"
 #include "gage/output.h"
+#include "gauges/nearer.h"
 #include "gauges/systems.h"
 #include "gauges/tolerance.h"
 #include "gauges/units.h"
@@ -87,6 +88,8 @@ bool toleranceline(const request &rq, int sys, const GageEntry &e, std::string *
 struct tolctx {
 	const request *rq;
 	tolsource src[NSYSTEMS];
+	std::vector<std::string> heads[NSYSTEMS]; // each band's row up to its difference, once made
+	std::vector<int> entries[NSYSTEMS];       // each band's gauge in its table
 	int n;
 	bool blocks;  // a header line before each thickness's rows
 	bool aligned; // on a terminal
@@ -101,30 +104,53 @@ static std::string difftext(const exact &d, bool mm)
 	return mm ? fixtext(mul(d, constant("25.4")), MMPLACES) : fixtext(d, INPLACES);
 }
 
-static std::string rowtext(const tolctx *c, const tolrow &r)
+// rowhead -- a row up to its difference, made the first time its band holds a thickness.
+static const std::string &rowhead(tolctx *c, const tolhit &r)
 {
-	bool mm = c->rq->mm;
 	const tolsource &s = c->src[r.src];
+	std::string &head = c->heads[r.src][static_cast<std::size_t>(r.b - s.b->b)];
+	if (!head.empty())
+		return head;
+	bool mm = c->rq->mm;
 	const gagesystem &sys = SYSTEMS[s.sys];
 	const char *gauge = s.t->entry[r.entry].designation;
 	std::string nominal = sizetext(s.t->entry[r.entry].size, mm);
-	std::string diff = difftext(r.diff, mm);
 	if (!c->aligned)
-		return std::string(sys.name) + "\t" + kindname(sys.kinds) + "\t" + gauge + "\t" +
+		head = std::string(sys.name) + "\t" + kindname(sys.kinds) + "\t" + gauge + "\t" +
 		       finishname(r.b->fin) + "\t" + nominal + "\t" + sizetext(r.b->lo, mm) + "\t" +
-		       sizetext(r.b->hi, mm) + "\t" + diff + "\n";
-	const char *unit = mm ? " mm" : " in";
-	return column(sys.name, TOLNAMEWIDTH - 1, false) + " " +
-	       column(kindname(sys.kinds), TOLKINDWIDTH - 1, false) + " " +
-	       column(gauge, TOLDESWIDTH - 1, false) + " " +
-	       column(finishname(r.b->fin), TOLFINISHWIDTH - 1, false) + " " + nominal + unit +
-	       "   " + range(*r.b, mm) + "   " + diff + "\n";
+		       sizetext(r.b->hi, mm) + "\t";
+	else
+		head = column(sys.name, TOLNAMEWIDTH - 1, false) + " " +
+		       column(kindname(sys.kinds), TOLKINDWIDTH - 1, false) + " " +
+		       column(gauge, TOLDESWIDTH - 1, false) + " " +
+		       column(finishname(r.b->fin), TOLFINISHWIDTH - 1, false) + " " + nominal +
+		       (mm ? " mm" : " in") + "   " + range(*r.b, mm) + "   ";
+	return head;
+}
+
+// rowtext -- one row added to block. Its difference is rounded from the doubles where they
+// settle it (fixdiff), else from the exact one, the measurement read exactly once a line.
+static void rowtext(tolctx *c, const tolhit &r, const char *text, double inches, int *read,
+                    measure *m, std::string *block)
+{
+	bool mm = c->rq->mm;
+	static std::string diff; // kept from row to row
+	double nominal = c->src[r.src].t->entry[r.entry].size;
+	if (!fixdiff(nominal, inches, mm ? MMPERINCH : 1, mm ? MMPLACES : INPLACES, &diff)) {
+		if (*read == 0)
+			*m = measured(text, mm, inches);
+		*read = 1;
+		exact size;
+		ofdouble(nominal, &size); // a table's size: finite
+		diff = difftext(exact(size - m->value), mm);
+	}
+	block->append(rowhead(c, r)).append(diff).push_back('\n');
 }
 
 // pairs -- -t's line: the distinct system:gauge pairs of the rows, in their order.
-static std::string pairs(const tolctx *c, const std::vector<tolrow> &rows)
+static void pairs(const tolctx *c, const std::vector<tolhit> &rows, std::string *line)
 {
-	std::string line;
+	line->clear();
 	for (std::size_t i = 0; i < rows.size(); i++) {
 		bool seen = false;
 		for (std::size_t j = 0; j < i && !seen; j++)
@@ -132,10 +158,10 @@ static std::string pairs(const tolctx *c, const std::vector<tolrow> &rows)
 		if (seen)
 			continue;
 		const tolsource &s = c->src[rows[i].src];
-		line += std::string(line.empty() ? "" : " ") + SYSTEMS[s.sys].name + ":" +
-		        s.t->entry[rows[i].entry].designation;
+		line->append(line->empty() ? "" : " ").append(SYSTEMS[s.sys].name).append(":");
+		line->append(s.t->entry[rows[i].entry].designation);
 	}
-	return line + "\n";
+	line->push_back('\n');
 }
 
 // nobandwhy -- the message for a thickness within no band: the band nearest it, and the
@@ -173,21 +199,30 @@ static void answertol(void *ctx, const query &q, const char *where)
 		complain(where, thickwhy(e, text));
 		return;
 	}
-	measure m = measured(text, rq.mm, inches);
-	std::vector<tolrow> rows = tolrows(c->src, c->n, m);
+	reading rd;
+	rd.text = text;
+	rd.mm = rq.mm;
+	rd.inches = inches;
+	static std::vector<tolhit> rows; // kept from line to line, as the texts below
+	tolhits(c->src, c->n, rd, &rows);
+	static measure m; // the exact measurement, read only when a difference needs it
+	int read = 0;
 	if (rows.empty()) {
 		c->missed++;
+		m = measured(text, rq.mm, inches);
 		complain(where, nobandwhy(c, text, m));
 	}
+	static std::string block;
 	if (rq.terse) {
-		out(pairs(c, rows));
+		pairs(c, rows, &block);
+		out(block);
 		return;
 	}
-	std::string block;
+	block.clear();
 	if (c->blocks)
-		block = (c->printed > 0 ? "\n" : "") + q.text + ":\n";
-	for (const tolrow &r : rows)
-		block += rowtext(c, r);
+		block.append(c->printed > 0 ? "\n" : "").append(q.text).append(":\n");
+	for (const tolhit &r : rows)
+		rowtext(c, r, text, inches, &read, &m, &block);
 	out(block);
 	c->printed++;
 }
@@ -205,7 +240,11 @@ int tolerancecmd(const request &rq)
 		const bandtable *b = t != nullptr ? systembands(i) : nullptr;
 		if (b == nullptr)
 			return 1;
-		c.src[c.n++] = {i, t, b};
+		c.heads[c.n].assign(static_cast<std::size_t>(b->count), std::string());
+		c.entries[c.n].resize(static_cast<std::size_t>(b->count));
+		bandentries(*t, *b, c.entries[c.n].data());
+		c.src[c.n] = {i, t, b, c.entries[c.n].data()};
+		c.n++;
 	}
 	c.blocks = rq.queries.size() > 1 || rq.fromstdin;
 	c.aligned = outterminal();

@@ -282,6 +282,11 @@ int nearer(double a, double b, const reading &r)
 	return exactorder(a, b, r);
 }
 
+int beside(const exact &v, const reading &r)
+{
+	return side(v, readingof(r));
+}
+
 int nearerexact(double a, double b, const reading &r)
 {
 	return a == b ? 0 : exactorder(a, b, r);

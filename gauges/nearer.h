@@ -55,6 +55,9 @@ void indexof(const GageTable *t, nearindex *x);
 // and only a reading within rounding of a midpoint (a near tie) is compared exactly.
 int nearestin(const nearindex &x, const reading &r);
 
+// beside: the sign of v less the reading's exact value, as nearer takes the reading.
+int beside(const exact &v, const reading &r);
+
 // fixdiff: (size - the reading) x factor as fixtext prints it to places decimals, from the
 // doubles alone, where their error cannot move the rounding: *text and true; false, with
 // nothing made, when the scaled difference lies within that error of a half (or is too large
