@@ -4,17 +4,23 @@
 //   most 20 A
 #include <cstdio>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "console/console.h"
 #include "gage/commands.h"
 #include "gage/conductor.h"
 #include "gage/output.h"
 
+constexpr std::size_t KEPTAMPS = 4096; // answers kept for a run: a long input asks the same
+                                       // few sizes again and again
+
 struct ampsctx {
 	const request *rq;
 	const conductortables *t;
 	metal m;
 	int missed;
+	std::unordered_map<std::string, std::string> kept; // each size's answer, once made
 };
 
 // terse -- the ampacity the terminals allow: the rating's column (the code's default, or
@@ -48,6 +54,12 @@ static void answeramps(void *ctx, const query &q, const char *where)
 {
 	auto *a = static_cast<ampsctx *>(ctx);
 	const request &rq = *a->rq;
+	// An answer depends on the size's text and the run's options alone: kept once made.
+	auto k = a->kept.find(q.text);
+	if (k != a->kept.end()) {
+		out(k->second);
+		return;
+	}
 	std::string why;
 	int i = -1;
 	if (!q.why.empty())
@@ -61,12 +73,14 @@ static void answeramps(void *ctx, const query &q, const char *where)
 		      std::to_string(RATINGS[rq.ratingi]) + " C: the table gives 90 C only";
 	std::string value;
 	if (c != nullptr && !values.empty() && (!rq.terse || terse(*a, *c, &value, &why))) {
-		if (rq.terse)
-			out(value + "\n");
-		else
-			out("AMPACITY OF WIRE " + std::string(c->kcmil ? "" : "GAGE ") +
-			    conductorname(*c, false) + " (" + ampacitybasis(rq, a->m) +
-			    ") = " + values + ampacitytail(*a->t, *c, a->m, true, true) + "\n");
+		std::string answer = rq.terse ? value + "\n"
+		                              : "AMPACITY OF WIRE " + std::string(c->kcmil ? "" : "GAGE ") +
+		                                        conductorname(*c, false) + " (" +
+		                                        ampacitybasis(rq, a->m) + ") = " + values +
+		                                        ampacitytail(*a->t, *c, a->m, true, true) + "\n";
+		out(answer);
+		if (q.why.empty() && a->kept.size() < KEPTAMPS)
+			a->kept.emplace(q.text, std::move(answer));
 		return;
 	}
 	a->missed++;
@@ -88,7 +102,7 @@ int ampscmd(const request &rq)
 	const conductortables *t = conductortablesfor();
 	if (t == nullptr)
 		return 1;
-	ampsctx a{&rq, t, runmetal(rq), 0};
+	ampsctx a{&rq, t, runmetal(rq), 0, {}};
 	eachinput(rq, answeramps, &a);
 	return a.missed > 0 ? 1 : 0;
 }
