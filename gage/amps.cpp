@@ -73,11 +73,12 @@ static void answeramps(void *ctx, const query &q, const char *where)
 		      std::to_string(RATINGS[rq.ratingi]) + " C: the table gives 90 C only";
 	std::string value;
 	if (c != nullptr && !values.empty() && (!rq.terse || terse(*a, *c, &value, &why))) {
-		std::string answer = rq.terse ? value + "\n"
-		                              : "AMPACITY OF WIRE " + std::string(c->kcmil ? "" : "GAGE ") +
-		                                        conductorname(*c, false) + " (" +
-		                                        ampacitybasis(rq, a->m) + ") = " + values +
-		                                        ampacitytail(*a->t, *c, a->m, true, true) + "\n";
+		std::string answer =
+		        rq.terse ? value + "\n"
+		                 : "AMPACITY OF WIRE " + std::string(c->kcmil ? "" : "GAGE ") +
+		                           conductorname(*c, false) + " (" +
+		                           ampacitybasis(rq, a->m) + ") = " + values +
+		                           ampacitytail(*a->t, *c, a->m, true, true) + "\n";
 		out(answer);
 		if (q.why.empty() && a->kept.size() < KEPTAMPS)
 			a->kept.emplace(q.text, std::move(answer));

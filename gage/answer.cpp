@@ -147,7 +147,7 @@ static void answerclosest(void *ctx, const query &q, const char *where)
 	exactly.text = text;
 	exactly.mm = a->rq->mm;
 	exactly.inches = inches;
-	int i = nearestin(a->near, exactly);
+	int i = nearestin(&a->near, exactly);
 	if (outside(inches, a->lo, a->hi)) {
 		std::string warn = std::string("warning: \"") + text + "\": outside the " +
 		                   a->tword + " table's range, " + sizetext(a->lo, a->rq->mm) +

@@ -168,7 +168,7 @@ static void answerid(void *ctx, const query &q, const char *where)
 	for (int k = 0; k < l->n; k++) {
 		if (area && (SYSTEMS[l->sys[k]].kinds & WIREKIND) == 0)
 			continue;
-		int i = nearestin(l->near[k], rd);
+		int i = nearestin(&l->near[k], rd);
 		rows[n++] = {k, i};
 	}
 	// stable: on a tie the system first in SYSTEMS comes first. An insertion sort, as

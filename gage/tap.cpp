@@ -31,8 +31,8 @@ struct tapctx {
 	const request *rq;
 	const threadtables *tt;
 	drillsets d;
-	int printed; // blocks and misses printed so far
-	int missed;  // threads not answered
+	int printed;                                       // blocks and misses printed so far
+	int missed;                                        // threads not answered
 	std::unordered_map<std::string, std::string> kept; // each thread's answer, once made
 };
 

@@ -26,12 +26,15 @@ constexpr int TOLFINISHWIDTH = 13; // "cold rolled" and two blanks
 // nullptr after saying, once, why they cannot be read.
 static const bandtable *systembands(int sys)
 {
-	static bandtable tables[NSYSTEMS]; // hundreds of bands each: no stack's business
-	static int state[NSYSTEMS];        // 0 not read yet, 1 read, -1 failed and said so
+	// A table of bands (100 kB, an exact value at each end) is made when first read, for
+	// the system read: a fixed one for every system would be a megabyte of the program's.
+	static bandtable *tables[NSYSTEMS];
+	static int state[NSYSTEMS]; // 0 not read yet, 1 read, -1 failed and said so
 	if (state[sys] == 0) {
 		std::string path = tolpath(sys);
 		int why = 0, bad = 0;
-		state[sys] = loadbands(path.c_str(), &tables[sys], &why, &bad) == LOADOK ? 1 : -1;
+		tables[sys] = new bandtable();
+		state[sys] = loadbands(path.c_str(), tables[sys], &why, &bad) == LOADOK ? 1 : -1;
 		if (state[sys] < 0 && bad > 0)
 			complain("",
 			         "cannot read " + path + ": line " + std::to_string(bad) +
@@ -39,7 +42,7 @@ static const bandtable *systembands(int sys)
 		else if (state[sys] < 0)
 			complain("", "cannot open " + path + ": " + whytext(why));
 	}
-	return state[sys] > 0 ? &tables[sys] : nullptr;
+	return state[sys] > 0 ? tables[sys] : nullptr;
 }
 
 static std::string range(const band &b, bool mm)

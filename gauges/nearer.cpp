@@ -312,13 +312,15 @@ int nearestexact(const GageTable *t, const reading &r)
 
 void indexof(const GageTable *t, nearindex *x)
 {
-	x->v.clear();
-	x->mid.clear();
-	x->first.clear();
-	x->ex.clear();
-	x->known.clear();
+	*x = nearindex{};
 	x->t = t;
-	x->linear = false;
+}
+
+// build -- x's index of its table.
+static void build(nearindex *x)
+{
+	const GageTable *t = x->t;
+	x->built = true;
 	std::vector<int> order;
 	for (int i = 0; i < t->count; i++) {
 		x->linear = x->linear || !std::isfinite(t->entry[i].size);
@@ -343,17 +345,24 @@ void indexof(const GageTable *t, nearindex *x)
 }
 
 // valueof -- x.v[i] as an exact decimal, made the first time a near tie needs it.
-static const exact &valueof(const nearindex &x, std::size_t i)
+static const exact &valueof(nearindex *x, std::size_t i)
 {
-	if (x.known[i] == 0) {
-		ofdouble(x.v[i], &x.ex[i]); // finite: an index of other sizes is linear
-		x.known[i] = 1;
+	if (x->known[i] == 0) {
+		ofdouble(x->v[i], &x->ex[i]); // finite: an index of other sizes is linear
+		x->known[i] = 1;
 	}
-	return x.ex[i];
+	return x->ex[i];
 }
 
-int nearestin(const nearindex &x, const reading &r)
+int nearestin(nearindex *xp, const reading &r)
 {
+	if (!xp->built && xp->asked < INDEXAFTER) {
+		xp->asked++;
+		return nearestrow(xp->t, r);
+	}
+	if (!xp->built)
+		build(xp);
+	const nearindex &x = *xp;
 	if (x.linear)
 		return nearestrow(x.t, r);
 	std::size_t n = x.v.size();
@@ -372,7 +381,7 @@ int nearestin(const nearindex &x, const reading &r)
 	// A near tie: walk to the exact cell; on a midpoint the first of its two entries.
 	const target &t = readingof(r);
 	while (j > 0) {
-		int s = midside(valueof(x, j - 1), valueof(x, j), t);
+		int s = midside(valueof(xp, j - 1), valueof(xp, j), t);
 		if (s == 0)
 			return std::min(x.first[j - 1], x.first[j]);
 		if (s < 0)
@@ -380,7 +389,7 @@ int nearestin(const nearindex &x, const reading &r)
 		j--; // the reading is below the midpoint: the smaller size is nearer
 	}
 	while (j + 1 < n) {
-		int s = midside(valueof(x, j), valueof(x, j + 1), t);
+		int s = midside(valueof(xp, j), valueof(xp, j + 1), t);
 		if (s == 0)
 			return std::min(x.first[j], x.first[j + 1]);
 		if (s > 0)

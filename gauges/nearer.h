@@ -36,24 +36,30 @@ bool exactvalue(const reading &r, exact *v);
 int nearestrow(const GageTable *t, const reading &r);
 
 // The distinct sizes of one table in order, for nearestin: made once a run for a table, so
-// that a long input looks each thickness up by bisection and not against every entry.
+// that a long input looks each thickness up by bisection and not against every entry. A run
+// of a few readings asks the table entry by entry, which costs less than sorting it.
 struct nearindex {
-	const GageTable *t = nullptr; // asked entry by entry when a size is no finite number
-	bool linear = false;
-	std::vector<double> v;         // the distinct sizes, ascending
-	std::vector<double> mid;       // mid[i]: between v[i] and v[i + 1], in doubles
-	std::vector<int> first;        // the first entry of each size
-	mutable std::vector<exact> ex; // v[i] as its shortest decimal, once a near tie needs it
-	mutable std::vector<unsigned char> known; // whether ex[i] is made
+	const GageTable *t = nullptr;
+	int asked = 0;           // readings looked up before the index is made
+	bool built = false;      // v, mid and first are made
+	bool linear = false;     // a size is an infinity or a NaN, which nearer orders its own way
+	std::vector<double> v;   // the distinct sizes, ascending
+	std::vector<double> mid; // mid[i]: between v[i] and v[i + 1], in doubles
+	std::vector<int> first;  // the first entry of each size
+	std::vector<exact> ex;   // v[i] as its shortest decimal, once a near tie needs it
+	std::vector<unsigned char> known; // whether ex[i] is made
 };
 
-// indexof: t's index. It copies the sizes (a later change to t is not seen) unless one is
-// an infinity or a NaN, which nearer orders in its own way: t is then asked entry by entry.
+constexpr int INDEXAFTER = 8; // readings of a table asked entry by entry, before its index
+
+// indexof: an index of t, made when first needed. It copies the sizes then: a later change
+// to t is not seen.
 void indexof(const GageTable *t, nearindex *x);
 
-// nearestin: nearestrow's answer from x: doubles place the reading between two midpoints,
-// and only a reading within rounding of a midpoint (a near tie) is compared exactly.
-int nearestin(const nearindex &x, const reading &r);
+// nearestin: nearestrow's answer, from x's index: doubles place the reading between two
+// midpoints, and only a reading within rounding of a midpoint (a near tie) is compared
+// exactly.
+int nearestin(nearindex *x, const reading &r);
 
 // beside: the sign of v less the reading's exact value, as nearer takes the reading.
 int beside(const exact &v, const reading &r);
