@@ -261,6 +261,12 @@ static bool after(const tolsource *src, const tolhit &x, const tolhit &y, const 
 	return x.entry > y.entry;
 }
 
+// entrynumber -- the entry of band i of s in its table, or -1.
+static int entrynumber(const tolsource &s, int i)
+{
+	return s.entries != nullptr ? s.entries[i] : entryof(*s.t, s.b->b[i]);
+}
+
 void bandentries(const GageTable &t, const bandtable &b, int *entries)
 {
 	for (int i = 0; i < b.count; i++)
@@ -302,7 +308,7 @@ bool nearestband(const tolsource *src, int n, const measure &m, tolrow *out)
 	for (int k = 0; k < n; k++)
 		for (int i = 0; i < src[k].b->count; i++) {
 			double d = outside(src[k].b->b[i], m.inches);
-			if (d < best && entryof(*src[k].t, src[k].b->b[i]) >= 0)
+			if (d < best && entrynumber(src[k], i) >= 0)
 				best = d;
 		}
 	if (best == HUGE_VAL)
@@ -313,7 +319,7 @@ bool nearestband(const tolsource *src, int n, const measure &m, tolrow *out)
 	for (int k = 0; k < n; k++)
 		for (int i = 0; i < src[k].b->count; i++) {
 			const band &b = src[k].b->b[i];
-			int e = entryof(*src[k].t, b);
+			int e = entrynumber(src[k], i);
 			if (e < 0 || outside(b, m.inches) > within)
 				continue;
 			exact lo = diff(b.exactlo, m.value), hi = diff(m.value, b.exacthi);
