@@ -25,6 +25,7 @@ LINEAR = 1.5    # the longest input may cost at most this many times a line the 
 MAXRSS = 16 * 1024  # kB resident, at most, on any input
 MINWRITE = 4000  # buffered output: at least this many bytes a write on average
 WORKERS = 6     # one-at-a-time answers made side by side
+TIME = "/usr/bin/time" if os.access("/usr/bin/time", os.X_OK) else None  # for the memory
 
 if os.environ.get("BULK_CPU"):
     os.sched_setaffinity(0, {int(os.environ["BULK_CPU"])})  # the runs inherit it
@@ -234,26 +235,31 @@ def buffered(name, args, kind):
 # --- the timing -------------------------------------------------------------------------
 
 
-def timed(prog, args, path, viash=False):
-    """Seconds and largest resident kB of one run, output to /dev/null. The kB are of the
-    child's whole life, its time as a copy of this script included: viash runs the program
-    by `exec` from sh, so they are the larger of sh's (about 1 MB) and the program's."""
+def timed(prog, args, path, memory=False):
+    """Seconds of one run, output to /dev/null, and with memory its largest resident kB.
+    A child of this script starts as a copy of it, and the kernel counts that copy's pages
+    in the child's largest resident size; so the memory is measured by /usr/bin/time, whose
+    own child starts as a copy of that small program."""
     fin = os.open(path, os.O_RDONLY)
     null = os.open(os.devnull, os.O_WRONLY)
+    kb = out + "/rss"
     t0 = time.perf_counter()
     pid = os.fork()
     if pid == 0:
         os.dup2(fin, 0)
         os.dup2(null, 1)
         os.dup2(null, 2)
-        if viash:
-            os.execv("/bin/sh", ["sh", "-c", 'exec "$0" "$@"', prog] + args)
+        if memory:
+            os.execv(TIME, [TIME, "-f", "%M", "-o", kb, prog] + args)
         os.execv(prog, [prog] + args)
-    _, _, usage = os.wait4(pid, 0)
+    os.wait4(pid, 0)
     t = time.perf_counter() - t0
     os.close(fin)
     os.close(null)
-    return t, usage.ru_maxrss
+    if not memory:
+        return t, 0
+    with open(kb) as f:
+        return t, int(f.read().split()[-1])
 
 
 started = time.time()
@@ -290,7 +296,7 @@ if longsize > 0:  # one round, for the linear check and the memory; a kind's inp
         times[("naive", longsize, k)] = [t]
         for name, args, kind, _, _ in checked:
             if kind == k:
-                t, kb = timed(gage, args + ["-"], path, True)
+                t, kb = timed(gage, args + ["-"], path, TIME is not None)
                 times[(name, longsize, kind)] = [t]
                 rss[name] = max(rss.get(name, 0), kb)
         os.remove(path)
@@ -328,10 +334,11 @@ for name, args, kind, target, floor in checked:
             name, lines, t, rate / 1e6, t / lines * 1e9, t / nv, verdict))
     spread = cost[every[-1]] / cost[every[0]]
     mem = rss.get(name, 0)
-    ok = spread <= LINEAR and (mem < MAXRSS or longsize == 0)
+    ok = spread <= LINEAR and (mem < MAXRSS or longsize == 0 or TIME is None)
     missed += 0 if ok else 1
-    print("%-11s a line at %d / at %d: %.2f (at most %.1f), resident at %d: %.1f MB (under "
-          "16): %s%s" % (name, every[-1], every[0], spread, LINEAR, every[-1], mem / 1024.0,
+    print("%-11s a line at %d / at %d: %.2f (at most %.1f), resident at %d: %s (under "
+          "16): %s%s" % (name, every[-1], every[0], spread, LINEAR, every[-1],
+                         "%.1f MB" % (mem / 1024.0) if TIME else "not measured (no /usr/bin/time)",
                          "met" if ok else "MISSED",
                          "; %.0f instructions a line at %d" % (instr[name], sizes[0])
                          if name in instr else ""))

@@ -18,10 +18,12 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BULK_BUILD:-$root/build-bulk}
 command -v python3 >/dev/null 2>&1 || { echo "bulk.sh: python3 is needed" >&2; exit 1; }
-if ! command -v strace >/dev/null 2>&1; then
+need() {
 	# the package lists may be stale or missing on a fresh machine: refresh once, then retry
-	apt-get install -y strace || { apt-get update && apt-get install -y strace; } || :
-fi
+	apt-get install -y "$1" || { apt-get update && apt-get install -y "$1"; } || :
+}
+command -v strace >/dev/null 2>&1 || need strace # the writes are counted with it
+[ -x /usr/bin/time ] || need time                # the memory is measured with it
 
 cmake -S "$root" -B "$build" -DBUILD_TESTING=OFF -DGAGE_BENCH=ON >/dev/null
 if [ -z "${BULK_GAGE:-}" ]; then
