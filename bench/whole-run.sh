@@ -45,10 +45,14 @@ trap 'exit 130' INT TERM
 # One binary timed from two copies of its file can differ by several per cent, and so can
 # the first command of a hyperfine call from the rest; so each program runs from several
 # copies, in rounds that rotate the order, and the medians are of all the rounds' runs.
+# The copies sit in a bin/ beside the build's share/, where gage looks for its tables
+# (tap's threads, identify's systems) from the directory it runs from.
+mkdir "$out/bin"
+ln -s "$build/share" "$out/share"
 k=1
 while [ "$k" -le "$copies" ]; do
-	cp "$gage" "$out/gage.$k"
-	cp "$floor" "$out/floor.$k"
+	cp "$gage" "$out/bin/gage.$k"
+	cp "$floor" "$out/bin/floor.$k"
 	k=$((k + 1))
 done
 each=$((runs / rounds / copies))
@@ -66,7 +70,7 @@ timed() {
 		k=1
 		while [ "$k" -le "$copies" ]; do
 			for prog in gage floor; do
-				set -- "$@" -n "$prog.$k" "$(printf "%s\n" "$command" | sed "s|@|$out/$prog.$k|")"
+				set -- "$@" -n "$prog.$k" "$(printf "%s\n" "$command" | sed "s|@|$out/bin/$prog.$k|")"
 			done
 			k=$((k + 1))
 		done
@@ -81,8 +85,10 @@ timed() {
 		if [ "$shell" = none ]; then
 			set -- -N "$@"
 		fi
+		# its warnings that a run is short are for the pipelines, whose shell it subtracts
 		hyperfine --style none --warmup "$warmup" --runs "$each" \
-			--export-json "$out/$name.$r.json" "$@" >/dev/null
+			--export-json "$out/$name.$r.json" "$@" >/dev/null 2>"$out/hyperfine.err" ||
+			{ cat "$out/hyperfine.err" >&2; exit 1; }
 		r=$((r + 1))
 	done
 	echo "whole-run.sh: $name timed, $((each * copies * rounds)) runs of each program" >&2
@@ -146,7 +152,9 @@ for name in ("size", "closest", "command", "tap", "circuit", "identify"):
             here[res["command"].split(".")[0]] += res["times"]
         for prog in here:
             times[prog] += here[prog]
-        ratios.append(statistics.median(here["gage"]) / statistics.median(here["floor"]))
+        # a round of a run or two, less the shell hyperfine subtracts, may come to nothing
+        if statistics.median(here["floor"]) > 0:
+            ratios.append(statistics.median(here["gage"]) / statistics.median(here["floor"]))
     g, fl = statistics.median(times["gage"]), statistics.median(times["floor"])
     most = target if name in ("size", "closest") else cmdtarget
     ratio = g / fl
