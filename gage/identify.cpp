@@ -30,8 +30,8 @@ struct looked {
 	const request *rq;
 	int sys[NSYSTEMS]; // indexes in SYSTEMS, in its order
 	const GageTable *t[NSYSTEMS];
-	nearindex near[NSYSTEMS];                 // each table's sizes in order
-	std::vector<std::string> heads[NSYSTEMS]; // each gauge's rowhead, once made
+	std::vector<nearindex> near;                 // each table's sizes in order
+	std::vector<std::vector<std::string>> heads; // each gauge's rowhead, once made
 	int n;
 	double lo, hi;  // the smallest and largest size of them all, inches
 	bool blocks;    // a header line before each thickness's rows
@@ -207,6 +207,8 @@ int identifycmd(const request &rq)
 	static looked l; // NSYSTEMS of everything: kept off the stack
 	l = looked{};
 	l.rq = &rq;
+	l.near.resize(NSYSTEMS);
+	l.heads.resize(NSYSTEMS);
 	unsigned kinds = WIREKIND | SHEETKIND;
 	if (rq.kindgiven) {
 		static const unsigned BITS[] = {WIREKIND, SHEETKIND, DRILLKIND, SCREWKIND};

@@ -91,8 +91,9 @@ bool toleranceline(const request &rq, int sys, const GageEntry &e, std::string *
 struct tolctx {
 	const request *rq;
 	tolsource src[NSYSTEMS];
-	std::vector<std::string> heads[NSYSTEMS]; // each band's row up to its difference, once made
-	std::vector<int> entries[NSYSTEMS];       // each band's gauge in its table
+	std::vector<std::vector<std::string>>
+	        heads;                         // each band's row up to its difference, once made
+	std::vector<std::vector<int>> entries; // each band's gauge in its table
 	int n;
 	bool blocks;  // a header line before each thickness's rows
 	bool aligned; // on a terminal
@@ -235,6 +236,8 @@ int tolerancecmd(const request &rq)
 	static tolctx c; // the sources point into tables kept for the run
 	c = tolctx{};
 	c.rq = &rq;
+	c.heads.resize(NSYSTEMS);
+	c.entries.resize(NSYSTEMS);
 	for (int i = 0; i < NSYSTEMS; i++) {
 		if ((SYSTEMS[i].kinds & SHEETKIND) == 0 || !tolerances(i) ||
 		    (rq.onlysys >= 0 && i != rq.onlysys))

@@ -187,9 +187,9 @@ TEST(Differential, EveryMidpointOfEveryShippedTable)
 		warm(&ix.t, &ix.x);
 	int ties = 0;
 	for (indexed &ix : tables) {
-		std::vector<double> sizes;
+		std::vector<double> sizes(static_cast<std::size_t>(ix.t.count));
 		for (int i = 0; i < ix.t.count; i++)
-			sizes.push_back(ix.t.entry[i].size);
+			sizes[static_cast<std::size_t>(i)] = ix.t.entry[i].size;
 		std::sort(sizes.begin(), sizes.end());
 		for (std::size_t i = 0; i + 1 < sizes.size(); i++) {
 			exact a, b;
@@ -278,6 +278,7 @@ TEST(Differential, SeededRandomReadings)
 	std::vector<indexed> &tables = shipped();
 	for (indexed &ix : tables)
 		warm(&ix.t, &ix.x);
+	// NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same readings every run, on purpose
 	std::mt19937_64 g(1019);
 	int read = 0;
 	for (int n = 0; n < RANDOM; n++) {
@@ -307,6 +308,7 @@ TEST(Differential, SeededRandomReadings)
 TEST(Differential, RoundedDifferences)
 {
 	std::vector<indexed> &tables = shipped();
+	// NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same readings every run, on purpose
 	std::mt19937_64 g(64);
 	int fast = 0, tried = 0;
 	for (int n = 0; n < RANDOM; n++) {
@@ -373,6 +375,7 @@ TEST(Differential, TolerancesHeld)
 				texts.push_back(in + "00000000000000001");
 				texts.push_back(plaintext(mul(*end, constant("25.4"))) + "mm");
 			}
+	// NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same readings every run, on purpose
 	std::mt19937_64 g(2027);
 	std::uniform_real_distribution<double> inch(0.005, 0.3);
 	char buf[32];
