@@ -59,43 +59,96 @@ static std::size_t digitrun(const char *p)
 	return std::strspn(p, "0123456789");
 }
 
+// Rationals and integers the readers below work in, kept from reading to reading: GMP
+// reuses their limbs, so a near tie of a long input takes no memory from the heap.
+struct scratch {
+	mpz_class a, b, c;
+	exact q;
+};
+
+static scratch &work()
+{
+	static scratch w;
+	return w;
+}
+
+// setint -- z = the n decimal digits at p (n >= 1, at most MAXTEXT).
+static void setint(mpz_class *z, const char *p, std::size_t n)
+{
+	char digits[MAXTEXT + 1];
+	std::memcpy(digits, p, n);
+	digits[n] = '\0';
+	mpz_set_str(z->get_mpz_t(), digits, 10);
+}
+
+// setdecimal -- v = the plain decimal of n characters at p: digits with at most one '.'.
+static void setdecimal(exact *v, const char *p, std::size_t n)
+{
+	char digits[MAXTEXT + 1];
+	std::size_t k = 0;
+	unsigned long places = 0;
+	bool point = false;
+	for (std::size_t i = 0; i < n; i++) {
+		if (p[i] == '.') {
+			point = true;
+			continue;
+		}
+		digits[k++] = p[i];
+		places += point ? 1 : 0;
+	}
+	digits[k] = '\0';
+	scratch &w = work();
+	mpz_set_str(w.a.get_mpz_t(), digits, 10);
+	mpz_ui_pow_ui(w.b.get_mpz_t(), 10, places);
+	mpq_set_num(v->get_mpq_t(), w.a.get_mpz_t());
+	mpq_set_den(v->get_mpq_t(), w.b.get_mpz_t());
+	mpq_canonicalize(v->get_mpq_t());
+}
+
 // number -- the number at the start of text: whole/whole, whole-whole/whole (1-1/8), or a
-// decimal with an optional exponent; *end after it. False for anything else.
+// decimal with an optional exponent; *end after it. False for anything else. The text is
+// at most MAXTEXT characters (targetof checks).
 static bool number(const char *text, exact *v, const char **end)
 {
 	const char *p = text;
 	if (*p == '+')
 		p++;
 	std::size_t whole = digitrun(p);
+	scratch &w = work();
 	if (whole > 0 && (p[whole] == '/' || p[whole] == '-')) { // a fraction, or a mixed number
-		std::string w(p, whole);
+		const char *num = p;
+		std::size_t numlen = whole;
 		const char *n = p + whole + 1;
 		std::size_t nd = digitrun(n);
-		exact base;
-		if (p[whole] == '-') { // 1-1/8: whole, then a fraction
+		bool mixed = p[whole] == '-';
+		if (mixed) { // 1-1/8: whole, then a fraction
 			if (nd == 0 || n[nd] != '/')
 				return false;
-			base = exact(mpz_class(w, 10));
-			w.assign(n, nd);
+			setint(&w.c, p, whole); // the whole part
+			num = n;
+			numlen = nd;
 			n += nd + 1;
 			nd = digitrun(n);
 		}
 		if (nd == 0)
 			return false;
-		mpz_class den(std::string(n, nd), 10);
-		if (den == 0)
+		setint(&w.b, n, nd);
+		if (sgn(w.b) == 0)
 			return false;
-		exact f(mpz_class(w, 10), den);
-		f.canonicalize();
-		*v = base + f;
+		setint(&w.a, num, numlen);
+		if (mixed) // (whole x den + num) / den
+			mpz_addmul(w.a.get_mpz_t(), w.c.get_mpz_t(), w.b.get_mpz_t());
+		mpq_set_num(v->get_mpq_t(), w.a.get_mpz_t());
+		mpq_set_den(v->get_mpq_t(), w.b.get_mpz_t());
+		mpq_canonicalize(v->get_mpq_t());
 		*end = n + nd;
 		return true;
 	}
 	std::size_t frac = p[whole] == '.' ? digitrun(p + whole + 1) : 0;
 	const char *e = p + whole + (p[whole] == '.' ? 1 + frac : 0);
-	if (whole + frac == 0 ||
-	    !decimal(std::string(p, static_cast<std::size_t>(e - p)).c_str(), v))
+	if (whole + frac == 0)
 		return false;
+	setdecimal(v, p, static_cast<std::size_t>(e - p));
 	if (*e == 'e' || *e == 'E') { // an exponent only when digits follow, as parsewire reads it
 		const char *x = e + 1;
 		bool down = *x == '-';
@@ -104,9 +157,12 @@ static bool number(const char *text, exact *v, const char **end)
 		std::size_t xd = digitrun(x);
 		if (xd > 0 && xd <= MAXEXPONENT) {
 			long shift = std::strtol(x, nullptr, 10); // stops after the digits counted
-			mpz_class scale;
-			mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(shift));
-			*v = down ? exact(*v / exact(scale)) : exact(*v * exact(scale));
+			mpz_ui_pow_ui(w.a.get_mpz_t(), 10, static_cast<unsigned long>(shift));
+			mpq_set_z(w.q.get_mpq_t(), w.a.get_mpz_t());
+			if (down)
+				mpq_div(v->get_mpq_t(), v->get_mpq_t(), w.q.get_mpq_t());
+			else
+				mpq_mul(v->get_mpq_t(), v->get_mpq_t(), w.q.get_mpq_t());
 			e = x + xd;
 		} else if (xd > 0) {
 			return false; // an exponent past any gauge: left to the doubles
@@ -114,6 +170,14 @@ static bool number(const char *text, exact *v, const char **end)
 	}
 	*end = e;
 	return true;
+}
+
+// divide -- *q = v / the constant text, in place.
+static void divide(exact *q, const exact &v, const char *text)
+{
+	static exact c; // the constants are few: read again, into kept limbs
+	setdecimal(&c, text, std::strlen(text));
+	mpq_div(q->get_mpq_t(), v.get_mpq_t(), c.get_mpq_t());
 }
 
 // areadiameter -- the diameter in inches of a round wire of mm2 square millimetres, to
@@ -152,27 +216,30 @@ static bool targetof(const reading &r, target *t)
 {
 	if (std::strlen(r.text) > MAXTEXT || !(r.inches > 0) || !std::isfinite(r.inches))
 		return false;
-	exact v;
+	static exact v; // kept, as the readers' scratch
 	const char *end;
 	if (!number(r.text, &v, &end) || sgn(v) <= 0)
 		return false;
 	switch (unitword(end)) {
 	case UNONE:
-		t->q = r.mm ? exact(v / constant("25.4")) : v;
+		if (r.mm)
+			divide(&t->q, v, "25.4");
+		else
+			t->q = v;
 		break;
 	case UINCH:
 		t->q = v;
 		break;
 	case UMM:
-		t->q = v / constant("25.4");
+		divide(&t->q, v, "25.4");
 		break;
 	case UCMIL: // a circular mil is a one-mil circle: d^2 = cmil / 10^6 in2
 		t->root = true;
-		t->q = v / constant("1000000");
+		divide(&t->q, v, "1000000");
 		break;
 	case UKCMIL:
 		t->root = true;
-		t->q = v / constant("1000");
+		divide(&t->q, v, "1000");
 		break;
 	case UMM2:
 		t->area = true;
@@ -198,7 +265,7 @@ static const target &readingof(const reading &r)
 	text = r.text;
 	mm = r.mm;
 	inches = r.inches;
-	last = target{};
+	last.root = last.area = false; // its q keeps its limbs
 	if (!targetof(r, &last)) {
 		last.root = false;
 		if (!ofdouble(r.inches, &last.q))
@@ -264,7 +331,8 @@ static int exactorder(double a, double b, const reading &r)
 
 bool exactvalue(const reading &r, exact *v)
 {
-	target t;
+	static target t; // kept, as readingof's
+	t.root = t.area = false;
 	if (!targetof(r, &t) || t.root || t.area)
 		return false;
 	*v = t.q;
