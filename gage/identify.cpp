@@ -87,7 +87,8 @@ static void difftext(const request &rq, const GageEntry &g, exactly *m, std::str
 {
 	int places = rq.mm ? MMPLACES : INPLACES;
 	double factor = rq.mm ? MMPERINCH : 1, inches = m->rd->inches;
-	if (fixdiff(g.size, inches, factor, places, text))
+	if (fixdiff(g.size, inches, factor, places, text) ||
+	    fixnear(g.size, *m->rd, factor, places, text))
 		return;
 	if (m->state == 0)
 		m->state = exactvalue(*m->rd, m->value) ? 1 : -1;

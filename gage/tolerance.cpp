@@ -140,7 +140,14 @@ static void rowtext(tolctx *c, const tolhit &r, const char *text, double inches,
 	bool mm = c->rq->mm;
 	static std::string diff; // kept from row to row
 	double nominal = c->src[r.src].t->entry[r.entry].size;
-	if (!fixdiff(nominal, inches, mm ? MMPERINCH : 1, mm ? MMPLACES : INPLACES, &diff)) {
+	reading rd;
+	rd.text = text;
+	rd.mm = mm;
+	rd.inches = inches;
+	double factor = mm ? MMPERINCH : 1;
+	int places = mm ? MMPLACES : INPLACES;
+	if (!fixdiff(nominal, inches, factor, places, &diff) &&
+	    !fixnear(nominal, rd, factor, places, &diff)) {
 		if (*read == 0)
 			*m = measured(text, mm, inches);
 		*read = 1;

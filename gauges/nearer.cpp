@@ -32,6 +32,7 @@ constexpr std::size_t MAXEXPONENT = 3;  // digits of an exponent: a double has n
 struct target {
 	bool root = false; // t = sqrt(q), q > 0; else t = q
 	bool area = false; // the diameter of a cross-section, not a thickness
+	bool read = false; // q is the text's value, not the shortest decimal of its double
 	exact q;
 };
 
@@ -266,7 +267,8 @@ static const target &readingof(const reading &r)
 	mm = r.mm;
 	inches = r.inches;
 	last.root = last.area = false; // its q keeps its limbs
-	if (!targetof(r, &last)) {
+	last.read = targetof(r, &last);
+	if (!last.read) {
 		last.root = false;
 		if (!ofdouble(r.inches, &last.q))
 			last.q = 0;
@@ -489,6 +491,56 @@ bool fixdiff(double size, double inches, double factor, int places, std::string 
 	} while (n > 0 || len < places + 1);
 	text->clear();
 	text->push_back(size < inches && !(x - whole < 0.5 && whole == 0) ? '-' : '+');
+	for (int i = len - 1; i >= 0; i--) {
+		text->push_back(digits[i]);
+		if (i == places && places > 0)
+			text->push_back('.');
+	}
+	return true;
+}
+
+bool fixnear(double size, const reading &r, double factor, int places, std::string *text)
+{
+	const target &t = readingof(r);
+	const exact *s = sizeexact(size);
+	double scale = factor;
+	for (int i = 0; i < places; i++)
+		scale *= 10;
+	double x = std::fabs(size - r.inches) * scale;
+	if (!t.read || t.root || t.area || s == nullptr || !(x < 1e15) || places > 9)
+		return false;
+	// Only the rounding of x's half is in doubt (fixdiff settled the rest): whole is
+	// floor(x) for certain, and the exact |d| x scale decides whether it goes up.
+	auto whole = static_cast<unsigned long long>(std::floor(x));
+	static exact d, k, half;
+	static mpz_class z;
+	mpq_sub(d.get_mpq_t(), s->get_mpq_t(), t.q.get_mpq_t());
+	int sign = sgn(d);
+	mpz_set_ui(z.get_mpz_t(), 10);
+	mpz_pow_ui(z.get_mpz_t(), z.get_mpz_t(), static_cast<unsigned long>(places));
+	mpq_set_z(k.get_mpq_t(), z.get_mpz_t());
+	if (factor != 1) { // 25.4 = 127/5, exactly
+		mpz_mul_ui(z.get_mpz_t(), z.get_mpz_t(), 127);
+		mpq_set_z(k.get_mpq_t(), z.get_mpz_t());
+		mpz_set_ui(z.get_mpz_t(), 5);
+		mpq_set_den(k.get_mpq_t(), z.get_mpz_t());
+		mpq_canonicalize(k.get_mpq_t());
+	}
+	mpq_mul(d.get_mpq_t(), d.get_mpq_t(), k.get_mpq_t());
+	mpq_abs(d.get_mpq_t(), d.get_mpq_t());
+	mpz_set_ui(z.get_mpz_t(), static_cast<unsigned long>(2 * whole + 1));
+	mpq_set_z(half.get_mpq_t(), z.get_mpz_t());
+	mpq_div_2exp(half.get_mpq_t(), half.get_mpq_t(), 1);
+	unsigned long long n = whole + (compare(d, half) >= 0 ? 1 : 0);
+	char digits[24];
+	int len = 0;
+	do {
+		digits[len++] = static_cast<char>('0' + n % 10);
+		n /= 10;
+	} while (n > 0 || len < places + 1);
+	bool zero = whole == 0 && compare(d, half) < 0;
+	text->clear();
+	text->push_back(sign < 0 && !zero ? '-' : '+');
 	for (int i = len - 1; i >= 0; i--) {
 		text->push_back(digits[i]);
 		if (i == places && places > 0)

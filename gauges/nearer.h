@@ -70,6 +70,12 @@ int beside(const exact &v, const reading &r);
 // to count in a double), where only the exact values can say. factor is 1 or 25.4.
 bool fixdiff(double size, double inches, double factor, int places, std::string *text);
 
+// fixnear: fixdiff's answer where fixdiff leaves it to the exact values: the reading's
+// exact value (as nearer reads it) less the size's shortest decimal, rounded half away from
+// zero, in kept rationals. False, with nothing made, for a reading with no exact value of its
+// own (an area, a text the exact reader does not know), or one too large for fixdiff.
+bool fixnear(double size, const reading &r, double factor, int places, std::string *text);
+
 // nearerexact: nearer without its shortcut in doubles; nearestexact: the first entry of t
 // nearest the reading by nearerexact. They are what the shortcuts must agree with.
 int nearerexact(double a, double b, const reading &r);

@@ -310,7 +310,7 @@ TEST(Differential, RoundedDifferences)
 	std::vector<indexed> &tables = shipped();
 	// NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same readings every run, on purpose
 	std::mt19937_64 g(64);
-	int fast = 0, tried = 0;
+	int fast = 0, tried = 0, near = 0;
 	for (int n = 0; n < RANDOM; n++) {
 		bool mm;
 		std::string text = n % 7 == 0 ? "0.0598" : randomtext(g, &mm);
@@ -334,9 +334,16 @@ TEST(Differential, RoundedDifferences)
 			fast++;
 			ASSERT_EQ(want, got)
 			        << text << " against " << size << (inmm ? " in mm" : "");
+		} else { // left to the exact values, which fixnear works in kept rationals
+			ASSERT_TRUE(fixnear(size, readingof(t), inmm ? MMPERINCH : 1, inmm ? 3 : 4,
+			                    &got));
+			ASSERT_EQ(want, got)
+			        << text << " against " << size << (inmm ? " in mm" : "");
+			near++;
 		}
 	}
 	EXPECT_GT(fast, tried * 9 / 10); // the doubles settle nearly all of them
+	EXPECT_GT(near, 0);              // and the halves were met
 	// a difference that is a half exactly is left to the exact values
 	std::string text;
 	EXPECT_FALSE(fixdiff(0.0598, 0.05975, 1, 4, &text)); // +0.00005 rounds up, exactly
