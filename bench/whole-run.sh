@@ -1,18 +1,19 @@
 #!/bin/sh
 # whole-run.sh: times whole runs of gage on the shipped GAGE.DAT, output to /dev/null, against
 # the floor program, with hyperfine: the dialogue's size and closest queries (answers piped
-# in) and the command `gage size wire 10`; prints each median and the ratio gage/floor.
+# in) and the commands `gage size wire 10`, `gage tap 1/4-20`, `gage circuit 20A 100ft` and
+# `gage identify 0.064`; prints each median and the ratio gage/floor.
 #
 # Environment: WHOLERUN_BUILD (build dir, default build-wholerun in the repo root),
 # WHOLERUN_RUNS (timed runs of each program per query, default 1000), WHOLERUN_ROUNDS (the
-# rounds they are spread over, default 10), WHOLERUN_COPIES (copies of each program, default
+# rounds they are spread over, default 150: each at least one run of every copy), WHOLERUN_COPIES (copies of each program, default
 # 4), WHOLERUN_WARMUP (warm-up runs of each copy in each round, default 5).
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${WHOLERUN_BUILD:-$root/build-wholerun}
 runs=${WHOLERUN_RUNS:-1000}
-rounds=${WHOLERUN_ROUNDS:-10}
+rounds=${WHOLERUN_ROUNDS:-150}
 copies=${WHOLERUN_COPIES:-4}
 warmup=${WHOLERUN_WARMUP:-5}
 target=1.3    # a dialogue run of gage may take at most this many times the floor
@@ -44,10 +45,14 @@ trap 'exit 130' INT TERM
 # One binary timed from two copies of its file can differ by several per cent, and so can
 # the first command of a hyperfine call from the rest; so each program runs from several
 # copies, in rounds that rotate the order, and the medians are of all the rounds' runs.
+# The copies sit in a bin/ beside the build's share/, where gage looks for its tables
+# (tap's threads, identify's systems) from the directory it runs from.
+mkdir "$out/bin"
+ln -s "$build/share" "$out/share"
 k=1
 while [ "$k" -le "$copies" ]; do
-	cp "$gage" "$out/gage.$k"
-	cp "$floor" "$out/floor.$k"
+	cp "$gage" "$out/bin/gage.$k"
+	cp "$floor" "$out/bin/floor.$k"
 	k=$((k + 1))
 done
 each=$((runs / rounds / copies))
@@ -65,7 +70,7 @@ timed() {
 		k=1
 		while [ "$k" -le "$copies" ]; do
 			for prog in gage floor; do
-				set -- "$@" -n "$prog.$k" "$(printf "%s\n" "$command" | sed "s|@|$out/$prog.$k|")"
+				set -- "$@" -n "$prog.$k" "$(printf "%s\n" "$command" | sed "s|@|$out/bin/$prog.$k|")"
 			done
 			k=$((k + 1))
 		done
@@ -80,8 +85,10 @@ timed() {
 		if [ "$shell" = none ]; then
 			set -- -N "$@"
 		fi
+		# its warnings that a run is short are for the pipelines, whose shell it subtracts
 		hyperfine --style none --warmup "$warmup" --runs "$each" \
-			--export-json "$out/$name.$r.json" "$@" >/dev/null
+			--export-json "$out/$name.$r.json" "$@" >/dev/null 2>"$out/hyperfine.err" ||
+			{ cat "$out/hyperfine.err" >&2; exit 1; }
 		r=$((r + 1))
 	done
 	echo "whole-run.sh: $name timed, $((each * copies * rounds)) runs of each program" >&2
@@ -114,6 +121,19 @@ if [ "$answer" != "SIZE OF WIRE GAGE 10 = 0.1019 in" ]; then
 fi
 timed command none "@ size wire 10"
 
+# One answer of the other commands with a target of their own, the same way: each must
+# answer (exit 0, something on stdout) before it is timed.
+for spec in "tap|tap 1/4-20" "circuit|circuit 20A 100ft" "identify|identify 0.064"; do
+	name=${spec%%|*}
+	args=${spec#*|}
+	# shellcheck disable=SC2086 # the command and its operands, several words
+	if ! "$gage" $args >"$out/answer" 2>&1 || [ ! -s "$out/answer" ]; then
+		echo "whole-run.sh: 'gage $args' did not answer; not timing it" >&2
+		exit 1
+	fi
+	timed "$name" none "@ $args"
+done
+
 python3 - "$out" "$rounds" "$target" "$cmdtarget" <<'PY'
 import glob, json, statistics, sys
 out, rounds = sys.argv[1], int(sys.argv[2])
@@ -121,7 +141,7 @@ target, cmdtarget = float(sys.argv[3]), float(sys.argv[4])
 print()
 print("%-8s %12s %12s %7s %14s  %s" % ("query", "gage median", "floor median", "ratio",
                                      "rounds' ratios", "target"))
-for name in ("size", "closest", "command"):
+for name in ("size", "closest", "command", "tap", "circuit", "identify"):
     times = {"gage": [], "floor": []}
     ratios = []
     for r in range(rounds):
@@ -132,9 +152,11 @@ for name in ("size", "closest", "command"):
             here[res["command"].split(".")[0]] += res["times"]
         for prog in here:
             times[prog] += here[prog]
-        ratios.append(statistics.median(here["gage"]) / statistics.median(here["floor"]))
+        # a round of a run or two, less the shell hyperfine subtracts, may come to nothing
+        if statistics.median(here["floor"]) > 0:
+            ratios.append(statistics.median(here["gage"]) / statistics.median(here["floor"]))
     g, fl = statistics.median(times["gage"]), statistics.median(times["floor"])
-    most = cmdtarget if name == "command" else target
+    most = target if name in ("size", "closest") else cmdtarget
     ratio = g / fl
     print("%-8s %9.3f ms %9.3f ms %7.3f %6.2f - %5.2f  <= %.1f %s" % (
         name, g * 1e3, fl * 1e3, ratio, min(ratios), max(ratios), most,

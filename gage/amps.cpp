@@ -4,6 +4,8 @@
 //   most 20 A
 #include <cstdio>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "cli/wordtable.h"
 #include "console/console.h"
@@ -19,12 +21,16 @@ static std::string notasize(const std::string &text)
 	                      "amps (thhn, al, 9 conductors)";
 }
 
+constexpr std::size_t KEPTAMPS = 4096; // answers kept for a run: a long input asks the same
+                                       // few sizes again and again
+
 struct ampsctx {
 	const request *rq;
 	const conductortables *t;
 	metal m;
 	int missed;
 	conditions k;
+	std::unordered_map<std::string, std::string> kept; // each size's answer, once made
 };
 
 // derated -- the answer under conditions of use: the usable ampacity and its arithmetic,
@@ -68,6 +74,12 @@ static void answeramps(void *ctx, const query &q, const char *where)
 {
 	auto *a = static_cast<ampsctx *>(ctx);
 	const request &rq = *a->rq;
+	// An answer depends on the size's text and the run's options alone: kept once made.
+	auto k = a->kept.find(q.text);
+	if (k != a->kept.end()) {
+		out(k->second);
+		return;
+	}
 	std::string why;
 	int i = -1;
 	if (!q.why.empty())
@@ -86,6 +98,8 @@ static void answeramps(void *ctx, const query &q, const char *where)
 	if (c != nullptr && conditioned(a->k)) {
 		if (derated(*a, *c, &line, &why)) {
 			out(line);
+			if (a->kept.size() < KEPTAMPS)
+				a->kept.emplace(q.text, std::move(line));
 			return;
 		}
 		a->missed++;
@@ -100,12 +114,15 @@ static void answeramps(void *ctx, const query &q, const char *where)
 		      std::to_string(RATINGS[rq.ratingi]) + " C: the table gives 90 C only";
 	std::string value;
 	if (c != nullptr && !values.empty() && (!rq.terse || terse(*a, *c, &value, &why))) {
-		if (rq.terse)
-			out(value + "\n");
-		else
-			out("AMPACITY OF WIRE " + std::string(c->kcmil ? "" : "GAGE ") +
-			    conductorname(*c, false) + " (" + ampacitybasis(a->m) +
-			    ") = " + values + ampacitytail(*a->t, *c, a->m, true, true) + "\n");
+		std::string answer =
+		        rq.terse ? value + "\n"
+		                 : "AMPACITY OF WIRE " + std::string(c->kcmil ? "" : "GAGE ") +
+		                           conductorname(*c, false) + " (" + ampacitybasis(a->m) +
+		                           ") = " + values +
+		                           ampacitytail(*a->t, *c, a->m, true, true) + "\n";
+		out(answer);
+		if (q.why.empty() && a->kept.size() < KEPTAMPS)
+			a->kept.emplace(q.text, std::move(answer));
 		return;
 	}
 	a->missed++;
@@ -130,7 +147,7 @@ int ampscmd(const request &rq)
 	const conductortables *t = conductortablesfor();
 	if (t == nullptr)
 		return 1;
-	ampsctx a{&rq, t, runmetal(rq), 0, conditionsof(rq, runmetal(rq))};
+	ampsctx a{&rq, t, runmetal(rq), 0, conditionsof(rq, runmetal(rq)), {}};
 	eachinput(rq, answeramps, &a);
 	return a.missed > 0 ? 1 : 0;
 }

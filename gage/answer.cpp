@@ -26,6 +26,7 @@ struct asked {
 	const char *unit;          // " in" or " mm"
 	double lo, hi;             // the smallest and largest size, inches
 	int missed;                // queries not answered
+	nearindex near;            // t's sizes in order, for closest
 };
 
 // put -- the pieces of one answer, joined in a buffer kept from line to line and written at
@@ -76,6 +77,7 @@ static void prepare(asked *a, const request &rq, const GageTable *t)
 		a->lo = std::min(a->lo, t->entry[i].size);
 		a->hi = std::max(a->hi, t->entry[i].size);
 	}
+	indexof(t, &a->near);
 }
 
 // unanswered -- a query without an answer: in terse output an empty line keeps the lines in
@@ -147,7 +149,7 @@ static void answerclosest(void *ctx, const query &q, const char *where)
 	exactly.text = text;
 	exactly.mm = a->rq->mm;
 	exactly.inches = inches;
-	int i = nearestrow(a->t, exactly);
+	int i = nearestin(&a->near, exactly);
 	if (outside(inches, a->lo, a->hi)) {
 		std::string warn = "warning: \"" + q.shown + "\": outside the " + a->tword +
 		                   " table's range, " + sizetext(a->lo, a->rq->mm) + " to " +

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "console/tty.h"
@@ -21,11 +22,17 @@ constexpr int IDKINDWIDTH = 13; // "wire, sheet" and two blanks
 constexpr int IDDESWIDTH = 8;
 constexpr double IDSLACK = 0.1; // as closest: 10 % past a system's sizes is outside it
 
+struct row {
+	int k, entry;
+};
+
 // The systems looked at, their tables and ranges, and how the answers are laid out.
 struct looked {
 	const request *rq;
 	int sys[NSYSTEMS]; // indexes in SYSTEMS, in its order
 	const GageTable *t[NSYSTEMS];
+	std::vector<nearindex> near;                 // each table's sizes in order
+	std::vector<std::vector<std::string>> heads; // each gauge's rowhead, once made
 	int n;
 	double lo, hi;  // the smallest and largest size of them all, inches
 	bool blocks;    // a header line before each thickness's rows
@@ -66,42 +73,64 @@ static void warnfar(const looked *l, const char *text, const char *where)
 	complain(where, warn);
 }
 
-struct row {
-	int k, entry;
-	double diff; // inches, size minus measurement
+// The measurement's exact value, read once a line and only when a difference needs it.
+struct exactly {
+	const reading *rd;
+	int state; // 0 not read yet, 1 read into value, -1 the reading has none
+	exact *value;
 };
 
 // difftext -- size minus measurement, rounded half up once from the exact difference where
-// the measurement has an exact value (measured), else from the doubles.
-static std::string difftext(const request &rq, const GageEntry &g, double approx,
-                            const exact *measured)
+// the measurement has an exact value, else from the doubles. The doubles settle the rounding
+// of all but a difference within their error of a half (fixdiff): only that one needs the
+// exact values, and where the reading has none the doubles give it as they are.
+static void difftext(const request &rq, const GageEntry &g, exactly *m, std::string *text)
 {
 	int places = rq.mm ? MMPLACES : INPLACES;
+	double factor = rq.mm ? MMPERINCH : 1, inches = m->rd->inches;
+	if (fixdiff(g.size, inches, factor, places, text) ||
+	    fixnear(g.size, *m->rd, factor, places, text))
+		return;
+	if (m->state == 0)
+		m->state = exactvalue(*m->rd, m->value) ? 1 : -1;
 	exact size;
-	if (measured != nullptr && ofdouble(g.size, &size)) {
-		exact d = diff(size, *measured);
-		std::string text = fixtext(rq.mm ? mul(d, constant("25.4")) : d, places);
-		if (!text.empty())
-			return text;
+	if (m->state > 0 && ofdouble(g.size, &size)) {
+		exact d = diff(size, *m->value);
+		*text = fixtext(rq.mm ? mul(d, constant("25.4")) : d, places);
+		if (!text->empty())
+			return;
 	}
-	return signedtext(rq.mm ? approx * MMPERINCH : approx, places);
+	*text = signedtext((g.size - inches) * factor, places);
 }
 
-// rowtext -- one row: system, kind, gauge, size and difference.
-static std::string rowtext(const looked *l, const row &r, const exact *measured)
+// rowhead -- a row up to its difference: system, kind, gauge and size, made the first time
+// the gauge is in a row and kept for the run.
+static const std::string &rowhead(looked *l, const row &r)
 {
+	std::string &head = l->heads[r.k][static_cast<std::size_t>(r.entry)];
+	if (!head.empty())
+		return head;
 	const request &rq = *l->rq;
 	const gagesystem &sys = SYSTEMS[l->sys[r.k]];
 	const GageEntry &g = l->t[r.k]->entry[r.entry];
 	std::string size = sizetext(g.size, rq.mm);
-	std::string diff = difftext(rq, g, r.diff, measured);
 	if (!l->aligned)
-		return std::string(sys.name) + "\t" + kindname(sys.kinds) + "\t" + g.designation +
-		       "\t" + size + "\t" + diff + "\n";
-	return column(sys.name, IDNAMEWIDTH - 1, false) + " " +
-	       column(kindname(sys.kinds), IDKINDWIDTH - 1, false) + " " +
-	       column(g.designation, IDDESWIDTH - 1, false) + " " + size + (rq.mm ? " mm" : " in") +
-	       "   " + diff + "\n";
+		head = std::string(sys.name) + "\t" + kindname(sys.kinds) + "\t" + g.designation +
+		       "\t" + size + "\t";
+	else
+		head = column(sys.name, IDNAMEWIDTH - 1, false) + " " +
+		       column(kindname(sys.kinds), IDKINDWIDTH - 1, false) + " " +
+		       column(g.designation, IDDESWIDTH - 1, false) + " " + size +
+		       (rq.mm ? " mm" : " in") + "   ";
+	return head;
+}
+
+// rowtext -- one row: system, kind, gauge, size and difference, added to block.
+static void rowtext(looked *l, const row &r, exactly *m, std::string *block)
+{
+	static std::string diff; // kept from row to row: no new string a row
+	difftext(*l->rq, l->t[r.k]->entry[r.entry], m, &diff);
+	block->append(rowhead(l, r)).append(diff).push_back('\n');
 }
 
 // anywire -- whether a wire system is among those looked at, to answer a cross-section.
@@ -141,26 +170,34 @@ static void answerid(void *ctx, const query &q, const char *where)
 	for (int k = 0; k < l->n; k++) {
 		if (area && (SYSTEMS[l->sys[k]].kinds & WIREKIND) == 0)
 			continue;
-		int i = nearestrow(l->t[k], rd);
-		rows[n++] = {k, i, l->t[k]->entry[i].size - inches};
+		int i = nearestin(&l->near[k], rd);
+		rows[n++] = {k, i};
 	}
-	// stable: on a tie the system first in SYSTEMS comes first
-	std::stable_sort(rows, rows + n, [l, &rd](const row &x, const row &y) {
-		const GageEntry &a = l->t[x.k]->entry[x.entry], &b = l->t[y.k]->entry[y.entry];
-		return nearer(a.size, b.size, rd) < 0;
-	});
+	// stable: on a tie the system first in SYSTEMS comes first. An insertion sort, as
+	// std::stable_sort would take a buffer from the heap for every line of a long input.
+	for (int i = 1; i < n; i++) {
+		row r = rows[i];
+		double size = l->t[r.k]->entry[r.entry].size;
+		int j = i;
+		for (; j > 0 &&
+		       nearer(size, l->t[rows[j - 1].k]->entry[rows[j - 1].entry].size, rd) < 0;
+		     j--)
+			rows[j] = rows[j - 1];
+		rows[j] = r;
+	}
 	if (rq.terse) {
 		out(std::string(SYSTEMS[l->sys[rows[0].k]].name) + "\t" +
 		    l->t[rows[0].k]->entry[rows[0].entry].designation + "\n");
 		return;
 	}
-	std::string block;
+	static std::string block; // kept from line to line: no new string a line
+	block.clear();
 	if (l->blocks)
-		block = (l->printed > 0 ? "\n" : "") + q.shown + ":\n";
-	exact measure;
-	const exact *measured = exactvalue(rd, &measure) ? &measure : nullptr;
+		block.append(l->printed > 0 ? "\n" : "").append(q.shown).append(":\n");
+	static exact measure;
+	exactly m = {&rd, 0, &measure};
 	for (int k = 0; k < n; k++)
-		block += rowtext(l, rows[k], measured);
+		rowtext(l, rows[k], &m, &block);
 	out(block);
 	l->printed++;
 }
@@ -172,6 +209,8 @@ int identifycmd(const request &rq)
 	static looked l; // NSYSTEMS of everything: kept off the stack
 	l = looked{};
 	l.rq = &rq;
+	l.near.resize(NSYSTEMS);
+	l.heads.resize(NSYSTEMS);
 	unsigned kinds = WIREKIND | SHEETKIND;
 	if (rq.kindgiven) {
 		static const unsigned BITS[] = {WIREKIND, SHEETKIND, DRILLKIND, SCREWKIND};
@@ -190,6 +229,8 @@ int identifycmd(const request &rq)
 			continue;
 		widen(t, l.n == 0, &l.lo, &l.hi);
 		l.sys[l.n] = i;
+		indexof(t, &l.near[l.n]);
+		l.heads[l.n].assign(static_cast<std::size_t>(t->count), std::string());
 		l.t[l.n++] = t;
 	}
 	if (l.n == 0) {

@@ -199,23 +199,27 @@ const GageTable *tablefor(const request &rq)
 
 const GageTable *systemtable(int i)
 {
-	static GageTable tables[NSYSTEMS]; // a table of 250 a system: no stack's business
+	// Room for a system's table is taken when it is first read: a run reads one or two of
+	// them, and 250 rows of every system would be 100 kB of the program's own.
+	static GageTable *tables[NSYSTEMS];
 	static bool loaded[NSYSTEMS];
 	if (!loaded[i]) {
+		if (tables[i] == nullptr)
+			tables[i] = new GageTable();
 		loadfail failed;
-		loadstatus st = loadsystem(i, &tables[i], &failed);
+		loadstatus st = loadsystem(i, tables[i], &failed);
 		if (st != LOADOK) {
 			complain("", failtext(st, failed));
 			return nullptr;
 		}
 		std::string why;
-		if (!sensesystem(i, tables[i], &why)) {
+		if (!sensesystem(i, *tables[i], &why)) {
 			complain("", why);
 			return nullptr;
 		}
 		loaded[i] = true;
 	}
-	return &tables[i];
+	return tables[i];
 }
 
 void widen(const GageTable *t, bool first, double *lo, double *hi)

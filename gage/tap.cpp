@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "console/console.h"
 #include "gage/commands.h"
@@ -22,6 +24,8 @@ constexpr std::size_t NAMEWIDTH = 8;   // "5.0 mm", "17/64" and the blanks after
 constexpr std::size_t INWIDTH = 13;    // "0.2010 in" and four blanks
 constexpr std::size_t MMWIDTH = 12;    // "5.105 mm" and four blanks
 constexpr int MAXSCREWTHREADS = 8;     // threads of one screw number in the table, at most
+constexpr std::size_t KEPTTAPS = 4096; // answers kept for a run: a long input asks the same
+                                       // few threads again and again
 static const char INCHMM[] = "25.4";   // mm per inch, exactly by definition
 
 // What every answer of one run shares.
@@ -29,8 +33,9 @@ struct tapctx {
 	const request *rq;
 	const threadtables *tt;
 	drillsets d;
-	int printed; // blocks and misses printed so far
-	int missed;  // threads not answered
+	int printed;                                       // blocks and misses printed so far
+	int missed;                                        // threads not answered
+	std::unordered_map<std::string, std::string> kept; // each thread's answer, once made
 };
 
 // threadtablesonce -- the thread tables, read the first time they are asked for; nullptr
@@ -147,6 +152,15 @@ static void answertap(void *ctx, const query &q, const char *where)
 	auto *c = static_cast<tapctx *>(ctx);
 	const request &rq = *c->rq;
 	const char *typed = q.shown.c_str(); // as the answer shows it: echoed
+	// A thread's answer depends on its text and the run's options alone: its drills' exact
+	// figures are worked out the first time it is asked for, and the answer kept.
+	auto k = c->kept.find(q.text);
+	if (k != c->kept.end()) {
+		if (!rq.terse && c->printed++ > 0)
+			out("\n");
+		out(k->second);
+		return;
+	}
 	tapanswer a;
 	std::string why;
 	tapstatus st = tapfor(*c->tt, c->d, q.text.c_str(), &a, &why);
@@ -163,10 +177,12 @@ static void answertap(void *ctx, const query &q, const char *where)
 			out((c->printed++ > 0 ? "\n" : "") + miss + "\n"); // as size reports a miss
 		return;
 	}
-	if (rq.terse)
-		out(drillname(a.tap, true) + "\n");
-	else
-		out((c->printed++ > 0 ? "\n" : "") + block(*c, a));
+	std::string answer = rq.terse ? drillname(a.tap, true) + "\n" : block(*c, a);
+	if (!rq.terse && c->printed++ > 0)
+		out("\n");
+	out(answer);
+	if (c->kept.size() < KEPTTAPS)
+		c->kept.emplace(q.text, std::move(answer));
 }
 
 int tapcmd(const request &rq)

@@ -16,6 +16,7 @@
 #include "gage/output.h"
 #include "gauges/files.h"
 #include "gauges/sense.h"
+#include "gauges/nearer.h"
 #include "gauges/systems.h"
 #include "gauges/tolerance.h"
 #include "gauges/units.h"
@@ -51,22 +52,25 @@ static bool bandsense(int sys, const bandtable &b)
 // nullptr after saying, once, why they cannot be read.
 static const bandtable *systembands(int sys)
 {
-	static bandtable tables[NSYSTEMS]; // hundreds of bands each: no stack's business
-	static int state[NSYSTEMS];        // 0 not read yet, 1 read, -1 failed and said so
+	// A table of bands (100 kB, an exact value at each end) is made when first read, for
+	// the system read: a fixed one for every system would be a megabyte of the program's.
+	static bandtable *tables[NSYSTEMS];
+	static int state[NSYSTEMS]; // 0 not read yet, 1 read, -1 failed and said so
 	if (state[sys] == 0) {
 		std::string path = tolpath(sys);
 		int why = 0, bad = 0;
-		state[sys] = loadbands(path.c_str(), &tables[sys], &why, &bad) == LOADOK ? 1 : -1;
+		tables[sys] = new bandtable();
+		state[sys] = loadbands(path.c_str(), tables[sys], &why, &bad) == LOADOK ? 1 : -1;
 		if (state[sys] < 0 && bad > 0)
 			complain("",
 			         "cannot read " + path + ": line " + std::to_string(bad) +
 			                 " is no tolerance band (gauge,finish,minimum,maximum)");
 		else if (state[sys] < 0)
 			complain("", "cannot open " + path + ": " + whytext(why));
-		if (state[sys] > 0 && !bandsense(sys, tables[sys]))
+		if (state[sys] > 0 && !bandsense(sys, *tables[sys]))
 			state[sys] = -1;
 	}
-	return state[sys] > 0 ? &tables[sys] : nullptr;
+	return state[sys] > 0 ? tables[sys] : nullptr;
 }
 
 static std::string range(const band &b, bool mm)
@@ -115,6 +119,9 @@ bool toleranceline(const request &rq, int sys, const GageEntry &e, std::string *
 struct tolctx {
 	const request *rq;
 	tolsource src[NSYSTEMS];
+	std::vector<std::vector<std::string>>
+	        heads;                         // each band's row up to its difference, once made
+	std::vector<std::vector<int>> entries; // each band's gauge in its table
 	int n;
 	bool blocks;  // a header line before each thickness's rows
 	bool aligned; // on a terminal
@@ -129,30 +136,60 @@ static std::string difftext(const exact &d, bool mm)
 	return mm ? fixtext(mul(d, constant("25.4")), MMPLACES) : fixtext(d, INPLACES);
 }
 
-static std::string rowtext(const tolctx *c, const tolrow &r)
+// rowhead -- a row up to its difference, made the first time its band holds a thickness.
+static const std::string &rowhead(tolctx *c, const tolhit &r)
 {
-	bool mm = c->rq->mm;
 	const tolsource &s = c->src[r.src];
+	std::string &head = c->heads[r.src][static_cast<std::size_t>(r.b - s.b->b)];
+	if (!head.empty())
+		return head;
+	bool mm = c->rq->mm;
 	const gagesystem &sys = SYSTEMS[s.sys];
 	const char *gauge = s.t->entry[r.entry].designation;
 	std::string nominal = sizetext(s.t->entry[r.entry].size, mm);
-	std::string diff = difftext(r.diff, mm);
 	if (!c->aligned)
-		return std::string(sys.name) + "\t" + kindname(sys.kinds) + "\t" + gauge + "\t" +
+		head = std::string(sys.name) + "\t" + kindname(sys.kinds) + "\t" + gauge + "\t" +
 		       finishname(r.b->fin) + "\t" + nominal + "\t" + sizetext(r.b->lo, mm) + "\t" +
-		       sizetext(r.b->hi, mm) + "\t" + diff + "\n";
-	const char *unit = mm ? " mm" : " in";
-	return column(sys.name, TOLNAMEWIDTH - 1, false) + " " +
-	       column(kindname(sys.kinds), TOLKINDWIDTH - 1, false) + " " +
-	       column(gauge, TOLDESWIDTH - 1, false) + " " +
-	       column(finishname(r.b->fin), TOLFINISHWIDTH - 1, false) + " " + nominal + unit +
-	       "   " + range(*r.b, mm) + "   " + diff + "\n";
+		       sizetext(r.b->hi, mm) + "\t";
+	else
+		head = column(sys.name, TOLNAMEWIDTH - 1, false) + " " +
+		       column(kindname(sys.kinds), TOLKINDWIDTH - 1, false) + " " +
+		       column(gauge, TOLDESWIDTH - 1, false) + " " +
+		       column(finishname(r.b->fin), TOLFINISHWIDTH - 1, false) + " " + nominal +
+		       (mm ? " mm" : " in") + "   " + range(*r.b, mm) + "   ";
+	return head;
+}
+
+// rowtext -- one row added to block. Its difference is rounded from the doubles where they
+// settle it (fixdiff), else from the exact one, the measurement read exactly once a line.
+static void rowtext(tolctx *c, const tolhit &r, const char *text, double inches, int *read,
+                    measure *m, std::string *block)
+{
+	bool mm = c->rq->mm;
+	static std::string diff; // kept from row to row
+	double nominal = c->src[r.src].t->entry[r.entry].size;
+	reading rd;
+	rd.text = text;
+	rd.mm = mm;
+	rd.inches = inches;
+	double factor = mm ? MMPERINCH : 1;
+	int places = mm ? MMPLACES : INPLACES;
+	if (!fixdiff(nominal, inches, factor, places, &diff) &&
+	    !fixnear(nominal, rd, factor, places, &diff)) {
+		if (*read == 0)
+			*m = measured(text, mm, inches);
+		*read = 1;
+		exact size;
+		ofdouble(nominal, &size); // a table's size: finite
+		diff = difftext(exact(size - m->value), mm);
+	}
+	block->append(rowhead(c, r)).append(diff).push_back('\n');
 }
 
 // pairs -- -t's line: the distinct system:gauge pairs of the rows, in their order.
-static std::string pairs(const tolctx *c, const std::vector<tolrow> &rows)
+static void pairs(const tolctx *c, const std::vector<tolhit> &rows, std::string *line)
 {
-	std::string line;
+	line->clear();
 	for (std::size_t i = 0; i < rows.size(); i++) {
 		bool seen = false;
 		for (std::size_t j = 0; j < i && !seen; j++)
@@ -160,10 +197,10 @@ static std::string pairs(const tolctx *c, const std::vector<tolrow> &rows)
 		if (seen)
 			continue;
 		const tolsource &s = c->src[rows[i].src];
-		line += std::string(line.empty() ? "" : " ") + SYSTEMS[s.sys].name + ":" +
-		        s.t->entry[rows[i].entry].designation;
+		line->append(line->empty() ? "" : " ").append(SYSTEMS[s.sys].name).append(":");
+		line->append(s.t->entry[rows[i].entry].designation);
 	}
-	return line + "\n";
+	line->push_back('\n');
 }
 
 // nobandwhy -- the message for a thickness within no band: the band nearest it, and the
@@ -201,21 +238,30 @@ static void answertol(void *ctx, const query &q, const char *where)
 		complain(where, thickwhy(e, text));
 		return;
 	}
-	measure m = measured(text, rq.mm, inches);
-	std::vector<tolrow> rows = tolrows(c->src, c->n, m);
+	reading rd;
+	rd.text = text;
+	rd.mm = rq.mm;
+	rd.inches = inches;
+	static std::vector<tolhit> rows; // kept from line to line, as the texts below
+	tolhits(c->src, c->n, rd, &rows);
+	static measure m; // the exact measurement, read only when a difference needs it
+	int read = 0;
 	if (rows.empty()) {
 		c->missed++;
+		m = measured(text, rq.mm, inches);
 		complain(where, nobandwhy(c, text, m));
 	}
+	static std::string block;
 	if (rq.terse) {
-		out(pairs(c, rows));
+		pairs(c, rows, &block);
+		out(block);
 		return;
 	}
-	std::string block;
+	block.clear();
 	if (c->blocks)
-		block = (c->printed > 0 ? "\n" : "") + q.shown + ":\n";
-	for (const tolrow &r : rows)
-		block += rowtext(c, r);
+		block.append(c->printed > 0 ? "\n" : "").append(q.shown).append(":\n");
+	for (const tolhit &r : rows)
+		rowtext(c, r, text, inches, &read, &m, &block);
 	out(block);
 	c->printed++;
 }
@@ -225,6 +271,8 @@ int tolerancecmd(const request &rq)
 	static tolctx c; // the sources point into tables kept for the run
 	c = tolctx{};
 	c.rq = &rq;
+	c.heads.resize(NSYSTEMS);
+	c.entries.resize(NSYSTEMS);
 	for (int i = 0; i < NSYSTEMS; i++) {
 		if ((SYSTEMS[i].kinds & SHEETKIND) == 0 || !tolerances(i) ||
 		    (rq.onlysys >= 0 && i != rq.onlysys))
@@ -233,7 +281,11 @@ int tolerancecmd(const request &rq)
 		const bandtable *b = t != nullptr ? systembands(i) : nullptr;
 		if (b == nullptr)
 			return 1;
-		c.src[c.n++] = {i, t, b};
+		c.heads[c.n].assign(static_cast<std::size_t>(b->count), std::string());
+		c.entries[c.n].resize(static_cast<std::size_t>(b->count));
+		bandentries(*t, *b, c.entries[c.n].data());
+		c.src[c.n] = {i, t, b, c.entries[c.n].data()};
+		c.n++;
 	}
 	c.blocks = rq.queries.size() > 1 || rq.fromstdin;
 	c.aligned = outterminal();

@@ -59,11 +59,23 @@ static bool blank(char c)
 	return c == ' ' || c == '\t';
 }
 
-// plain -- whether text is a plain decimal: digits with at most one '.', a digit at least.
+// plain -- whether text is a plain decimal: digits with at most one '.', a digit at least,
+// as decimal() reads them (at most MAXPLAIN characters). Checked by its characters: every
+// field of every table is checked when the tables are read, and making each one a rational
+// to see whether it is one cost more than the rest of the reading.
 static bool plain(const char *text)
 {
-	exact unused;
-	return text[0] != '+' && text[0] != '-' && decimal(text, &unused);
+	constexpr std::size_t MAXPLAIN = 400; // decimal()'s longest text
+	std::size_t digits = 0, points = 0, len = 0;
+	for (const char *p = text; *p != '\0'; p++, len++) {
+		if (*p == '.')
+			points++;
+		else if (digit(*p))
+			digits++;
+		else
+			return false;
+	}
+	return digits > 0 && points <= 1 && len <= MAXPLAIN;
 }
 
 // value -- a plain decimal the program has checked already (a table's field, a parsed text).

@@ -235,6 +235,66 @@ std::vector<tolrow> tolrows(const tolsource *src, int n, const measure &m)
 	return rows;
 }
 
+// holds -- whether band b holds the reading, its ends included: the doubles where it is
+// more than NEAR inside or outside, the exact values at an end.
+static bool holds(const band &b, const reading &r)
+{
+	double x = r.inches;
+	if (x < b.lo - NEAR || x > b.hi + NEAR)
+		return false;
+	if (x > b.lo + NEAR && x < b.hi - NEAR)
+		return true;
+	return beside(b.exactlo, r) <= 0 && beside(b.exacthi, r) >= 0;
+}
+
+// after -- whether row x comes after row y in tolrows' order: nearer the nominal first, then
+// source, finish and entry.
+static bool after(const tolsource *src, const tolhit &x, const tolhit &y, const reading &r)
+{
+	int c = nearer(src[x.src].t->entry[x.entry].size, src[y.src].t->entry[y.entry].size, r);
+	if (c != 0)
+		return c > 0;
+	if (x.src != y.src)
+		return x.src > y.src;
+	if (x.b->fin != y.b->fin)
+		return x.b->fin > y.b->fin;
+	return x.entry > y.entry;
+}
+
+// entrynumber -- the entry of band i of s in its table, or -1.
+static int entrynumber(const tolsource &s, int i)
+{
+	return s.entries != nullptr ? s.entries[i] : entryof(*s.t, s.b->b[i]);
+}
+
+void bandentries(const GageTable &t, const bandtable &b, int *entries)
+{
+	for (int i = 0; i < b.count; i++)
+		entries[i] = entryof(t, b.b[i]);
+}
+
+void tolhits(const tolsource *src, int n, const reading &r, std::vector<tolhit> *rows)
+{
+	rows->clear();
+	for (int k = 0; k < n; k++)
+		for (int i = 0; i < src[k].b->count; i++) {
+			const band &b = src[k].b->b[i];
+			if (!holds(b, r))
+				continue;
+			int e = src[k].entries != nullptr ? src[k].entries[i]
+			                                  : entryof(*src[k].t, b);
+			if (e < 0)
+				continue;
+			tolhit row{k, e, &b};
+			// insertion into order: a few rows, and no buffer from the heap as a sort's
+			rows->push_back(row);
+			std::size_t j = rows->size() - 1;
+			for (; j > 0 && after(src, (*rows)[j - 1], row, r); j--)
+				(*rows)[j] = (*rows)[j - 1];
+			(*rows)[j] = row;
+		}
+}
+
 // outside -- how far m is from a band, as a double: 0 inside it.
 static double outside(const band &b, double x)
 {
@@ -248,7 +308,7 @@ bool nearestband(const tolsource *src, int n, const measure &m, tolrow *out)
 	for (int k = 0; k < n; k++)
 		for (int i = 0; i < src[k].b->count; i++) {
 			double d = outside(src[k].b->b[i], m.inches);
-			if (d < best && entryof(*src[k].t, src[k].b->b[i]) >= 0)
+			if (d < best && entrynumber(src[k], i) >= 0)
 				best = d;
 		}
 	if (best == HUGE_VAL)
@@ -259,7 +319,7 @@ bool nearestband(const tolsource *src, int n, const measure &m, tolrow *out)
 	for (int k = 0; k < n; k++)
 		for (int i = 0; i < src[k].b->count; i++) {
 			const band &b = src[k].b->b[i];
-			int e = entryof(*src[k].t, b);
+			int e = entrynumber(src[k], i);
 			if (e < 0 || outside(b, m.inches) > within)
 				continue;
 			exact lo = diff(b.exactlo, m.value), hi = diff(m.value, b.exacthi);

@@ -79,7 +79,11 @@ struct tolsource {
 	int sys; // index in SYSTEMS
 	const GageTable *t;
 	const bandtable *b;
+	const int *entries = nullptr; // each band's entry in t, or -1 (bandentries); or looked up
 };
+
+// bandentries: the entry of t each band of b is for, or -1, into entries (b.count of them).
+void bandentries(const GageTable &t, const bandtable &b, int *entries);
 
 // One band that holds a thickness (or, for nearestband, the one nearest it).
 struct tolrow {
@@ -89,10 +93,25 @@ struct tolrow {
 	exact diff; // nominal minus measurement, inches
 };
 
+// A row as tolhits finds it: a tolrow without its exact difference.
+struct tolhit {
+	int src, entry;
+	const band *b;
+};
+
 // tolrows: every band of the sources that holds m, its ends included: nearest nominal
 // first (compared exactly), then in the order of the sources, hot rolled before cold
 // rolled, then in table order.
 std::vector<tolrow> tolrows(const tolsource *src, int n, const measure &m);
+
+// tolhits: tolrows' rows for a reading of the measurement (text, mm, inches as parsewire
+// reads them), in its order, into *rows (cleared first; kept from call to call, it needs no
+// new memory once it has held the most rows). Doubles decide whether a band holds it and
+// which row is nearer wherever their error cannot change the answer; the reading's exact
+// value decides the rest (an end within a billionth of an inch, a near tie). A printed
+// difference needs the exact one only where it lies near a half: see fixdiff.
+struct reading;
+void tolhits(const tolsource *src, int n, const reading &r, std::vector<tolhit> *rows);
 
 // nearestband: the band whose nearer end is closest to m (on a tie, the first in tolrows'
 // order); false when the sources have no band at all.
