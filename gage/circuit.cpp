@@ -219,18 +219,23 @@ static std::vector<std::string> splitline(const std::string &line)
 struct linectx {
 	const circuitrun *run;
 	int missed;
+	keptlines kept; // each line's answer, once made
 };
 
 static void answerline(void *ctx, const query &q, const char *where)
 {
 	auto *l = static_cast<linectx *>(ctx);
+	if (replayed(&l->kept, q.text))
+		return;
 	std::vector<std::string> words = splitline(q.text);
 	std::vector<const char *> ptrs;
 	ptrs.reserve(words.size());
 	for (const std::string &w : words)
 		ptrs.push_back(w.c_str());
 	std::string why;
+	keepstart();
 	int st = answer(*l->run, conductorwords(ptrs, false), where, &why);
+	keepend(&l->kept, q.text, st == 0);
 	if (st == 2) {
 		complain(where, why);
 		if (l->run->rq->terse)
@@ -288,7 +293,7 @@ int circuitcmd(const request &rq)
 	request lines = rq;
 	lines.queries.clear();
 	lines.fromstdin = true;
-	linectx l{&run, 0};
+	linectx l{&run, 0, {}};
 	eachinput(lines, answerline, &l);
 	return status != 0 || l.missed > 0 ? 1 : 0;
 }

@@ -30,6 +30,7 @@ struct droprun {
 	bool warm;
 	exact celsius, volts;
 	int missed;
+	keptlines kept; // each line's answer, once made
 };
 
 // readdrop -- the words of one question; false and *why when they are none.
@@ -101,6 +102,8 @@ static std::vector<std::string> splitline(const std::string &line)
 static void answerline(void *ctx, const query &q, const char *where)
 {
 	auto *k = static_cast<droprun *>(ctx);
+	if (replayed(&k->kept, q.text))
+		return;
 	std::vector<std::string> words = splitline(q.text);
 	std::vector<const char *> ptrs;
 	ptrs.reserve(words.size());
@@ -108,7 +111,10 @@ static void answerline(void *ctx, const query &q, const char *where)
 		ptrs.push_back(w.c_str());
 	dropq d;
 	std::string why;
-	if (readdrop(conductorwords(ptrs, true), &d, &why) && answer(*k, d, &why))
+	keepstart();
+	bool answered = readdrop(conductorwords(ptrs, true), &d, &why) && answer(*k, d, &why);
+	keepend(&k->kept, q.text, answered);
+	if (answered)
 		return;
 	k->missed++;
 	if (k->rq->terse)

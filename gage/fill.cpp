@@ -10,8 +10,6 @@
 #include "gage/conductor.h"
 #include "gage/output.h"
 
-constexpr std::size_t LINEWHERE = 32; // "stdin:N: " for any line number
-
 const filltables *filltablesfor()
 {
 	static filltables t;
@@ -43,6 +41,38 @@ std::vector<fillword> fillwords(const std::vector<std::string> &words, command c
 	return w;
 }
 
+// What the lines of standard input share: the words before the "-", which begin each.
+struct fillrun {
+	const request *rq;
+	askfn *fn;
+	const filltables *ft;
+	const conductortables *ct;
+	std::vector<std::string> fixed;
+	int missed;
+	keptlines kept; // each line's answer, once made
+};
+
+static void answerline(void *ctx, const query &q, const char *where)
+{
+	auto *r = static_cast<fillrun *>(ctx);
+	if (replayed(&r->kept, q.text))
+		return;
+	std::vector<std::string> words = r->fixed;
+	std::vector<std::string> more = splitwords({q.text});
+	words.insert(words.end(), more.begin(), more.end());
+	std::string why;
+	keepstart();
+	int st = r->fn(*r->rq, *r->ft, *r->ct, words, &why);
+	keepend(&r->kept, q.text, st == 0);
+	if (st != 0 && !why.empty()) {
+		if (r->rq->terse)
+			out("\n");
+		complain(where, why);
+	}
+	if (st != 0)
+		r->missed++;
+}
+
 int eachquestion(const request &rq, askfn *fn)
 {
 	std::vector<std::string> args(rq.inputs.begin(), rq.inputs.end());
@@ -68,28 +98,10 @@ int eachquestion(const request &rq, askfn *fn)
 	}
 	if (ft == nullptr || ct == nullptr)
 		return 1;
-	std::vector<std::string> fixed = splitwords(args);
-	int status = 0;
-	char *line = nullptr;
-	std::size_t cap = 0;
-	long n = 0;
-	char where[LINEWHERE];
-	std::vector<std::string> words;
-	while (std::ferror(stdout) == 0 && getline(&line, &cap, stdin) >= 0) {
-		std::snprintf(where, sizeof where, "stdin:%ld: ", ++n);
-		words = fixed;
-		std::vector<std::string> more = splitwords({line});
-		words.insert(words.end(), more.begin(), more.end());
-		why.clear();
-		int st = fn(rq, *ft, *ct, words, &why);
-		if (st != 0 && !why.empty()) {
-			if (rq.terse)
-				out("\n");
-			complain(where, why);
-		}
-		if (st != 0)
-			status = 1;
-	}
-	std::free(line);
-	return status;
+	fillrun run{&rq, fn, ft, ct, splitwords(args), 0, {}};
+	request lines = rq;
+	lines.queries.clear();
+	lines.fromstdin = true;
+	eachinput(lines, answerline, &run);
+	return run.missed > 0 ? 1 : 0;
 }

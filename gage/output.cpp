@@ -19,8 +19,37 @@
 constexpr int LONGDIGITS = 20;        // decimal digits of the largest long, and to spare
 constexpr std::size_t LINEWHERE = 40; // "stdin:N: " and its NUL
 
+// What keepstart takes down, and whether a message came meanwhile.
+static bool keeping = false;
+static bool keptmessage = false;
+static std::string takendown;
+
+bool replayed(keptlines *k, const std::string &text)
+{
+	auto at = k->answers.find(text);
+	if (at == k->answers.end())
+		return false;
+	out(at->second);
+	return true;
+}
+
+void keepstart()
+{
+	keeping = true;
+	keptmessage = false;
+	takendown.clear();
+}
+
+void keepend(keptlines *k, const std::string &text, bool ok)
+{
+	keeping = false;
+	if (ok && !keptmessage && k->answers.size() < KEPTLINES)
+		k->answers.emplace(text, takendown);
+}
+
 void complain(const char *where, const std::string &what)
 {
+	keptmessage = true;
 	// the typed parts of what are echoed where the message is made; a byte they missed
 	// still reaches no terminal raw
 	std::fprintf(stderr, "gage: %s%s\n", where, unraw(what).c_str());
@@ -80,6 +109,8 @@ std::string tablename(const request &rq, int sys)
 
 void out(const std::string &s)
 {
+	if (keeping)
+		takendown += s;
 	outnote(std::fwrite(s.data(), 1, s.size(), stdout) == s.size());
 }
 

@@ -4,6 +4,7 @@
 #define GAGE_OUTPUT_H
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "cli/request.h"
@@ -40,6 +41,23 @@ std::string tablename(const request &rq, int sys);
 
 // out: s on stdout as it is.
 void out(const std::string &s);
+
+// A line's answer kept for the run. A command whose answer to a line of standard input
+// depends on the line's text and the run's options alone answers a line it has answered
+// before from here: a long input asks the same few questions again and again.
+struct keptlines {
+	std::unordered_map<std::string, std::string> answers;
+};
+constexpr std::size_t KEPTLINES = 4096; // answers kept a run at most
+
+// replayed: whether the answer to text is kept; printed on stdout if it is.
+bool replayed(keptlines *k, const std::string &text);
+
+// keepstart: what out() prints from here on is also taken down, and whether complain is
+// called meanwhile; keepend: stop, and keep what was taken down as text's answer when ok
+// and nothing was said on stderr (a message names its line, so it is never replayed).
+void keepstart();
+void keepend(keptlines *k, const std::string &text, bool ok);
 
 // finish: the run's exit status once stdout is flushed and closed. Output that was lost on
 // the way (a full disk, a closed descriptor, a reader gone with SIGPIPE ignored) says
