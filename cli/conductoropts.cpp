@@ -96,6 +96,8 @@ static bool aluminium(const request &rq)
 	       std::strcmp(MATERIALS[rq.mat.index].name, "aluminium") == 0;
 }
 
+static const char *cmdword(command c);
+
 bool conductorplace(const request &rq, std::string *why, std::string *hint)
 {
 	hint->clear(); // --wire's list of systems, left by the scan: no help here
@@ -136,9 +138,14 @@ bool conductorplace(const request &rq, std::string *why, std::string *hint)
 		       " does not apply";
 		return false;
 	}
-	if (rq.cmd != CMDAMPS && rq.cmd != CMDDROP && rq.cmd != CMDCIRCUIT)
+	// bend bends sheet: its thickness is read in a sheet system, never a wire one
+	if (rq.cmd == CMDBEND && rq.wiresys >= 0) {
+		*why = "bend bends sheet: --wire does not apply (--sheet names the sheet's system)";
+		return false;
+	}
+	if (rq.cmd != CMDAMPS && rq.cmd != CMDDROP && rq.cmd != CMDCIRCUIT && rq.cmd != CMDGROUND)
 		return true;
-	const char *word = rq.cmd == CMDAMPS ? "amps" : rq.cmd == CMDDROP ? "drop" : "circuit";
+	const char *word = cmdword(rq.cmd);
 	const char *other = rq.file != nullptr ? "-f"
 	                    : rq.wiresys >= 0  ? "--wire"
 	                    : rq.sheetsys >= 0 ? "--sheet"
@@ -150,7 +157,7 @@ bool conductorplace(const request &rq, std::string *why, std::string *hint)
 		return false;
 	}
 	if (!conductormetal(rq)) {
-		*why = std::string("--material ") + rq.material +
+		*why = "--material " + echoed(rq.material) +
 		       ": the conductor tables are for copper and aluminium only";
 		*hint = "materials of a conductor: copper, aluminium (aluminum)";
 		return false;
