@@ -15,6 +15,7 @@
 #include "gauges/spell.h"
 #include "gauges/systems.h"
 #include "gauges/units.h"
+#include "wiring/insulation.h"
 
 namespace
 {
@@ -807,6 +808,83 @@ TEST(Request, ConductorOptions)
 	EXPECT_EQ("", rq.hint); // the systems' names would be no help here
 	rq = parse("--material steel drop 12 1A 1ft");
 	EXPECT_EQ("materials of a conductor: copper, aluminium (aluminum)", rq.hint);
+}
+
+// Condition words among the figures' operands: after a conductor named as one they are info's
+// conditions (a metal is weight's material too); anywhere else an insulation or a count is a
+// usage error naming it, never a designation looked up and missed beside an answer.
+TEST(Request, ConditionWordsOfTheFigures)
+{
+	static const struct {
+		const char *argv;
+		command cmd;
+		const char *inputs;     // joined as the table of requests joins them
+		const char *insulation; // as the code writes it, "" for none given
+		int conductors;         // 0: none given
+		const char *material;   // nullptr: none given
+		const char *message;
+	} CASES[] = {
+	        {"info 12awg thhn", CMDINFO, "12awg", "THHN", 0, nullptr, ""},
+	        {"info 12awg THWN-2 al", CMDINFO, "12awg", "THWN-2", 0, "aluminium", ""},
+	        {"info 12awg 9 conductors", CMDINFO, "12awg", "", 9, nullptr, ""},
+	        {"info 12awg xhhw 4 ccc", CMDINFO, "12awg", "XHHW", 4, nullptr, ""},
+	        {"info 12 awg thhn", CMDINFO, "12,awg", "THHN", 0, nullptr, ""},
+	        {"info 4/0 thhn", CMDINFO, "4/0", "THHN", 0, nullptr, ""},
+	        {"info 250kcmil xhhw al", CMDINFO, "250kcmil", "XHHW", 0, "aluminium", ""},
+	        {"info awg 12 nm", CMDINFO, "12", "NM-B", 0, nullptr, ""},
+	        {"weight 12awg al 100ft", CMDWEIGHT, "12awg,100ft", "", 0, "aluminium", ""},
+	        // a metal word elsewhere is what it always was: the aluminium sheet system
+	        {"info 12 al", CMDINFO, "12,al", "", 0, nullptr, ""},
+	        {"info w 12 thhn", CMDUSAGE, "", "", 0, nullptr,
+	         "thhn: a condition of a conductor named as one, after it (gage info 12awg thhn)"},
+	        {"info wire 12 9 conductors", CMDUSAGE, "", "", 0, nullptr,
+	         "9 conductors: a condition of a conductor named as one, after it (gage info 12awg "
+	         "9 "
+	         "conductors)"},
+	        {"size wire 12 thhn", CMDUSAGE, "", "", 0, nullptr,
+	         "thhn: a condition of a conductor named as one, after it (gage info 12awg thhn)"},
+	        {"identify 0.0808 thhn", CMDUSAGE, "", "", 0, nullptr,
+	         "thhn: a condition of a conductor named as one, after it (gage info 12awg thhn)"},
+	        {"closest wire 0.08 thhn", CMDUSAGE, "", "", 0, nullptr,
+	         "thhn: a condition of a conductor named as one, after it (gage info 12awg thhn)"},
+	        {"size 12awg thhn", CMDUSAGE, "", "", 0, nullptr,
+	         "thhn: an insulation is no condition of size (gage info 12awg thhn)"},
+	        {"size awg 12 thhn", CMDUSAGE, "", "", 0, nullptr,
+	         "thhn: an insulation is no condition of size (gage info 12awg thhn)"},
+	        {"size 12awg cu", CMDUSAGE, "", "", 0, nullptr,
+	         "cu: a metal is no condition of size (gage info 12awg cu)"},
+	        {"weight 12awg thhn 100ft", CMDUSAGE, "", "", 0, nullptr,
+	         "thhn: an insulation is no condition of weight (gage info 12awg thhn)"},
+	        {"weight 12awg 9 conductors 100ft", CMDUSAGE, "", "", 0, nullptr,
+	         "9 conductors: a conductor count is no condition of weight (gage info 12awg 9 "
+	         "conductors)"},
+	        {"identify 12awg thhn", CMDUSAGE, "", "", 0, nullptr,
+	         "thhn: an insulation is no condition of identify (gage info 12awg thhn)"},
+	        {"info 12awg thhn thwn", CMDUSAGE, "", "", 0, nullptr,
+	         "thwn: the insulation is given twice"},
+	        {"--insulation thhn info 12awg xhhw", CMDUSAGE, "", "", 0, nullptr,
+	         "xhhw: the insulation is given twice"},
+	        {"info 12awg 100 conductors", CMDUSAGE, "", "", 0, nullptr,
+	         "100 conductors: a count of current-carrying conductors is a whole number from 1 "
+	         "to "
+	         "99 (9 conductors)"},
+	        {"--material copper info 12awg al", CMDUSAGE, "", "", 0, nullptr,
+	         "al: the material is given twice (copper and aluminium)"},
+	};
+	for (const auto &c : CASES) {
+		SCOPED_TRACE(c.argv);
+		request rq = parse(c.argv);
+		EXPECT_EQ(c.cmd, rq.cmd);
+		EXPECT_EQ(c.message, rq.message);
+		if (rq.cmd == CMDUSAGE)
+			continue;
+		EXPECT_EQ(c.inputs, joined(rq));
+		EXPECT_STREQ(c.insulation,
+		             rq.insulationi >= 0 ? INSULATIONNAMES[rq.insulationi] : "");
+		EXPECT_EQ(c.conductors, rq.countword ? rq.conductorsn : 0);
+		EXPECT_STREQ(c.material != nullptr ? c.material : "(none)",
+		             rq.material != nullptr ? rq.material : "(none)");
+	}
 }
 
 // A drill series' system in the place of the table: drills from that series alone.
