@@ -214,12 +214,12 @@ static std::string notthere(const placeword &w, const char *word, command c)
 	       (c == CMDDROP ? " (its drop is the conductor's resistance alone)" : "");
 }
 
-// figurecmd -- the commands of a conductor's figures, where a condition word reads only
-// after a conductor named as one.
+// figurecmd -- the commands of figures and threads, where a condition word reads only after
+// a conductor named as one.
 static bool figurecmd(command c)
 {
 	return c == CMDINFO || c == CMDSIZE || c == CMDWEIGHT || c == CMDIDENTIFY ||
-	       c == CMDCLOSEST;
+	       c == CMDCLOSEST || c == CMDTAP;
 }
 
 static const char *figureword(command c)
@@ -228,6 +228,7 @@ static const char *figureword(command c)
 	       : c == CMDSIZE     ? "size"
 	       : c == CMDWEIGHT   ? "weight"
 	       : c == CMDIDENTIFY ? "identify"
+	       : c == CMDTAP      ? "tap"
 	                          : "closest";
 }
 
