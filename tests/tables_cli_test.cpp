@@ -57,6 +57,7 @@ const tablecase TABLES[] = {
         {"ambient.tab", {"amps", "12"}, '\t', 1, 2, 2, 4, true, "0.00"},
         // the branch circuit's rules (swapa -1: a table of one column has none to swap)
         {"insulation.tab", {"amps", "12", "--insulation", "thhn"}, '\t', 2, 1, 0, 1, false, "0"},
+        {"insulation.tab", {"info", "12awg", "thhn"}, '\t', 2, 1, 0, 1, false, "0"},
         {"adjustment.tab", {"amps", "12", "--conductors", "4"}, '\t', 1, 2, 0, 1, true, "0.00"},
         {"egc.tab", {"ground", "60A"}, '\t', 2, 0, 0, 1, true, "0"},
         {"ocpd.tab", {"circuit", "20A", "10ft"}, '\t', 2, 0, -1, -1, true, "0"},
