@@ -39,4 +39,8 @@ bareq bareask(const std::vector<const char *> &ops, bool mm);
 // other words (barewiring.cpp).
 command wiringbare(const std::vector<const char *> &ops);
 
+// namedconductor: a conductor size that says it is one: "12awg", "12 AWG", "4/0",
+// "250kcmil" (barewiring.cpp).
+bool namedconductor(const std::string &text);
+
 #endif

@@ -62,8 +62,7 @@ static bool conductor(const std::string &text)
 	return awgsize(sp.name.c_str()) || conductorsize(sp.name.c_str(), &kcmil);
 }
 
-// named -- a conductor size that says it is one: "12awg", "12 AWG", "4/0", "250kcmil".
-static bool named(const std::string &text)
+bool namedconductor(const std::string &text)
 {
 	spelt sp = spell(text.c_str(), WIREKIND);
 	long kcmil;
@@ -90,7 +89,7 @@ command wiringbare(const std::vector<const char *> &ops)
 	// "4/0 al"): what they carry there
 	bool allnamed = !rest.empty() && conditions > 0;
 	for (const joined &j : joinwords(rest, WIREKIND, JOINDESIGNATIONS))
-		allnamed = allnamed && named(j.text);
+		allnamed = allnamed && namedconductor(j.text);
 	if (allnamed)
 		return CMDAMPS;
 	if (!rest.empty() && std::strcmp(rest.back(), "-") == 0)

@@ -6,8 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "cli/bare.h"
 #include "cli/scan.h"
 #include "cli/wordtable.h"
+#include "gauges/systems.h"
 #include "text/echo.h"
 #include "wiring/branch.h"
 #include "wiring/conductors.h"
@@ -96,6 +98,8 @@ static bool aluminium(const request &rq)
 	       std::strcmp(MATERIALS[rq.mat.index].name, "aluminium") == 0;
 }
 
+static const char *cmdword(command c);
+
 bool conductorplace(const request &rq, std::string *why, std::string *hint)
 {
 	hint->clear(); // --wire's list of systems, left by the scan: no help here
@@ -136,9 +140,14 @@ bool conductorplace(const request &rq, std::string *why, std::string *hint)
 		       " does not apply";
 		return false;
 	}
-	if (rq.cmd != CMDAMPS && rq.cmd != CMDDROP && rq.cmd != CMDCIRCUIT)
+	// bend bends sheet: its thickness is read in a sheet system, never a wire one
+	if (rq.cmd == CMDBEND && rq.wiresys >= 0) {
+		*why = "bend bends sheet: --wire does not apply (--sheet names the sheet's system)";
+		return false;
+	}
+	if (rq.cmd != CMDAMPS && rq.cmd != CMDDROP && rq.cmd != CMDCIRCUIT && rq.cmd != CMDGROUND)
 		return true;
-	const char *word = rq.cmd == CMDAMPS ? "amps" : rq.cmd == CMDDROP ? "drop" : "circuit";
+	const char *word = cmdword(rq.cmd);
 	const char *other = rq.file != nullptr ? "-f"
 	                    : rq.wiresys >= 0  ? "--wire"
 	                    : rq.sheetsys >= 0 ? "--sheet"
@@ -150,7 +159,7 @@ bool conductorplace(const request &rq, std::string *why, std::string *hint)
 		return false;
 	}
 	if (!conductormetal(rq)) {
-		*why = std::string("--material ") + rq.material +
+		*why = "--material " + echoed(rq.material) +
 		       ": the conductor tables are for copper and aluminium only";
 		*hint = "materials of a conductor: copper, aluminium (aluminum)";
 		return false;
@@ -205,9 +214,119 @@ static std::string notthere(const placeword &w, const char *word, command c)
 	       (c == CMDDROP ? " (its drop is the conductor's resistance alone)" : "");
 }
 
+// figurecmd -- the commands of figures and threads, where a condition word reads only after
+// a conductor named as one.
+static bool figurecmd(command c)
+{
+	return c == CMDINFO || c == CMDSIZE || c == CMDWEIGHT || c == CMDIDENTIFY ||
+	       c == CMDCLOSEST || c == CMDTAP;
+}
+
+static const char *figureword(command c)
+{
+	return c == CMDINFO       ? "info"
+	       : c == CMDSIZE     ? "size"
+	       : c == CMDWEIGHT   ? "weight"
+	       : c == CMDIDENTIFY ? "identify"
+	       : c == CMDTAP      ? "tap"
+	                          : "closest";
+}
+
+// afternamed -- whether the words kept so far end in a conductor named as one ("12awg",
+// "12 awg", "4/0", "250kcmil").
+static bool afternamed(const std::vector<const char *> &kept)
+{
+	std::size_t n = kept.size();
+	return (n >= 1 && namedconductor(kept[n - 1])) ||
+	       (n >= 2 && namedconductor(std::string(kept[n - 2]) + " " + kept[n - 1]));
+}
+
+// figureconditions -- the condition words among the figures' operands. After a conductor
+// named as one, an insulation, a metal and "N conductors" are info's conditions (a metal is
+// weight's material too); in the other commands, and after anything else, an insulation or
+// a count is a usage error naming it: it is never looked up as a designation. A metal word
+// elsewhere is left as it is: "al" is the aluminium sheet system there.
+static bool figureconditions(request *rq, std::string *why)
+{
+	command c = rq->cmd;
+	std::vector<const char *> kept;
+	const std::vector<const char *> &in = rq->inputs;
+	for (std::size_t i = 0; i < in.size(); i++) {
+		const char *word = in[i];
+		const char *next = i + 1 < in.size() ? in[i + 1] : nullptr;
+		const placeword *nw = next != nullptr ? anyword(next) : nullptr;
+		bool count = nw != nullptr && nw->role == WORDCOUNT;
+		const placeword *w = anyword(word);
+		int role = count ? WORDCOUNT : w != nullptr ? w->role : -1;
+		if (role != WORDINSULATION && role != WORDMETAL && role != WORDCOUNT) {
+			kept.push_back(word);
+			continue;
+		}
+		std::string shown = count ? std::string(word) + " " + next : word;
+		// "info awg 12 thhn": the table named is the conductors' own
+		bool awgtable = rq->kind == KINDWIRE && rq->wiresys >= 0 &&
+		                std::strcmp(SYSTEMS[rq->wiresys].name, "awg") == 0;
+		bool named = afternamed(kept) || (awgtable && !kept.empty());
+		bool acts = c == CMDINFO || (c == CMDWEIGHT && role == WORDMETAL);
+		if (!named && role == WORDMETAL) {
+			kept.push_back(word); // a sheet system or a material, as it always was
+			continue;
+		}
+		if (!named) {
+			*why = echoed(shown) +
+			       ": a condition of a conductor named as one, after it "
+			       "(gage info 12awg " +
+			       echoed(shown) + ")";
+			return false;
+		}
+		if (!acts) {
+			*why = echoed(shown) + ": " +
+			       (role == WORDINSULATION ? "an insulation"
+			        : role == WORDMETAL    ? "a metal"
+			                               : "a conductor count") +
+			       " is no condition of " + figureword(c) + " (gage info " +
+			       echoed(std::string(kept.back()) + (afternamed(kept) ? " " : "awg ") +
+			              shown) +
+			       ")";
+			return false;
+		}
+		if (role == WORDMETAL) {
+			if (!setmetal(rq, word, w->value, why))
+				return false;
+			continue;
+		}
+		if (role == WORDINSULATION) {
+			if (rq->insulation != nullptr || rq->insulationword) {
+				*why = echoed(word) + ": the insulation is given twice";
+				return false;
+			}
+			rq->insulationi = w->value;
+			rq->insulationword = true;
+			continue;
+		}
+		if (rq->conductors != nullptr || rq->countword) {
+			*why = echoed(shown) + ": the current-carrying conductors are given twice";
+			return false;
+		}
+		std::string what;
+		if (!parseconductors(word, &rq->conductorsn, &what)) {
+			*why = echoed(shown) +
+			       ": a count of current-carrying conductors is a whole number from 1 "
+			       "to 99 (9 conductors)";
+			return false;
+		}
+		rq->countword = true;
+		i++;
+	}
+	rq->inputs = kept;
+	return true;
+}
+
 bool conditionwords(request *rq, std::string *why)
 {
 	command c = rq->cmd;
+	if (figurecmd(c))
+		return figureconditions(rq, why);
 	if (!wordscmd(c))
 		return true;
 	std::vector<const char *> kept;

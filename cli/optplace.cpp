@@ -13,11 +13,17 @@ static bool nomaterial(command c)
 	       c == CMDTAP;
 }
 
+// newcmd -- the ground wire, fill and bend: no resistance, no longer form of their rows.
+static bool newcmd(command c)
+{
+	return c == CMDGROUND || c == CMDCONDUIT || c == CMDBOX || c == CMDBEND;
+}
+
 // notemp -- the commands that give no resistance, which --temp moves from 75 C.
 static bool notemp(command c)
 {
 	return c == CMDSIZE || c == CMDCLOSEST || c == CMDIDENTIFY || c == CMDSYSTEMS ||
-	       c == CMDTAP || c == CMDWEIGHT || c == CMDAMPS || c == CMDCHART;
+	       c == CMDTAP || c == CMDWEIGHT || c == CMDAMPS || c == CMDCHART || newcmd(c);
 }
 
 // nolong -- the commands with no longer form of their rows.
@@ -25,7 +31,7 @@ static bool nolong(command c)
 {
 	return c == CMDSIZE || c == CMDCLOSEST || c == CMDINFO || c == CMDWEIGHT ||
 	       c == CMDIDENTIFY || c == CMDAMPS || c == CMDDROP || c == CMDCIRCUIT || c == CMDTAP ||
-	       c == CMDCHART;
+	       c == CMDCHART || newcmd(c);
 }
 
 bool optionplace(const request &rq, std::string *why)
@@ -37,7 +43,7 @@ bool optionplace(const request &rq, std::string *why)
 		const char *commands;
 	} PLACES[] = {
 	        {"--material", rq.material != nullptr, nomaterial,
-	         "list, info, weight, amps, drop, circuit and chart"},
+	         "list, info, weight, amps, drop, circuit, ground, bend and chart"},
 	        {"--temp", rq.temp != nullptr, notemp, "list, info, drop and circuit"},
 	        {"-l", rq.longform, nolong, "list and systems"},
 	};

@@ -148,6 +148,9 @@ int ampscmd(const request &rq)
 	if (t == nullptr)
 		return 1;
 	ampsctx a{&rq, t, runmetal(rq), 0, conditionsof(rq, runmetal(rq)), {}};
+	// the rule tables are refused whole, once, before any question is answered
+	if (conditioned(a.k) && ruletablesfor() == nullptr)
+		return 1;
 	eachinput(rq, answeramps, &a);
 	return a.missed > 0 ? 1 : 0;
 }

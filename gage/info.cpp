@@ -191,6 +191,9 @@ int infocmd(const request &rq)
 	const GageTable *t = ownsystems(rq) ? &none : tablefor(rq);
 	if (t == nullptr)
 		return 1;
+	// conditions asked for need the rule tables: refused whole, once, before any answer
+	if (conditioned(conditionsof(rq, METALCU)) && ruletablesfor() == nullptr)
+		return 1;
 	keptblocks kept;
 	infoctx c{&rq, t, matterfor(rq, -1), tablename(rq, -1), 0, 0, &kept};
 	eachinput(rq, answerinfo, &c);

@@ -46,6 +46,10 @@ static const shipped &tables()
 
 TEST(RuleTables, Refused)
 {
+	// a field that is no figure above zero, no size, or of no kind its column holds
+	static const char ROW2[] =
+	        "line 2: not a row of the table (a field that is no figure above "
+	        "zero, or not of its kind)";
 	static const struct {
 		rulefile f;
 		const char *text, *why;
@@ -54,17 +58,34 @@ TEST(RuleTables, Refused)
 	        {RULEOCPD, "rating\n15\n", "line 1: not the fields of ocpd.tab (rating_a)"},
 	        // ratings and bands in order, or a row out of place would go unseen
 	        {RULEOCPD, "rating_a\n20\n15\n",
-	         "line 3: not a row of 1 tab-separated fields as the header names them, in order"},
+	         "line 3: out of order: the ratings must rise, smallest first"},
+	        {RULEOCPD, "rating_a\n", "no rows: the table is empty"},
+	        {RULEOCPD, "rating_a\n0\n", ROW2},
 	        {RULEADJUSTMENT, "conductors_min\tconductors_max\tfactor\n1\t3\t1.00\n5\t6\t0.80\n",
-	         "line 3: not a row of 3 tab-separated fields as the header names them, in order"},
-	        {RULEADJUSTMENT, "conductors_min\tconductors_max\tfactor\n1\t3\t1.0\n",
-	         "line 2: not a row of 3 tab-separated fields as the header names them, in order"},
+	         "line 3: out of order: the bands must follow on from 1 conductor, each from the "
+	         "count after the last band's, the last open"},
+	        {RULEADJUSTMENT, "conductors_min\tconductors_max\tfactor\n4\t6\t0.80\n",
+	         "line 2: out of order: the bands must follow on from 1 conductor, each from the "
+	         "count after the last band's, the last open"},
+	        {RULEADJUSTMENT, "conductors_min\tconductors_max\tfactor\n1\t3\t1.00\n4\t6\t1.00\n",
+	         "line 3: a factor not below the band before's"},
+	        {RULEADJUSTMENT, "conductors_min\tconductors_max\tfactor\n6\t4\t1.00\n",
+	         "line 2: a band whose last count is below its first"},
+	        {RULEADJUSTMENT, "conductors_min\tconductors_max\tfactor\n1\t3\t1.0\n", ROW2},
+	        {RULEADJUSTMENT, "conductors_min\tconductors_max\tfactor\n1\t3\t0.00\n", ROW2},
 	        {RULEEGC, "rating_a\tcopper\taluminium\taluminium_other\n15\t14\t12\n",
-	         "line 2: not a row of 4 tab-separated fields as the header names them, in order"},
-	        {RULEEGC, "rating_a\tcopper\taluminium\taluminium_other\n15\t14\t5/0\t-\n",
-	         "line 2: not a row of 4 tab-separated fields as the header names them, in order"},
-	        {RULEINSULATION, "type\trating_c\trating_c_wet\nTW\t-\t-\n",
-	         "line 2: not a row of 3 tab-separated fields as the header names them, in order"},
+	         "line 2: not a row of 4 tab-separated fields as the header names them"},
+	        {RULEEGC, "rating_a\tcopper\taluminium\taluminium_other\n15\t14\t5/0\t-\n", ROW2},
+	        {RULEEGC,
+	         "rating_a\tcopper\taluminium\taluminium_other\n20\t12\t10\t-\n15\t14\t12\t-\n",
+	         "line 3: out of order: the ratings must rise, smallest first"},
+	        {RULEINSULATION, "type\trating_c\trating_c_wet\nTW\t-\t-\n", ROW2},
+	        {RULEINSULATION, "type\trating_c\trating_c_wet\nTW\t60\t75\n",
+	         "line 2: a wet rating above the dry one"},
+	        {RULEINSULATION, "type\trating_c\trating_c_wet\nTW\t600\t-\n",
+	         "line 2: a rating past any insulation's"},
+	        {RULEINSULATION, "type\trating_c\trating_c_wet\nTW\t60\t-\nTW\t75\t-\n",
+	         "line 3: a type tabled twice"},
 	};
 	for (const auto &c : CASES) {
 		SCOPED_TRACE(c.text);

@@ -5,7 +5,8 @@
 #include "text/echo.h"
 
 // Every place a typed word stands, as a command takes it: X is the hostile word, @ where it
-// is part of an argument. A form ending in "-" reads X as a line of standard input instead.
+// is part of an argument. A form ending in "-" reads X as a line of standard input instead;
+// one ending in "<LINE" reads LINE, @ in it the hostile word.
 static const std::vector<std::vector<std::string>> FORMS = {
         {"X"},
         {"X", "1"},
@@ -73,6 +74,43 @@ static const std::vector<std::vector<std::string>> FORMS = {
         {"-o", "/nonexistent/@.pdf", "chart", "awg"},
         {"--X", "size", "wire", "12"},
         {"-f", "X", "size", "wire", "12"},
+        // the ground wire, fill and bend, and the lines of standard input of the circuit's
+        // commands ("<" is the line read, @ the hostile word's place in it)
+        {"ground", "X"},
+        {"ground", "60A", "X"},
+        {"ground", "-"},
+        {"-t", "ground", "-", "<@ 60A"},
+        {"--material", "X", "ground", "60A"},
+        {"conduit", "X"},
+        {"conduit", "emt", "X"},
+        {"conduit", "emt", "1", "X"},
+        {"conduit", "emt", "3x12", "X"},
+        {"conduit", "emt", "X", "thhn"},
+        {"conduit", "emt", "1", "3x@", "thhn"},
+        {"--insulation", "X", "conduit", "emt", "3x12"},
+        {"conduit", "-", "<emt 1 3x12 @"},
+        {"conduit", "-"},
+        {"box", "X"},
+        {"box", "X", "4x12"},
+        {"box", "4", "x", "1-1/2", "square", "X"},
+        {"box", "4x12", "X", "square"},
+        {"box", "-", "<4x12 @"},
+        {"box", "-"},
+        {"bend", "16ga", "X", "90"},
+        {"bend", "16ga", "2in", "X"},
+        {"--radius", "X", "bend", "16ga", "2in", "90"},
+        {"--k", "X", "bend", "16ga", "2in", "90"},
+        {"--die", "X", "bend", "16ga", "2in", "90"},
+        {"--length", "X", "bend", "16ga", "2in", "90"},
+        {"--conductors", "X", "amps", "12"},
+        {"amps", "12", "X", "conductors"},
+        {"amps", "12", "X"},
+        {"circuit", "-"},
+        {"circuit", "-", "<20A @"},
+        {"-t", "circuit", "-", "<@ 100ft"},
+        {"drop", "-"},
+        {"drop", "-", "<12 20A @"},
+        {"-t", "drop", "-", "<@ 20A 100ft"},
 };
 
 static const std::string LONGZ(100000, 'Z');
@@ -140,7 +178,10 @@ TEST(Echo, NoRawByteNorWallOfText)
 				std::size_t at = arg.find('@');
 				if (at != std::string::npos)
 					arg.replace(at, 1, word);
-				o.args.push_back(arg);
+				if (arg[0] == '<')
+					o.input = arg.substr(1) + "\n";
+				else
+					o.args.push_back(arg);
 			}
 			if (form.back() == "-")
 				o.input = word + "\n";

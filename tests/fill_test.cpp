@@ -439,3 +439,54 @@ TEST(Fill, ParsedAsConduitOrBox)
 	EXPECT_TRUE(rq.nipple);
 	EXPECT_STREQ("XHHW-2", rq.insulation);
 }
+
+// What the rows must make together, and one row alone against its own figures: each fault
+// named on the line where it shows.
+TEST(FillTables, ReaderNamesWhatIsWrong)
+{
+	static const char EMT12[] = "EMT\t1/2\t16\t0.622\t0.304\t0.182\t0.161\t0.094\t0.122\n";
+	static const char EMT34[] = "EMT\t3/4\t21\t0.824\t0.533\t0.320\t0.283\t0.165\t0.213\n";
+	static const char RMC12[] = "RMC\t1/2\t16\t0.632\t0.314\t0.188\t0.166\t0.097\t0.125\n";
+	static const struct {
+		fillfile f;
+		std::string rows, why;
+	} CASES[] = {
+	        {FILLRACEWAYS, "", "no rows: the table is empty"},
+	        {FILLRACEWAYS, std::string(EMT12) + RMC12 + EMT34,
+	         "line 4: out of order: a raceway's trade sizes must rise, smallest first, its "
+	         "rows "
+	         "together"},
+	        // the 40 % column and the 31 % column swapped
+	        {FILLRACEWAYS, "EMT\t1/2\t16\t0.622\t0.304\t0.182\t0.161\t0.122\t0.094\n",
+	         "line 2: the fill columns out of their order (60, 53, 40, 31 % of the area)"},
+	        // the area and the diameter swapped, and an area past the diameter's square
+	        {FILLINSULATED, "THHN\t12\t0.130\t0.0133\tconfirmed\n",
+	         "line 2: an area that is not that of its diameter (pi/4 x d^2)"},
+	        {FILLINSULATED, "THHN\t12\t0.0133\t0.0650\tconfirmed\n",
+	         "line 2: an area that is not that of its diameter (pi/4 x d^2)"},
+	        {FILLINSULATED,
+	         "THHN\t10\t0.0211\t0.164\tconfirmed\nTHHN\t12\t0.0133\t0.130\tconfirmed\n",
+	         "line 3: out of order: a type's sizes must rise, smallest first, in area as in "
+	         "name"},
+	        {FILLALLOWANCES, "14\t2.00\n16\t1.75\n",
+	         "line 3: out of order: the sizes must rise, smallest first, and their volumes "
+	         "with "
+	         "them"},
+	        {FILLALLOWANCES, "16\t2.00\n14\t1.75\n",
+	         "line 3: out of order: the sizes must rise, smallest first, and their volumes "
+	         "with "
+	         "them"},
+	        {FILLPERCENT, "2 conductors or cables\t31\n2 conductors or cables\t31\n",
+	         "line 3: a condition tabled twice"},
+	        {FILLBOXES, "square\t4 x 1-1/4\t18.0\nsquare\t4 x 1-1/4\t21.0\n",
+	         "line 3: a box tabled twice"},
+	};
+	for (const auto &c : CASES) {
+		SCOPED_TRACE(c.rows);
+		filltables t;
+		std::string why;
+		EXPECT_FALSE(
+		        readfill(c.f, std::string(FILLHEADERS[c.f]) + "\n" + c.rows, &t, &why));
+		EXPECT_EQ(c.why, why);
+	}
+}

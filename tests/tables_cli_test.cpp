@@ -26,6 +26,9 @@ struct tablecase {
 	int row, field, swapa, swapb;
 	bool ordered;
 	const char *zero; // the field's zero as the table writes one
+	// rows out of order by the case's row and the next changing places, where the first
+	// and the last would only move a group of rows whole
+	bool adjacent = false;
 };
 
 const tablecase TABLES[] = {
@@ -52,6 +55,52 @@ const tablecase TABLES[] = {
         {"ampacity.tab", {"amps", "12"}, '\t', 2, 1, 1, 3, true, "0"},
         {"protection.tab", {"amps", "12"}, '\t', 2, 2, 0, 2, true, "0"},
         {"ambient.tab", {"amps", "12"}, '\t', 1, 2, 2, 4, true, "0.00"},
+        // the branch circuit's rules (swapa -1: a table of one column has none to swap)
+        {"insulation.tab", {"amps", "12", "--insulation", "thhn"}, '\t', 2, 1, 0, 1, false, "0"},
+        {"insulation.tab", {"info", "12awg", "thhn"}, '\t', 2, 1, 0, 1, false, "0"},
+        {"adjustment.tab", {"amps", "12", "--conductors", "4"}, '\t', 1, 2, 0, 1, true, "0.00"},
+        {"egc.tab", {"ground", "60A"}, '\t', 2, 0, 0, 1, true, "0"},
+        {"ocpd.tab", {"circuit", "20A", "10ft"}, '\t', 2, 0, -1, -1, true, "0"},
+        // conduit and box fill
+        {"raceway-areas.tab",
+         {"conduit", "emt", "1", "3x12", "thhn"},
+         '\t',
+         2,
+         4,
+         4,
+         5,
+         true,
+         "0.000",
+         true},
+        {"insulated-areas.tab",
+         {"conduit", "emt", "1", "3x12", "thhn"},
+         '\t',
+         2,
+         2,
+         2,
+         3,
+         true,
+         "0.0000",
+         true},
+        {"fill-percent.tab", {"conduit", "emt", "1", "3x12", "thhn"}, '\t', 1, 1, 0, 1, false, "0"},
+        {"box-allowances.tab",
+         {"box", "4", "x", "1-1/2", "square", "4x12"},
+         '\t',
+         2,
+         1,
+         0,
+         1,
+         true,
+         "0.00"},
+        {"box-volumes.tab",
+         {"box", "4", "x", "1-1/2", "square", "4x12"},
+         '\t',
+         2,
+         2,
+         1,
+         2,
+         false,
+         "0.0"},
 };
 
 // The lines of a table's text, and which of them are data rows (after the field names of a
@@ -129,8 +178,9 @@ std::string corrupt(const tablecase &c, const std::string &orig, way w, std::vec
 		          f[static_cast<std::size_t>(c.swapb)]);
 		break;
 	case ORDER: {
-		// the first row and the last change places
-		int first = l.rows.front(), last = l.rows.back();
+		// the first row and the last change places, or the case's row and the next
+		int first = c.adjacent ? at : l.rows.front();
+		int last = c.adjacent ? l.rows[static_cast<std::size_t>(c.row) + 1] : l.rows.back();
 		std::swap(l.text[static_cast<std::size_t>(first)],
 		          l.text[static_cast<std::size_t>(last)]);
 		*edited = {first + 1, last + 1};
@@ -204,7 +254,7 @@ TEST(Tables, EachCorruptionRefusedWhole)
 		std::string path = t.share + "/" + c.file;
 		std::string orig = slurp(path);
 		for (int w = ZERO; w <= FIFO; w++) {
-			if (w == ORDER && !c.ordered)
+			if ((w == ORDER && !c.ordered) || (w == SWAPCOLUMNS && c.swapa < 0))
 				continue;
 			SCOPED_TRACE(std::string(c.file) + ", " + WAYS[w]);
 			std::vector<int> edited;

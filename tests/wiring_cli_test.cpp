@@ -1425,3 +1425,63 @@ TEST(Commands, BranchCircuit)
 {
 	runall(BRANCH);
 }
+
+// Condition words after a conductor named as one read as the options they stand for: the
+// same answer both ways, with the ampacity's arithmetic; elsewhere no NOT FOUND and no
+// answer, a usage error naming the word.
+TEST(Commands, ConditionWordsOfTheFigures)
+{
+	static const struct {
+		std::vector<std::string> words, options;
+	} SAME[] = {
+	        {{"info", "12awg", "thhn", "9", "conductors"},
+	         {"--insulation", "thhn", "--conductors", "9", "info", "12awg"}},
+	        {{"info", "4/0", "xhhw", "al"},
+	         {"--insulation", "xhhw", "--material", "aluminium", "info", "4/0"}},
+	        {{"info", "awg", "12", "nm"}, {"--insulation", "nm", "info", "awg", "12"}},
+	        {{"weight", "12awg", "al", "100ft"},
+	         {"--material", "aluminium", "weight", "12awg", "100ft"}},
+	};
+	for (const auto &c : SAME) {
+		SCOPED_TRACE(argline(c.words));
+		gagerun w = shippedrun(c.words), o = shippedrun(c.options);
+		EXPECT_EQ(0, w.status) << w.err;
+		EXPECT_EQ("", w.err);
+		EXPECT_EQ(o.out, w.out);
+		if (c.words[0] == "info") {
+			EXPECT_NE(std::string::npos, w.out.find("(derated ")) << w.out;
+		}
+	}
+	static const clicase REFUSED[] = {
+	        {{"info", "w", "12", "thhn"},
+	         FIX,
+	         "",
+	         "",
+	         usage("thhn: a condition of a conductor named as one, after it (gage info 12awg "
+	               "thhn)"),
+	         2},
+	        {{"size", "wire", "12", "thhn"},
+	         FIX,
+	         "",
+	         "",
+	         usage("thhn: a condition of a conductor named as one, after it (gage info 12awg "
+	               "thhn)"),
+	         2},
+	        {{"identify", "0.0808", "thhn"},
+	         FIX,
+	         "",
+	         "",
+	         usage("thhn: a condition of a conductor named as one, after it (gage info 12awg "
+	               "thhn)"),
+	         2},
+	        {{"size", "12awg", "thhn"},
+	         FIX,
+	         "",
+	         "",
+	         usage("thhn: an insulation is no condition of size (gage info 12awg thhn)"),
+	         2},
+	        // a metal word elsewhere is still the aluminium sheet system
+	        {{"size", "12", "al"}, FIX, "", "SIZE OF SHEET GAGE 12 al = 0.0808 in\n", "", 0},
+	};
+	runall(REFUSED);
+}

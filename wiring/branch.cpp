@@ -10,6 +10,7 @@
 #include <strings.h>
 
 #include "gauges/kcmil.h"
+#include "text/echo.h"
 
 constexpr int FACTOR1 = 100;             // a factor of 1.00, in hundredths
 constexpr int SMALLCIRCUIT = 100;        // A: a circuit up to it takes its terminals as 60 C
@@ -385,7 +386,7 @@ bool parseconductors(const char *text, int *n, std::string *why)
 	long v = std::strtol(text, nullptr, 10);
 	if (len == 0 || len > 2 || std::strspn(text, "0123456789") != len || v < 1 ||
 	    v > MAXCONDUCTORS) {
-		*why = std::string("--conductors ") + text +
+		*why = "--conductors " + echoed(text) +
 		       ": a count of current-carrying conductors is a whole number from 1 to 99";
 		return false;
 	}

@@ -14,6 +14,7 @@
 #include "gauges/kcmil.h"
 #include "text/echo.h"
 #include "wiring/insulation.h"
+#include "wiring/tabsense.h"
 
 const char *const RACEWAYNAMES[NRACEWAYS] = {"EMT",    "ENT",   "FMC",   "IMC",   "LFMC", "LFNC-A",
                                              "LFNC-B", "PVC40", "PVC80", "PVC-A", "RMC"};
@@ -44,6 +45,9 @@ static const struct {
 
 // The columns of raceway-areas.tab holding each fill's allowed area, by fillcond.
 static const std::size_t ALLOWEDFIELD[NFILLCONDS] = {6, 7, 8, 5};
+
+// The fills by their percent, largest first: 60 (a nipple), 53, 40, 31.
+static const fillcond FILLORDER[NFILLCONDS] = {FILLNIPPLE, FILLONE, FILLMORE, FILLTWO};
 
 constexpr long MAXCOUNT = 9999;    // conductors of one group, devices: more is a slip
 constexpr std::size_t MAXJOIN = 5; // words a box's trade size may be typed as
@@ -101,29 +105,43 @@ static int racewaynamed(const std::string &name)
 	return -1;
 }
 
-static bool tradeline(const std::vector<std::string> &f, filltables *t)
+// Each line reader returns what is wrong with its row, nullptr when it is a row.
+static const char *const NOTAROW = "not a row of the table (a field that is no figure above "
+                                   "zero, or not of its kind)";
+
+static const char *tradeline(const std::vector<std::string> &f, filltables *t)
 {
 	tradesize s;
 	int r = racewaynamed(f[0]);
 	exact id;
 	if (r < 0 || f[1].empty() || f[1] == "-" || !alldigits(f[2]) || !positive(f[3], &id) ||
 	    !positive(f[4], &s.area))
-		return false;
+		return NOTAROW;
 	s.r = static_cast<raceway>(r);
 	s.size = f[1];
 	s.metric = f[2];
 	s.areatext = f[4];
 	for (int c = 0; c < NFILLCONDS; c++) {
 		const std::string &v = f[ALLOWEDFIELD[c]];
-		if (!positive(v, &s.allowed[c]) || compare(s.allowed[c], s.area) > 0)
-			return false;
+		if (!positive(v, &s.allowed[c]))
+			return NOTAROW;
+		if (compare(s.allowed[c], s.area) > 0)
+			return "an allowed fill above the raceway's whole area";
 		s.allowedtext[c] = v;
 	}
-	if (!t->trades.empty() && t->trades.back().r == s.r &&
-	    compare(t->trades.back().area, s.area) >= 0)
-		return false; // a raceway's trade sizes grow, smallest first
+	// the fill columns are 60, 53, 40 and 31 % of the area: in that order, largest first
+	for (int c = 0; c + 1 < NFILLCONDS; c++)
+		if (compare(s.allowed[FILLORDER[c]], s.allowed[FILLORDER[c + 1]]) <= 0)
+			return "the fill columns out of their order (60, 53, 40, 31 % of the area)";
+	// the raceway's last row so far must be the row before, of a smaller area
+	auto last = std::find_if(t->trades.rbegin(), t->trades.rend(),
+	                         [&s](const tradesize &o) { return o.r == s.r; });
+	if (last != t->trades.rend() &&
+	    (last != t->trades.rbegin() || compare(last->area, s.area) >= 0))
+		return "out of order: a raceway's trade sizes must rise, smallest first, "
+		       "its rows together";
 	t->trades.push_back(s);
-	return true;
+	return nullptr;
 }
 
 // plainsize -- a size as conductors.tab writes it: "14", "1/0", "250".
@@ -134,22 +152,33 @@ static bool plainsize(const std::string &s)
 	return alldigits(s) && s[0] != '0' && s.size() <= MAXKCMIL;
 }
 
-static bool insulatedline(const std::vector<std::string> &f, filltables *t)
+static const char *insulatedline(const std::vector<std::string> &f, filltables *t)
 {
 	insulatedrow r;
 	exact dia;
 	if (f[0].empty() || !plainsize(f[1]) || !positive(f[2], &r.area) || !positive(f[3], &dia) ||
 	    (f[4] != "confirmed" && f[4] != "disputed"))
-		return false;
+		return NOTAROW;
+	// A round conductor's area is pi/4 d^2, less than its diameter squared and more than
+	// half of it: a swapped or mistyped figure falls outside.
+	exact square = mul(dia, dia);
+	if (compare(r.area, square) >= 0 || compare(sum(r.area, r.area), square) <= 0)
+		return "an area that is not that of its diameter (pi/4 x d^2)";
+	if (!t->insulated.empty() && t->insulated.back().types == f[0]) {
+		const insulatedrow &b = t->insulated.back();
+		if (sizerank(b.size) >= sizerank(f[1]) || compare(b.area, r.area) >= 0)
+			return "out of order: a type's sizes must rise, smallest first, in area as "
+			       "in name";
+	}
 	r.types = f[0];
 	r.size = f[1];
 	r.areatext = f[2];
 	r.disputed = f[4] == "disputed";
 	t->insulated.push_back(r);
-	return true;
+	return nullptr;
 }
 
-static bool percentline(const std::vector<std::string> &f, filltables *t)
+static const char *percentline(const std::vector<std::string> &f, filltables *t)
 {
 	for (int c = 0; c < NFILLCONDS; c++) {
 		const char *cond = CONDITIONS[c].condition;
@@ -157,23 +186,29 @@ static bool percentline(const std::vector<std::string> &f, filltables *t)
 		                             : f[0] == cond;
 		if (!named)
 			continue;
-		if (f[1] != std::to_string(CONDITIONS[c].percent) || t->percent[c] != 0)
-			return false; // no column of the raceway table holds another percent
+		if (t->percent[c] != 0)
+			return "a condition tabled twice";
+		if (f[1] != std::to_string(CONDITIONS[c].percent))
+			return "a percent no column of the raceway table holds for its condition";
 		t->percent[c] = CONDITIONS[c].percent;
-		return true;
+		return nullptr;
 	}
-	return false;
+	return "no condition of the code's Table 1";
 }
 
-static bool allowanceline(const std::vector<std::string> &f, filltables *t)
+static const char *allowanceline(const std::vector<std::string> &f, filltables *t)
 {
 	allowance a;
 	if (!plainsize(f[0]) || f[0].size() > 2 || !positive(f[1], &a.in3))
-		return false;
+		return NOTAROW;
+	if (!t->allowances.empty() && (sizerank(t->allowances.back().size) >= sizerank(f[0]) ||
+	                               compare(t->allowances.back().in3, a.in3) >= 0))
+		return "out of order: the sizes must rise, smallest first, and their volumes "
+		       "with them";
 	a.size = f[0];
 	a.in3text = f[1];
 	t->allowances.push_back(a);
-	return true;
+	return nullptr;
 }
 
 // kindof -- the kind of box a type of the table is.
@@ -198,23 +233,27 @@ static bool kindof(const std::string &type, boxkind *k)
 
 static std::string squeezed(const std::string &text);
 
-static bool boxrowline(const std::vector<std::string> &f, filltables *t)
+static const char *boxrowline(const std::vector<std::string> &f, filltables *t)
 {
 	boxrow b;
 	if (!kindof(f[0], &b.kind) || f[1].empty() || f[1] == "-" || !positive(f[2], &b.in3))
-		return false;
+		return NOTAROW;
 	b.type = f[0];
 	b.trade = f[1];
 	b.in3text = f[2];
 	b.key = squeezed(b.trade);
+	for (const boxrow &o : t->boxes)
+		if (o.type == b.type && o.key == b.key)
+			return "a box tabled twice";
 	t->boxes.push_back(b);
-	return true;
+	return nullptr;
 }
 
 bool readfill(fillfile f, const std::string &text, filltables *t, std::string *why)
 {
 	std::vector<std::string> names = fields(FILLHEADERS[f]);
 	bool header = false;
+	int rows = 0;
 	std::size_t at = 0;
 	for (int n = 1; at < text.size(); n++) {
 		std::size_t nl = text.find('\n', at);
@@ -236,34 +275,41 @@ bool readfill(fillfile f, const std::string &text, filltables *t, std::string *w
 			continue;
 		}
 		std::vector<std::string> fl = fields(line);
-		bool ok = fl.size() == names.size();
-		if (ok) {
-			switch (f) {
-			case FILLRACEWAYS:
-				ok = tradeline(fl, t);
-				break;
-			case FILLINSULATED:
-				ok = insulatedline(fl, t);
-				break;
-			case FILLPERCENT:
-				ok = percentline(fl, t);
-				break;
-			case FILLALLOWANCES:
-				ok = allowanceline(fl, t);
-				break;
-			case FILLBOXES:
-				ok = boxrowline(fl, t);
-				break;
-			}
-		}
-		if (!ok) {
+		if (fl.size() != names.size()) {
 			*why = where + "not a row of " + std::to_string(names.size()) +
 			       " tab-separated fields as the header names them";
 			return false;
 		}
+		const char *wrong = nullptr;
+		switch (f) {
+		case FILLRACEWAYS:
+			wrong = tradeline(fl, t);
+			break;
+		case FILLINSULATED:
+			wrong = insulatedline(fl, t);
+			break;
+		case FILLPERCENT:
+			wrong = percentline(fl, t);
+			break;
+		case FILLALLOWANCES:
+			wrong = allowanceline(fl, t);
+			break;
+		case FILLBOXES:
+			wrong = boxrowline(fl, t);
+			break;
+		}
+		if (wrong != nullptr) {
+			*why = where + wrong;
+			return false;
+		}
+		rows++;
 	}
 	if (!header) {
 		*why = std::string("no line of field names (") + FILLHEADERS[f] + ")";
+		return false;
+	}
+	if (rows == 0) {
+		*why = "no rows: the table is empty";
 		return false;
 	}
 	return true;

@@ -66,57 +66,79 @@ static bool hundredths(const std::string &f, int *out)
 	return *out > 0 && *out <= SCALE;
 }
 
-static bool ratingline(const std::vector<std::string> &f, ruletables *t)
+// Each line reader returns what is wrong with its row, nullptr when it is a row.
+static const char *const NOTAROW = "not a row of the table (a field that is no figure above "
+                                   "zero, or not of its kind)";
+
+// The hottest rating the code's table gives an insulation, in degrees C: a higher one is a
+// slip.
+constexpr int MAXRATINGC = 250;
+
+static const char *ratingline(const std::vector<std::string> &f, ruletables *t)
 {
 	insulationrating r;
 	r.type = f[0];
 	if (r.type.empty() || r.type == "-" || !count(f[1], false, &r.dry) ||
 	    !count(f[2], true, &r.wet))
-		return false;
+		return NOTAROW;
+	if (r.dry > MAXRATINGC || r.wet > MAXRATINGC)
+		return "a rating past any insulation's";
+	if (r.wet > r.dry)
+		return "a wet rating above the dry one";
+	for (const insulationrating &o : t->ratings)
+		if (o.type == r.type)
+			return "a type tabled twice";
 	t->ratings.push_back(r);
-	return true;
+	return nullptr;
 }
 
-static bool adjustmentline(const std::vector<std::string> &f, ruletables *t)
+static const char *adjustmentline(const std::vector<std::string> &f, ruletables *t)
 {
 	adjustmentband b;
-	if (!count(f[0], false, &b.lo) || !count(f[1], true, &b.hi) ||
-	    !hundredths(f[2], &b.factor) || (b.hi >= 0 && b.hi < b.lo))
-		return false;
-	if (!t->adjustments.empty() && t->adjustments.back().hi + 1 != b.lo)
-		return false; // the bands follow on, conductor by conductor, the last open
+	if (!count(f[0], false, &b.lo) || !count(f[1], true, &b.hi) || !hundredths(f[2], &b.factor))
+		return NOTAROW;
+	if (b.hi >= 0 && b.hi < b.lo)
+		return "a band whose last count is below its first";
+	if (t->adjustments.empty() ? b.lo != 1 : t->adjustments.back().hi + 1 != b.lo)
+		return "out of order: the bands must follow on from 1 conductor, each from the "
+		       "count after the last band's, the last open";
+	if (!t->adjustments.empty() && b.factor >= t->adjustments.back().factor)
+		return "a factor not below the band before's";
 	t->adjustments.push_back(b);
-	return true;
+	return nullptr;
 }
 
-static bool egcline(const std::vector<std::string> &f, ruletables *t)
+static const char *egcline(const std::vector<std::string> &f, ruletables *t)
 {
 	egcrow g;
 	if (!count(f[0], false, &g.rating) || !sizefield(f[1]) || !sizefield(f[2]) ||
 	    (f[3] != "-" && !sizefield(f[3])))
-		return false;
+		return NOTAROW;
 	if (!t->grounds.empty() && t->grounds.back().rating >= g.rating)
-		return false;
+		return "out of order: the ratings must rise, smallest first";
 	g.size[0] = f[1];
 	g.size[1] = f[2];
 	g.other = f[3] == "-" ? "" : f[3];
 	t->grounds.push_back(g);
-	return true;
+	return nullptr;
 }
 
-static bool ocpdline(const std::vector<std::string> &f, ruletables *t)
+static const char *ocpdline(const std::vector<std::string> &f, ruletables *t)
 {
 	int a;
-	if (!count(f[0], false, &a) || (!t->ocpd.empty() && t->ocpd.back() >= a))
-		return false;
+	if (!count(f[0], false, &a))
+		return NOTAROW;
+	if (!t->ocpd.empty() && t->ocpd.back() >= a)
+		return "out of order: the ratings must rise, smallest first";
 	t->ocpd.push_back(a);
-	return true;
+	return nullptr;
 }
 
 bool readrules(rulefile f, const std::string &text, ruletables *t, std::string *why)
 {
 	std::size_t nfields = cut(RULEHEADERS[f]).size();
 	bool header = false;
+	int rows = 0;
 	std::size_t at = 0;
 	for (int n = 1; at < text.size(); n++) {
 		std::size_t nl = text.find('\n', at);
@@ -138,31 +160,38 @@ bool readrules(rulefile f, const std::string &text, ruletables *t, std::string *
 			continue;
 		}
 		std::vector<std::string> fl = cut(line);
-		bool ok = fl.size() == nfields;
-		if (ok) {
-			switch (f) {
-			case RULEINSULATION:
-				ok = ratingline(fl, t);
-				break;
-			case RULEADJUSTMENT:
-				ok = adjustmentline(fl, t);
-				break;
-			case RULEEGC:
-				ok = egcline(fl, t);
-				break;
-			case RULEOCPD:
-				ok = ocpdline(fl, t);
-				break;
-			}
-		}
-		if (!ok) {
+		if (fl.size() != nfields) {
 			*why = where + "not a row of " + std::to_string(nfields) +
-			       " tab-separated fields as the header names them, in order";
+			       " tab-separated fields as the header names them";
 			return false;
 		}
+		const char *wrong = nullptr;
+		switch (f) {
+		case RULEINSULATION:
+			wrong = ratingline(fl, t);
+			break;
+		case RULEADJUSTMENT:
+			wrong = adjustmentline(fl, t);
+			break;
+		case RULEEGC:
+			wrong = egcline(fl, t);
+			break;
+		case RULEOCPD:
+			wrong = ocpdline(fl, t);
+			break;
+		}
+		if (wrong != nullptr) {
+			*why = where + wrong;
+			return false;
+		}
+		rows++;
 	}
 	if (!header) {
 		*why = std::string("no line of field names (") + RULEHEADERS[f] + ")";
+		return false;
+	}
+	if (rows == 0) {
+		*why = "no rows: the table is empty";
 		return false;
 	}
 	return true;
