@@ -17,6 +17,7 @@ struct groundctx {
 	const ruletables *r;
 	metal m;
 	int missed;
+	keptlines kept; // each line's answer, once made
 };
 
 // rating -- one question's words as the rating of a device: "60A", "60 A", "60"; false and
@@ -54,9 +55,14 @@ static bool answer(const groundctx &g, const exact &amps, const std::string &num
 static void answerline(void *ctx, const query &q, const char *where)
 {
 	auto *g = static_cast<groundctx *>(ctx);
+	if (replayed(&g->kept, q.text))
+		return;
 	exact amps;
 	std::string number, why;
-	if (!rating(q.text, &amps, &number, &why) || !answer(*g, amps, number, &why)) {
+	keepstart();
+	bool answered = rating(q.text, &amps, &number, &why) && answer(*g, amps, number, &why);
+	keepend(&g->kept, q.text, answered);
+	if (!answered) {
 		g->missed++;
 		if (g->rq->terse)
 			outnote(std::fputc('\n', stdout) != EOF);
@@ -82,7 +88,7 @@ int groundcmd(const request &rq)
 		if (!rating(ops[i], &amps[i], &numbers[i], &why))
 			return misuse(why);
 	}
-	groundctx g{&rq, conductortablesfor(), nullptr, runmetal(rq), 0};
+	groundctx g{&rq, conductortablesfor(), nullptr, runmetal(rq), 0, {}};
 	g.r = g.t != nullptr ? ruletablesfor() : nullptr;
 	if (g.t == nullptr || g.r == nullptr)
 		return 1;
