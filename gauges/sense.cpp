@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
@@ -278,8 +279,43 @@ bool sensethreads(threadfile f, const threadtable &t, tablefault *fault)
 // series holds it.
 static bool drillsize(const drillsets &d, const char *name, exact *in)
 {
-	drillfig fig;
-	return namedrill(d, name, &fig) && decimal(fig.in.c_str(), in);
+	std::string inches;
+	return drillinches(d, name, &inches) && decimal(inches.c_str(), in);
+}
+
+// approx -- a field read as a double, where it is a plain finite number and nothing more.
+static bool approx(const char *text, double *v)
+{
+	char *end = nullptr;
+	*v = std::strtod(text, &end);
+	return end != text && *end == '\0' && std::isfinite(*v);
+}
+
+// Every run that reads the thread tables checks their rows: in doubles, a row whose margins
+// are wide is plainly sound, and only one within SLACK of a limit is decided exactly. The
+// slack covers the drill's size rounded to 4 decimals, as the exact check takes it (half
+// of 0.0001 in), and every double's error many times over.
+constexpr double SLACK = 2e-4; // inches
+
+// plaintap -- whether a unified tap row is plainly sound: its drill below the major and
+// cutting at most 100 % of thread, each by more than SLACK.
+static bool plaintap(const threadrow &r, const drillsets &d)
+{
+	double major, tpi, drill, depth = std::strtod(THREADDEPTH, nullptr);
+	if (!approx(r.f[UTMAJOR], &major) || !approx(r.f[UTTPI], &tpi) || tpi <= 0 ||
+	    !drillentry(d, r.f[UTDRILL], &drill))
+		return false;
+	double cut = major - drill;
+	return cut > SLACK && cut < depth / tpi - SLACK;
+}
+
+// plainclearance -- whether a unified clearance row is plainly sound: the close drill
+// above the major and the free above the close, each by more than SLACK.
+static bool plainclearance(const threadrow &r, const drillsets &d)
+{
+	double major, close, free;
+	return approx(r.f[UCMAJOR], &major) && drillentry(d, r.f[UCCLOSE], &close) &&
+	       drillentry(d, r.f[UCFREE], &free) && close > major + SLACK && free > close + SLACK;
 }
 
 bool sensetapdrills(const threadtables &tt, const drillsets &d, threadfile *f, tablefault *fault)
@@ -288,6 +324,8 @@ bool sensetapdrills(const threadtables &tt, const drillsets &d, threadfile *f, t
 	const threadtable &taps = tt.t[UNIFIEDTAPS];
 	for (int i = 0; i < taps.count; i++) {
 		const threadrow &r = taps.row[i];
+		if (plaintap(r, d))
+			continue;
 		exact major = field(r.f[UTMAJOR]), tpi = field(r.f[UTTPI]), drill;
 		if (!drillsize(d, r.f[UTDRILL], &drill) || !positive(tpi))
 			continue;
@@ -308,6 +346,8 @@ bool sensetapdrills(const threadtables &tt, const drillsets &d, threadfile *f, t
 	const threadtable &clear = tt.t[UNIFIEDCLEAR];
 	for (int i = 0; i < clear.count; i++) {
 		const threadrow &r = clear.row[i];
+		if (plainclearance(r, d))
+			continue;
 		exact major = field(r.f[UCMAJOR]), close, free;
 		if (!drillsize(d, r.f[UCCLOSE], &close) || !drillsize(d, r.f[UCFREE], &free))
 			continue;

@@ -550,6 +550,28 @@ std::string drillname(const drillfig &f, bool terse)
 	return drilllabel(f.series, f.name.c_str(), terse);
 }
 
+bool drillentry(const drillsets &d, const char *name, double *size)
+{
+	std::string own;
+	drillseries s = seriesof(name, &own);
+	if (s == SERIESMETRIC || d.t[s] == nullptr)
+		return false;
+	int i = s == SERIESNUMBER ? findshop(d.t[s], own.c_str()) : findsize(d.t[s], own.c_str());
+	if (i < 0)
+		return false;
+	*size = d.t[s]->entry[i].size;
+	return true;
+}
+
+bool drillinches(const drillsets &d, const char *name, std::string *in)
+{
+	double size = 0;
+	if (!drillentry(d, name, &size))
+		return false;
+	*in = intext(size);
+	return true;
+}
+
 bool namedrill(const drillsets &d, const char *name, drillfig *f)
 {
 	std::string own;

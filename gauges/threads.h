@@ -163,6 +163,13 @@ struct drillsets {
 // gives it ("#7", "F", "17/64"); false when no series holds it.
 bool namedrill(const drillsets &d, const char *name, drillfig *f);
 
+// drillinches: a drill's inches as namedrill gives them ("0.2010"), without its other
+// figures: the checks of a table ask every row's, and millimetres would double the cost.
+bool drillinches(const drillsets &d, const char *name, std::string *in);
+
+// drillentry: the size its series stores for the drill a thread table names, in inches.
+bool drillentry(const drillsets &d, const char *name, double *size);
+
 // THREADDEPTH: 1.299038 (3 sqrt(3) / 4, 1.5 times the sharp V's height per unit of pitch):
 // the thread's depth on the diameter, in pitches, that the charts count as 100 % thread.
 extern const char THREADDEPTH[];
