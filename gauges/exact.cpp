@@ -2,9 +2,11 @@
 // the two roundings they are printed with, each done once on the exact value.
 #include "gauges/exact.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "gauges/units.h"
 
@@ -46,6 +48,70 @@ bool decimal(const char *text, exact *out)
 	exact r(num, pow10(places < 0 ? 0 : places));
 	r.canonicalize();
 	*out = neg ? exact(-r) : r;
+	return true;
+}
+
+// A decimal text taken apart: its sign, and its digits before and after the point without
+// the zeros that say nothing (leading, trailing).
+struct decimalparts {
+	bool neg = false;
+	std::string whole, frac;
+};
+
+static bool partsof(const char *text, decimalparts *d)
+{
+	const char *p = text;
+	d->neg = *p == '-';
+	if (*p == '-' || *p == '+')
+		p++;
+	if (std::strlen(p) > MAXDECIMAL)
+		return false;
+	const char *start = p;
+	while (*p >= '0' && *p <= '9')
+		p++;
+	d->whole.assign(start, p);
+	if (*p == '.') {
+		const char *f = ++p;
+		while (*p >= '0' && *p <= '9')
+			p++;
+		d->frac.assign(f, p);
+	}
+	if (*p != '\0' || (d->whole.empty() && d->frac.empty()))
+		return false;
+	d->whole.erase(0, std::min(d->whole.find_first_not_of('0'), d->whole.size()));
+	std::size_t last = d->frac.find_last_not_of('0');
+	d->frac.erase(last == std::string::npos ? 0 : last + 1);
+	if (d->whole.empty() && d->frac.empty())
+		d->neg = false; // -0 is 0
+	return true;
+}
+
+bool decimalform(const char *text)
+{
+	decimalparts d;
+	return partsof(text, &d);
+}
+
+// magnitude -- |a| against |b|: the longer whole part is the larger, then digit by digit.
+static int magnitude(const decimalparts &a, const decimalparts &b)
+{
+	if (a.whole.size() != b.whole.size())
+		return a.whole.size() < b.whole.size() ? -1 : 1;
+	int c = a.whole.compare(b.whole);
+	if (c == 0)
+		c = a.frac.compare(b.frac); // no trailing zeros: a prefix is the smaller
+	return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+bool comparedecimals(const char *a, const char *b, int *order)
+{
+	decimalparts x, y;
+	if (!partsof(a, &x) || !partsof(b, &y))
+		return false;
+	if (x.neg != y.neg)
+		*order = x.neg ? -1 : 1;
+	else
+		*order = x.neg ? -magnitude(x, y) : magnitude(x, y);
 	return true;
 }
 

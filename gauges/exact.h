@@ -14,6 +14,14 @@ using exact = mpq_class;
 // characters; false for any other text (longer, an exponent, junk, no digits).
 bool decimal(const char *text, exact *out);
 
+// decimalform: whether decimal() reads text, found without making its value.
+bool decimalform(const char *text);
+
+// comparedecimals: *order below, at or above 0 as a is below, equal to or above b, two
+// texts decimal() reads, compared digit by digit without making their values (a table's
+// checks compare every row's figures on every run); false when either is none.
+bool comparedecimals(const char *a, const char *b, int *order);
+
 // ofdouble: v exactly as its shortest round-trip decimal (0.0808 is 808/10000, not the
 // binary fraction nearest it); false for an infinity or a NaN.
 bool ofdouble(double v, exact *out);

@@ -489,3 +489,27 @@ TEST(Areas, AsDiameters)
 	// no square overflows: the diameter of so large an area is past every table
 	EXPECT_EQ(THICKRANGE, parsewire("1e308 mm2", false, &in, &area));
 }
+
+// A table's checks compare decimals digit by digit; each pair must order as their exact
+// values do, the zeros that say nothing, signs and -0 among them, and text decimal() refuses
+// is refused by both.
+TEST(Exact, DecimalsComparedAsText)
+{
+	static const char *const TEXTS[] = {
+	        "0",      "-0",  "0.000", "+0", "00012.50", "12.5", "12.05",  "12.500001",
+	        "-12.5",  "-3",  "3",     ".5", "0.4999",   "5.",   "1000",   "999.99",
+	        "-0.001", "1e3", "",      ".",  "1.2.3",    "--1",  "0.1019", "0.10190"};
+	for (const char *a : TEXTS)
+		for (const char *b : TEXTS) {
+			SCOPED_TRACE(std::string(a) + " / " + b);
+			exact x, y;
+			bool read = decimal(a, &x) && decimal(b, &y);
+			int order = 2;
+			ASSERT_EQ(read, comparedecimals(a, b, &order));
+			EXPECT_EQ(decimal(a, &x), decimalform(a));
+			if (read) {
+				int want = compare(x, y) < 0 ? -1 : compare(x, y) > 0 ? 1 : 0;
+				EXPECT_EQ(want, order);
+			}
+		}
+}

@@ -80,12 +80,11 @@ static std::vector<std::string> fields(const std::string &line)
 // figure -- a field that is a non-negative exact decimal, or "-" for none ("" kept).
 static bool figure(const std::string &field, std::string *out)
 {
-	exact x;
 	if (field == "-") {
 		out->clear();
 		return true;
 	}
-	if (!decimal(field.c_str(), &x) || isneg(x) || field[0] == '+' || field[0] == '-')
+	if (!decimalform(field.c_str()) || field[0] == '+' || field[0] == '-')
 		return false;
 	*out = field;
 	return true;

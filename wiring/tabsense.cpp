@@ -19,14 +19,14 @@ long sizerank(const std::string &size)
 // less -- a < b as the tables' decimal texts; "" is no figure, never compared.
 static bool less(const std::string &a, const std::string &b)
 {
-	exact x, y;
-	return decimal(a.c_str(), &x) && decimal(b.c_str(), &y) && compare(x, y) < 0;
+	int order = 0;
+	return comparedecimals(a.c_str(), b.c_str(), &order) && order < 0;
 }
 
 static bool zero(const std::string &a)
 {
-	exact x;
-	return !a.empty() && decimal(a.c_str(), &x) && iszero(x);
+	int order = 0;
+	return !a.empty() && comparedecimals(a.c_str(), "0", &order) && order == 0;
 }
 
 static bool conductorsense(const conductortables &t, tablefault *fault)
