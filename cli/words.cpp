@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "cli/scan.h"
+#include "cli/wordtable.h"
 #include "gauges/dimensions.h"
 #include "gauges/drills.h"
 #include "gauges/lookup.h"
@@ -151,8 +152,13 @@ static std::string identifyhint(const std::vector<const char *> &ops, std::size_
 	std::string s = "closest needs a kind (wire, sheet, drill, screw); to look in every "
 	                "system: gage ";
 	s += mm ? "--mm identify" : "identify";
-	for (std::size_t i = k; i < ops.size() && s.size() < ECHOCHARS * 2; i++)
+	for (std::size_t i = k; i < ops.size() && s.size() < ECHOCHARS * 2; i++) {
+		// a conductor's condition is no thickness's: identify would refuse it
+		const placeword *w = anyword(ops[i]);
+		if (w != nullptr && (w->role == WORDINSULATION || w->role == WORDCOUNT))
+			continue;
 		s += " " + echoed(ops[i]);
+	}
 	if (ops.size() > k + 1 && s.size() >= ECHOCHARS * 2)
 		s += " ...";
 	return s;

@@ -1532,6 +1532,10 @@ static const struct {
         {"closest 2,5",
          "closest needs a kind (wire, sheet, drill, screw); to look in every system: gage "
          "identify 2,5"},
+        // a condition word is left out of the way shown: identify would refuse it
+        {"closest 0.08 thhn",
+         "closest needs a kind (wire, sheet, drill, screw); to look in every system: gage "
+         "identify 0.08"},
         {"closest 12awg", "unknown table: 12awg (wire, sheet, drill, screw or a system: "
                           "gage systems lists them)"},
         {"list 12awg", "unknown table: 12awg (wire, sheet, drill, screw or a system: "
