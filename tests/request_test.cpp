@@ -345,6 +345,10 @@ static const struct {
         {"--ambient 86 amps 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "--ambient 86: an ambient temperature is a whole number of degrees C from -50 to 85, or "
          "of degrees F from -58 to 185 with an F (104F)"},
+        // the value as typed is echoed: a byte that is no UTF-8 reaches no message raw
+        {"--ambient 4\xf3 amps 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
+         "--ambient 4\\xf3: an ambient temperature is a whole number of degrees C from -50 to "
+         "85, or of degrees F from -58 to 185 with an F (104F)"},
         {"--rating 65 amps 12", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,
          "--rating 65: a temperature rating is 60, 75 or 90 (C)"},
         {"--volts 120V drop 12 1A 1ft", CMDUSAGE, KINDWIRE, "", "", nullptr, -1, -1,

@@ -370,7 +370,7 @@ bool parseambientof(const char *text, int *degrees, bool *fahrenheit, std::strin
 	long v = n > 0 && n <= 3 ? std::strtol(text, nullptr, 10) : 0;
 	if (n == 0 || n > 3 || (!f && !c) || (c && (v < MINAMBIENT || v > MAXAMBIENT)) ||
 	    (f && (v < MINAMBIENTF || v > MAXAMBIENTF))) {
-		*why = std::string("--ambient ") + text +
+		*why = "--ambient " + echoed(text) +
 		       ": an ambient temperature is a whole number of degrees C from -50 to 85, "
 		       "or of degrees F from -58 to 185 with an F (104F)";
 		return false;
