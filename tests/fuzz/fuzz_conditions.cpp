@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 		}
 		std::vector<const char *> ops(argv.begin() + 1, argv.end());
 		command c = wiringbare(ops);
-		check(c == CMDDROP || c == CMDCIRCUIT || c == CMDDIALOGUE);
+		check(c == CMDDROP || c == CMDCIRCUIT || c == CMDAMPS || c == CMDDIALOGUE);
 	}
 	return 0;
 }
