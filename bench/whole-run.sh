@@ -123,9 +123,9 @@ timed command none "@ size wire 10"
 
 # One answer of the other commands with a target of their own, the same way: each must
 # answer (exit 0, something on stdout) before it is timed.
-for spec in "tap|tap 1/4-20" "circuit|circuit 20A 100ft" "identify|identify 0.064"; do
-	name=${spec%%|*}
-	args=${spec#*|}
+for query in "tap|tap 1/4-20" "circuit|circuit 20A 100ft" "identify|identify 0.064"; do
+	name=${query%%|*}
+	args=${query#*|}
 	# shellcheck disable=SC2086 # the command and its operands, several words
 	if ! "$gage" $args >"$out/answer" 2>&1 || [ ! -s "$out/answer" ]; then
 		echo "whole-run.sh: 'gage $args' did not answer; not timing it" >&2

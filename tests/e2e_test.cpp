@@ -72,6 +72,11 @@ static const char EXACT80[] = ";" C79 "\n7,0.7\n"; // 80 characters, then its ne
 
 static const char CRLF[] = "10,0.1019\r\nxx\r\n10,0.1345\r\n";
 
+// Sizes no table should hold: the commands refuse a negative, infinite or NaN size, but the
+// dialogue reads and answers them as it always has.
+static const char ODD[] = "huge,1e300\ntiny,1e-300\nneg,-0.5\nzero,0\ninf,inf\nnan,nan\n"
+                          "denormal,5e-324\nxx\nhuge,1e300\ntiny,1e-300\nneg,-0.5\n";
+
 static const struct {
 	const char *dat; // GAGE.DAT content; nullptr: no file; DIRDAT: a directory
 	const char *in;
@@ -98,6 +103,11 @@ static const struct {
         {BASIC, "s\r\n\r\n10\r\n", HEAD("2,2") ASKG "SIZE OF SHEET GAGE 10 = 0.1345 in\n", 0},
         // no input at all: defaults, then an empty designation
         {BASIC, "", HEAD("2,2") ASKG "GAGE  NOT FOUND\n", 0},
+        // odd sizes in the data file, loaded and answered as ever
+        {ODD, "w\ns\nneg\n", HEAD("7,3") ASKG "SIZE OF WIRE GAGE neg = -0.5000 in\n", 0},
+        {ODD, "w\ns\nnan\n", HEAD("7,3") ASKG "SIZE OF WIRE GAGE nan = nan in\n", 0},
+        {ODD, "w\ns\ninf\n", HEAD("7,3") ASKG "SIZE OF WIRE GAGE inf = inf in\n", 0},
+        {ODD, "w\ng\n-1\n", HEAD("7,3") ASKT "CLOSEST WIRE GAGE = neg WITH SIZE -0.5000 in\n", 0},
 
         // The typed designation: trimmed, matched exactly, shown back trimmed.
 
