@@ -17,6 +17,7 @@
 #include "text/echo.h"
 #include "text/text.h"
 #include "wiring/tabsense.h"
+#include "wiring/tabtext.h"
 
 const int RATINGS[NRATINGS] = {60, 75, 90};
 
@@ -60,21 +61,6 @@ static exact number(long v)
 	exact x;
 	decimal(std::to_string(v).c_str(), &x);
 	return x;
-}
-
-// fields -- one line cut at its tabs.
-static std::vector<std::string> fields(const std::string &line)
-{
-	std::vector<std::string> f;
-	std::size_t at = 0;
-	for (;;) {
-		std::size_t tab = line.find('\t', at);
-		f.push_back(
-		        line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
-		if (tab == std::string::npos)
-			return f;
-		at = tab + 1;
-	}
 }
 
 // figure -- a field that is a non-negative exact decimal, or "-" for none ("" kept).
@@ -215,59 +201,38 @@ static bool ambientline(const std::vector<std::string> &f, conductortables *t)
 	return true;
 }
 
+// One file of the conductor tables being read: which, and into what.
+struct tabread {
+	tabfile f;
+	conductortables *t;
+};
+
+static const char *tabrow(const std::vector<std::string> &fl, void *ctx)
+{
+	auto *r = static_cast<tabread *>(ctx);
+	bool ok = false;
+	switch (r->f) {
+	case TABCONDUCTORS:
+		ok = conductorrow(fl, r->t);
+		break;
+	case TABAMPACITY:
+		ok = ampacityline(fl, r->t);
+		break;
+	case TABPROTECTION:
+		ok = protectionline(fl, r->t);
+		break;
+	case TABAMBIENT:
+		ok = ambientline(fl, r->t);
+		break;
+	}
+	return ok ? nullptr : ROWFIELDS;
+}
+
 bool readtab(tabfile f, const std::string &text, conductortables *t, std::string *why)
 {
-	std::vector<std::string> names = fields(TABHEADERS[f]);
-	bool header = false;
-	std::size_t at = 0;
-	for (int n = 1; at < text.size(); n++) {
-		std::size_t nl = text.find('\n', at);
-		std::string line =
-		        text.substr(at, nl == std::string::npos ? std::string::npos : nl - at);
-		at = nl == std::string::npos ? text.size() : nl + 1;
-		if (!line.empty() && line.back() == '\r')
-			line.pop_back();
-		std::string where = "line " + std::to_string(n) + ": ";
-		if (line[0] == ';' || line.find_first_not_of(" \t") == std::string::npos)
-			continue;
-		if (!header) {
-			if (line != TABHEADERS[f]) {
-				*why = where + "not the fields of " + TABFILES[f] + " (" +
-				       std::string(TABHEADERS[f]) + ")";
-				return false;
-			}
-			header = true;
-			continue;
-		}
-		std::vector<std::string> fl = fields(line);
-		bool ok = fl.size() == names.size();
-		if (ok) {
-			switch (f) {
-			case TABCONDUCTORS:
-				ok = conductorrow(fl, t);
-				break;
-			case TABAMPACITY:
-				ok = ampacityline(fl, t);
-				break;
-			case TABPROTECTION:
-				ok = protectionline(fl, t);
-				break;
-			case TABAMBIENT:
-				ok = ambientline(fl, t);
-				break;
-			}
-		}
-		if (!ok) {
-			*why = where + "not a row of " + std::to_string(names.size()) +
-			       " tab-separated fields as the header names them";
-			return false;
-		}
-	}
-	if (!header) {
-		*why = std::string("no line of field names (") + TABHEADERS[f] + ")";
-		return false;
-	}
-	return true;
+	// an empty table is refused by the checks of the tables together, which name it
+	tabread r{f, t};
+	return readrows(text, TABFILES[f], TABHEADERS[f], true, tabrow, &r, why);
 }
 
 bool loadconductors(conductortables *t, std::string *why)

@@ -15,6 +15,7 @@
 #include "text/echo.h"
 #include "wiring/insulation.h"
 #include "wiring/tabsense.h"
+#include "wiring/tabtext.h"
 
 const char *const RACEWAYNAMES[NRACEWAYS] = {"EMT",    "ENT",   "FMC",   "IMC",   "LFMC", "LFNC-A",
                                              "LFNC-B", "PVC40", "PVC80", "PVC-A", "RMC"};
@@ -70,21 +71,6 @@ static bool alldigits(const std::string &s)
 	return !s.empty() && std::strspn(s.c_str(), "0123456789") == s.size();
 }
 
-// fields -- one line cut at its tabs.
-static std::vector<std::string> fields(const std::string &line)
-{
-	std::vector<std::string> f;
-	std::size_t at = 0;
-	for (;;) {
-		std::size_t tab = line.find('\t', at);
-		f.push_back(
-		        line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
-		if (tab == std::string::npos)
-			return f;
-		at = tab + 1;
-	}
-}
-
 // figure -- a field that is a plain non-negative decimal, exactly.
 static bool figure(const std::string &field, exact *out)
 {
@@ -105,10 +91,6 @@ static int racewaynamed(const std::string &name)
 	return -1;
 }
 
-// Each line reader returns what is wrong with its row, nullptr when it is a row.
-static const char *const NOTAROW = "not a row of the table (a field that is no figure above "
-                                   "zero, or not of its kind)";
-
 static const char *tradeline(const std::vector<std::string> &f, filltables *t)
 {
 	tradesize s;
@@ -116,7 +98,7 @@ static const char *tradeline(const std::vector<std::string> &f, filltables *t)
 	exact id;
 	if (r < 0 || f[1].empty() || f[1] == "-" || !alldigits(f[2]) || !positive(f[3], &id) ||
 	    !positive(f[4], &s.area))
-		return NOTAROW;
+		return ROWFIGURES;
 	s.r = static_cast<raceway>(r);
 	s.size = f[1];
 	s.metric = f[2];
@@ -124,7 +106,7 @@ static const char *tradeline(const std::vector<std::string> &f, filltables *t)
 	for (int c = 0; c < NFILLCONDS; c++) {
 		const std::string &v = f[ALLOWEDFIELD[c]];
 		if (!positive(v, &s.allowed[c]))
-			return NOTAROW;
+			return ROWFIGURES;
 		if (compare(s.allowed[c], s.area) > 0)
 			return "an allowed fill above the raceway's whole area";
 		s.allowedtext[c] = v;
@@ -158,7 +140,7 @@ static const char *insulatedline(const std::vector<std::string> &f, filltables *
 	exact dia;
 	if (f[0].empty() || !plainsize(f[1]) || !positive(f[2], &r.area) || !positive(f[3], &dia) ||
 	    (f[4] != "confirmed" && f[4] != "disputed"))
-		return NOTAROW;
+		return ROWFIGURES;
 	// A round conductor's area is pi/4 d^2, less than its diameter squared and more than
 	// half of it: a swapped or mistyped figure falls outside.
 	exact square = mul(dia, dia);
@@ -200,7 +182,7 @@ static const char *allowanceline(const std::vector<std::string> &f, filltables *
 {
 	allowance a;
 	if (!plainsize(f[0]) || f[0].size() > 2 || !positive(f[1], &a.in3))
-		return NOTAROW;
+		return ROWFIGURES;
 	if (!t->allowances.empty() && (sizerank(t->allowances.back().size) >= sizerank(f[0]) ||
 	                               compare(t->allowances.back().in3, a.in3) >= 0))
 		return "out of order: the sizes must rise, smallest first, and their volumes "
@@ -237,7 +219,7 @@ static const char *boxrowline(const std::vector<std::string> &f, filltables *t)
 {
 	boxrow b;
 	if (!kindof(f[0], &b.kind) || f[1].empty() || f[1] == "-" || !positive(f[2], &b.in3))
-		return NOTAROW;
+		return ROWFIGURES;
 	b.type = f[0];
 	b.trade = f[1];
 	b.in3text = f[2];
@@ -249,70 +231,40 @@ static const char *boxrowline(const std::vector<std::string> &f, filltables *t)
 	return nullptr;
 }
 
+// One file of these tables being read: which, and into what.
+struct fillread {
+	fillfile f;
+	filltables *t;
+};
+
+static const char *fillrow(const std::vector<std::string> &fl, void *ctx)
+{
+	auto *r = static_cast<fillread *>(ctx);
+	const char *wrong = nullptr;
+	switch (r->f) {
+	case FILLRACEWAYS:
+		wrong = tradeline(fl, r->t);
+		break;
+	case FILLINSULATED:
+		wrong = insulatedline(fl, r->t);
+		break;
+	case FILLPERCENT:
+		wrong = percentline(fl, r->t);
+		break;
+	case FILLALLOWANCES:
+		wrong = allowanceline(fl, r->t);
+		break;
+	case FILLBOXES:
+		wrong = boxrowline(fl, r->t);
+		break;
+	}
+	return wrong;
+}
+
 bool readfill(fillfile f, const std::string &text, filltables *t, std::string *why)
 {
-	std::vector<std::string> names = fields(FILLHEADERS[f]);
-	bool header = false;
-	int rows = 0;
-	std::size_t at = 0;
-	for (int n = 1; at < text.size(); n++) {
-		std::size_t nl = text.find('\n', at);
-		std::string line =
-		        text.substr(at, nl == std::string::npos ? std::string::npos : nl - at);
-		at = nl == std::string::npos ? text.size() : nl + 1;
-		if (!line.empty() && line.back() == '\r')
-			line.pop_back();
-		std::string where = "line " + std::to_string(n) + ": ";
-		if (line.find_first_not_of(" \t") == std::string::npos || line[0] == ';')
-			continue;
-		if (!header) {
-			if (line != FILLHEADERS[f]) {
-				*why = where + "not the fields of " + FILLFILES[f] + " (" +
-				       std::string(FILLHEADERS[f]) + ")";
-				return false;
-			}
-			header = true;
-			continue;
-		}
-		std::vector<std::string> fl = fields(line);
-		if (fl.size() != names.size()) {
-			*why = where + "not a row of " + std::to_string(names.size()) +
-			       " tab-separated fields as the header names them";
-			return false;
-		}
-		const char *wrong = nullptr;
-		switch (f) {
-		case FILLRACEWAYS:
-			wrong = tradeline(fl, t);
-			break;
-		case FILLINSULATED:
-			wrong = insulatedline(fl, t);
-			break;
-		case FILLPERCENT:
-			wrong = percentline(fl, t);
-			break;
-		case FILLALLOWANCES:
-			wrong = allowanceline(fl, t);
-			break;
-		case FILLBOXES:
-			wrong = boxrowline(fl, t);
-			break;
-		}
-		if (wrong != nullptr) {
-			*why = where + wrong;
-			return false;
-		}
-		rows++;
-	}
-	if (!header) {
-		*why = std::string("no line of field names (") + FILLHEADERS[f] + ")";
-		return false;
-	}
-	if (rows == 0) {
-		*why = "no rows: the table is empty";
-		return false;
-	}
-	return true;
+	fillread r{f, t};
+	return readrows(text, FILLFILES[f], FILLHEADERS[f], false, fillrow, &r, why);
 }
 
 bool loadfill(filltables *t, std::string *why)

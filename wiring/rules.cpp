@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "gauges/files.h"
+#include "wiring/tabtext.h"
 
 const char *const RULEFILES[NRULEFILES] = {"insulation.tab", "adjustment.tab", "egc.tab",
                                            "ocpd.tab"};
@@ -18,20 +19,6 @@ const char *const RULEHEADERS[NRULEFILES] = {
 
 constexpr std::size_t MAXWHOLE = 5; // digits of a rating or a count: the tables end at 6000
 constexpr int SCALE = 100;          // factors are kept in hundredths
-
-static std::vector<std::string> cut(const std::string &line)
-{
-	std::vector<std::string> f;
-	std::size_t at = 0;
-	for (;;) {
-		std::size_t tab = line.find('\t', at);
-		f.push_back(
-		        line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
-		if (tab == std::string::npos)
-			return f;
-		at = tab + 1;
-	}
-}
 
 // count -- a field of digits alone, above zero; "-" is -1 where none is allowed.
 static bool count(const std::string &field, bool none, int *out)
@@ -66,10 +53,6 @@ static bool hundredths(const std::string &f, int *out)
 	return *out > 0 && *out <= SCALE;
 }
 
-// Each line reader returns what is wrong with its row, nullptr when it is a row.
-static const char *const NOTAROW = "not a row of the table (a field that is no figure above "
-                                   "zero, or not of its kind)";
-
 // The hottest rating the code's table gives an insulation, in degrees C: a higher one is a
 // slip.
 constexpr int MAXRATINGC = 250;
@@ -80,7 +63,7 @@ static const char *ratingline(const std::vector<std::string> &f, ruletables *t)
 	r.type = f[0];
 	if (r.type.empty() || r.type == "-" || !count(f[1], false, &r.dry) ||
 	    !count(f[2], true, &r.wet))
-		return NOTAROW;
+		return ROWFIGURES;
 	if (r.dry > MAXRATINGC || r.wet > MAXRATINGC)
 		return "a rating past any insulation's";
 	if (r.wet > r.dry)
@@ -96,7 +79,7 @@ static const char *adjustmentline(const std::vector<std::string> &f, ruletables 
 {
 	adjustmentband b;
 	if (!count(f[0], false, &b.lo) || !count(f[1], true, &b.hi) || !hundredths(f[2], &b.factor))
-		return NOTAROW;
+		return ROWFIGURES;
 	if (b.hi >= 0 && b.hi < b.lo)
 		return "a band whose last count is below its first";
 	if (t->adjustments.empty() ? b.lo != 1 : t->adjustments.back().hi + 1 != b.lo)
@@ -113,7 +96,7 @@ static const char *egcline(const std::vector<std::string> &f, ruletables *t)
 	egcrow g;
 	if (!count(f[0], false, &g.rating) || !sizefield(f[1]) || !sizefield(f[2]) ||
 	    (f[3] != "-" && !sizefield(f[3])))
-		return NOTAROW;
+		return ROWFIGURES;
 	if (!t->grounds.empty() && t->grounds.back().rating >= g.rating)
 		return "out of order: the ratings must rise, smallest first";
 	g.size[0] = f[1];
@@ -127,74 +110,44 @@ static const char *ocpdline(const std::vector<std::string> &f, ruletables *t)
 {
 	int a;
 	if (!count(f[0], false, &a))
-		return NOTAROW;
+		return ROWFIGURES;
 	if (!t->ocpd.empty() && t->ocpd.back() >= a)
 		return "out of order: the ratings must rise, smallest first";
 	t->ocpd.push_back(a);
 	return nullptr;
 }
 
+// One file of these tables being read: which, and into what.
+struct ruleread {
+	rulefile f;
+	ruletables *t;
+};
+
+static const char *rulerow(const std::vector<std::string> &fl, void *ctx)
+{
+	auto *r = static_cast<ruleread *>(ctx);
+	const char *wrong = nullptr;
+	switch (r->f) {
+	case RULEINSULATION:
+		wrong = ratingline(fl, r->t);
+		break;
+	case RULEADJUSTMENT:
+		wrong = adjustmentline(fl, r->t);
+		break;
+	case RULEEGC:
+		wrong = egcline(fl, r->t);
+		break;
+	case RULEOCPD:
+		wrong = ocpdline(fl, r->t);
+		break;
+	}
+	return wrong;
+}
+
 bool readrules(rulefile f, const std::string &text, ruletables *t, std::string *why)
 {
-	std::size_t nfields = cut(RULEHEADERS[f]).size();
-	bool header = false;
-	int rows = 0;
-	std::size_t at = 0;
-	for (int n = 1; at < text.size(); n++) {
-		std::size_t nl = text.find('\n', at);
-		std::string line =
-		        text.substr(at, nl == std::string::npos ? std::string::npos : nl - at);
-		at = nl == std::string::npos ? text.size() : nl + 1;
-		if (!line.empty() && line.back() == '\r')
-			line.pop_back();
-		std::string where = "line " + std::to_string(n) + ": ";
-		if (line.find_first_not_of(" \t") == std::string::npos || line[0] == ';')
-			continue;
-		if (!header) {
-			if (line != RULEHEADERS[f]) {
-				*why = where + "not the fields of " + RULEFILES[f] + " (" +
-				       RULEHEADERS[f] + ")";
-				return false;
-			}
-			header = true;
-			continue;
-		}
-		std::vector<std::string> fl = cut(line);
-		if (fl.size() != nfields) {
-			*why = where + "not a row of " + std::to_string(nfields) +
-			       " tab-separated fields as the header names them";
-			return false;
-		}
-		const char *wrong = nullptr;
-		switch (f) {
-		case RULEINSULATION:
-			wrong = ratingline(fl, t);
-			break;
-		case RULEADJUSTMENT:
-			wrong = adjustmentline(fl, t);
-			break;
-		case RULEEGC:
-			wrong = egcline(fl, t);
-			break;
-		case RULEOCPD:
-			wrong = ocpdline(fl, t);
-			break;
-		}
-		if (wrong != nullptr) {
-			*why = where + wrong;
-			return false;
-		}
-		rows++;
-	}
-	if (!header) {
-		*why = std::string("no line of field names (") + RULEHEADERS[f] + ")";
-		return false;
-	}
-	if (rows == 0) {
-		*why = "no rows: the table is empty";
-		return false;
-	}
-	return true;
+	ruleread r{f, t};
+	return readrows(text, RULEFILES[f], RULEHEADERS[f], false, rulerow, &r, why);
 }
 
 bool loadrules(ruletables *t, std::string *why)
