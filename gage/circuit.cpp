@@ -203,19 +203,6 @@ static int answer(const circuitrun &run, const std::vector<std::string> &ops, co
 	return 0;
 }
 
-// splitline -- a line of standard input cut at its blanks, as the shell cuts arguments.
-static std::vector<std::string> splitline(const std::string &line)
-{
-	std::vector<std::string> words;
-	std::size_t at = 0;
-	while ((at = line.find_first_not_of(" \t", at)) != std::string::npos) {
-		std::size_t end = line.find_first_of(" \t", at);
-		words.push_back(line.substr(at, end == std::string::npos ? end : end - at));
-		at = end;
-	}
-	return words;
-}
-
 struct linectx {
 	const circuitrun *run;
 	int missed;
@@ -227,14 +214,9 @@ static void answerline(void *ctx, const query &q, const char *where)
 	auto *l = static_cast<linectx *>(ctx);
 	if (replayed(&l->kept, q.text))
 		return;
-	std::vector<std::string> words = splitline(q.text);
-	std::vector<const char *> ptrs;
-	ptrs.reserve(words.size());
-	for (const std::string &w : words)
-		ptrs.push_back(w.c_str());
 	std::string why;
 	keepstart();
-	int st = answer(*l->run, conductorwords(ptrs, false), where, &why);
+	int st = answer(*l->run, lineops(q.text, false), where, &why);
 	keepend(&l->kept, q.text, st == 0);
 	if (st == 2) {
 		complain(where, why);

@@ -428,3 +428,19 @@ kcmilanswer kcmilblock(const request &rq, const query &q, const GageTable *t,
 		*block += strandedline(rq, c, mt) + ampacityline(rq, *ct, c, mt);
 	return KCMILBLOCK;
 }
+
+std::vector<std::string> lineops(const std::string &line, bool sized)
+{
+	std::vector<std::string> words;
+	std::size_t at = 0;
+	while ((at = line.find_first_not_of(" \t", at)) != std::string::npos) {
+		std::size_t end = line.find_first_of(" \t", at);
+		words.push_back(line.substr(at, end == std::string::npos ? end : end - at));
+		at = end;
+	}
+	std::vector<const char *> ptrs;
+	ptrs.reserve(words.size());
+	for (const std::string &w : words)
+		ptrs.push_back(w.c_str());
+	return conductorwords(ptrs, sized);
+}

@@ -5,6 +5,7 @@
 #define GAGE_CONDUCTOR_H
 
 #include <string>
+#include <vector>
 
 #include "cli/request.h"
 #include "gauges/figures.h"
@@ -103,5 +104,10 @@ enum kcmilanswer { KCMILNONE, KCMILBLOCK, KCMILMISSED };
 kcmilanswer kcmilblock(const request &rq, const query &q, const GageTable *t,
                        const std::string &tname, const matter &m, const char *where,
                        std::string *block);
+
+// lineops: a line of standard input of drop (sized true: a conductor first) or circuit cut
+// at its blanks (spaces and tabs), as the shell cuts arguments, and its words put together
+// again as conductorwords puts the arguments' ("20" "A").
+std::vector<std::string> lineops(const std::string &line, bool sized);
 
 #endif

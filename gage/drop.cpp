@@ -86,33 +86,15 @@ static bool answer(const droprun &k, const dropq &d, std::string *why)
 	return true;
 }
 
-// splitline -- a line of standard input cut at its blanks, as the shell cuts arguments.
-static std::vector<std::string> splitline(const std::string &line)
-{
-	std::vector<std::string> words;
-	std::size_t at = 0;
-	while ((at = line.find_first_not_of(" \t", at)) != std::string::npos) {
-		std::size_t end = line.find_first_of(" \t", at);
-		words.push_back(line.substr(at, end == std::string::npos ? end : end - at));
-		at = end;
-	}
-	return words;
-}
-
 static void answerline(void *ctx, const query &q, const char *where)
 {
 	auto *k = static_cast<droprun *>(ctx);
 	if (replayed(&k->kept, q.text))
 		return;
-	std::vector<std::string> words = splitline(q.text);
-	std::vector<const char *> ptrs;
-	ptrs.reserve(words.size());
-	for (const std::string &w : words)
-		ptrs.push_back(w.c_str());
 	dropq d;
 	std::string why;
 	keepstart();
-	bool answered = readdrop(conductorwords(ptrs, true), &d, &why) && answer(*k, d, &why);
+	bool answered = readdrop(lineops(q.text, true), &d, &why) && answer(*k, d, &why);
 	keepend(&k->kept, q.text, answered);
 	if (answered)
 		return;
