@@ -550,13 +550,21 @@ std::string drillname(const drillfig &f, bool terse)
 	return drilllabel(f.series, f.name.c_str(), terse);
 }
 
-bool drillentry(const drillsets &d, const char *name, double *size)
+// drillat -- the entry of its series' table a thread table's drill name is (*s the series),
+// or -1 where no series holds it.
+static int drillat(const drillsets &d, const char *name, drillseries *s)
 {
 	std::string own;
-	drillseries s = seriesof(name, &own);
-	if (s == SERIESMETRIC || d.t[s] == nullptr)
-		return false;
-	int i = s == SERIESNUMBER ? findshop(d.t[s], own.c_str()) : findsize(d.t[s], own.c_str());
+	*s = seriesof(name, &own);
+	if (*s == SERIESMETRIC || d.t[*s] == nullptr)
+		return -1;
+	return *s == SERIESNUMBER ? findshop(d.t[*s], own.c_str()) : findsize(d.t[*s], own.c_str());
+}
+
+bool drillentry(const drillsets &d, const char *name, double *size)
+{
+	drillseries s;
+	int i = drillat(d, name, &s);
 	if (i < 0)
 		return false;
 	*size = d.t[s]->entry[i].size;
@@ -574,11 +582,8 @@ bool drillinches(const drillsets &d, const char *name, std::string *in)
 
 bool namedrill(const drillsets &d, const char *name, drillfig *f)
 {
-	std::string own;
-	drillseries s = seriesof(name, &own);
-	if (s == SERIESMETRIC || d.t[s] == nullptr)
-		return false;
-	int i = s == SERIESNUMBER ? findshop(d.t[s], own.c_str()) : findsize(d.t[s], own.c_str());
+	drillseries s;
+	int i = drillat(d, name, &s);
 	if (i < 0)
 		return false;
 	*f = seriesfig(d, s, i);
